@@ -1,0 +1,47 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "level/LevelSet.h"
+
+namespace zq {
+
+// Where the game keeps its levels in its program file (offsets from the file's first byte, the load
+// address included).
+inline constexpr std::size_t GridOffset = 2049;        // 2,048 bytes, four cells to the byte
+inline constexpr std::size_t GridBytes = 2048;
+inline constexpr std::size_t LivesPatchOffset = 8234;  // 3 bytes: DEC $0D16 or three NOPs
+inline constexpr std::size_t ObjectTypeOffset = 10241; // 32 bytes, level 1 first
+inline constexpr std::size_t BonusTypeOffset = 10561;  // 32 bytes
+inline constexpr std::size_t ShotCountOffset = 10593;  // 32 bytes
+inline constexpr std::size_t NameOffset = 10689;       // 160 bytes, grouped by character position
+inline constexpr std::size_t NameBytes = 160;
+
+// A game file's content in the editor's terms.
+struct DecodedProgram {
+    LevelSet levels;
+    bool unlimitedLives = false;
+};
+
+// Decodes the whole content of a game file; fewer than 12,288 bytes fail with "Read beyond end of file".
+DecodedProgram DecodeProgram(std::span<const std::uint8_t> fileBytes);
+
+// The bytes a save writes: a copy of the ProgramImage with the levels, names, attributes and lives
+// patch put in, followed by the ProgramTail.
+std::vector<std::uint8_t> EncodeProgram(const LevelSet& levels, bool unlimitedLives);
+
+// The file name a save under name writes to: a name with no "." anywhere is trimmed of blanks and gets
+// ".PRG"; any other is used as it is.
+std::string SaveTargetName(const std::string& name);
+
+// Reads the game file into Levels, then refreshes the window. A failure changes nothing.
+void LoadProgramFile(const std::string& name);
+
+// Writes Levels and the unlimited-lives flag into the game file. Changes nothing of the document; a
+// failure leaves an existing file as it was.
+void SaveProgramFile(const std::string& name);
+
+} // namespace zq

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Failure.h"
+
+namespace zq {
+
+// The codes of the input/output failures, as the editor's users know them from its messages.
+enum InOutCode : int {
+    ioFileNotFound = 2,       // "File not found"
+    ioInvalidFilename = 3,    // "Invalid filename"
+    ioTooManyOpenFiles = 4,   // "Too many open files"
+    ioAccessDenied = 5,       // "File access denied"
+    ioReadBeyondEnd = 100,    // "Read beyond end of file"
+    ioDiskFull = 101,         // "Disk full"
+};
+
+// An input/output failure: a numeric code and its message. A code outside the table above is the
+// host's own error number, with the message "I/O error <code>".
+class InOutError : public Failure {
+public:
+    explicit InOutError(int code);
+    int Code() const noexcept { return code_; }
+
+    // The message that belongs to a code.
+    static std::string MessageFor(int code);
+
+private:
+    int code_;
+};
+
+} // namespace zq

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <QImage>
+#include <QRect>
+
+#include "level/BrickCode.h"
+
+namespace zq {
+
+inline constexpr int PlayfieldWidth = 448;
+inline constexpr int PlayfieldHeight = 384;
+inline constexpr int ScreenColumns = 16;
+inline constexpr int ScreenRows = 24;
+inline constexpr int GridTopScreenRow = 3;   // grid row j is screen row j + 3
+
+// The playfield's persistent picture. Nothing is shown until the first drawing, which gives it a white
+// 448 by 384 picture; from then on it keeps everything drawn on it.
+class PlayfieldSurface {
+public:
+    bool IsDrawn() const { return !picture_.isNull(); }
+    const QImage& Picture() const { return picture_; }
+
+    // Draws a tile at its own size, opaque and unscaled, with its top-left corner at (x, y); what falls
+    // outside the surface is clipped away.
+    void DrawTile(int x, int y, int tile);
+
+    // Called with the changed area after every drawing, so that a widget can repaint it.
+    std::function<void(const QRect&)> changed;
+
+    // Forgets the picture (back to nothing drawn).
+    void Clear();
+
+private:
+    QImage picture_;
+};
+
+// The one playfield surface of the main window, imgScreen's picture.
+extern PlayfieldSurface Playfield;
+
+// The tile that shows a cell of a grid row.
+int TileForCell(BrickCode code, int gridRow);
+
+// Draws the walls and clears the inside.
+void DrawFrame();
+// Draws all 256 cells of CurrentLevel.
+void DrawLevel();
+
+} // namespace zq

@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <QImage>
+#include <QString>
+
+namespace zq {
+
+inline constexpr int TileWidth = 28;
+inline constexpr int TileHeight = 16;
+inline constexpr int TileCount = 7;
+
+// Tile indices: what each of the seven pictures is drawn for.
+enum TileIndex : int {
+    tileEmpty = 0,     // URES.BMP: an empty cell and the cleared inside
+    tileGrey = 1,      // SZURKE.BMP: a grey brick and the walls
+    tileYellow = 2,    // SARGA.BMP: coloured bricks of grid rows 0 to 3
+    tileGreen = 3,     // ZOLD.BMP: rows 4 to 7
+    tileRed = 4,       // PIROS.BMP: rows 8 to 11
+    tileBlue = 5,      // KEK.BMP: rows 12 to 15
+    tileAlfal = 6,     // ALFAL.BMP
+};
+
+// The file each tile is loaded from, by index, with no directory.
+extern const std::array<const char*, TileCount> TileFileNames;
+
+// The seven tile pictures; each keeps the size of its file once loaded.
+extern std::array<QImage, TileCount> Tiles;
+
+// Creates the seven tiles blank (white, 28 by 16), then loads them from their files in the current
+// directory in index order. A failing file ends the loading there: the earlier tiles are loaded, the
+// failing and later ones stay blank, and the failure is raised.
+void LoadTiles();
+
+// Reads one Windows bitmap file. Fails with "Cannot open file <fileName>" when it cannot be opened,
+// "Bitmap image is not valid" when it is no bitmap, "Stream read error" when it ends too early.
+QImage LoadBitmapFile(const QString& fileName);
+
+// Reads a Windows bitmap from memory, with the last two failures above.
+QImage DecodeBitmap(const QByteArray& bytes);
+
+} // namespace zq
