@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 workdir=$ZQ_BUILD/run
 mkdir -p "$workdir"
 for f in "$ZQ_ROOT"/data/*; do
-  [ -e "$workdir/$(basename "$f")" ] || cp "$f" "$workdir/"
+  [ -f "$f" ] && [ ! -e "$workdir/$(basename "$f")" ] && cp "$f" "$workdir/"
 done
 cd "$workdir"
 exec "$ZQ_BUILD/bin/Zq_Edit"
