@@ -1,0 +1,20 @@
+#include "platform/InOutError.h"
+
+namespace zq {
+
+InOutError::InOutError(int code) : Failure(MessageFor(code)), code_(code) {}
+
+std::string InOutError::MessageFor(int code)
+{
+    switch (code) {
+    case ioFileNotFound: return "File not found";
+    case ioInvalidFilename: return "Invalid filename";
+    case ioTooManyOpenFiles: return "Too many open files";
+    case ioAccessDenied: return "File access denied";
+    case ioReadBeyondEnd: return "Read beyond end of file";
+    case ioDiskFull: return "Disk full";
+    default: return "I/O error " + std::to_string(code);
+    }
+}
+
+} // namespace zq
