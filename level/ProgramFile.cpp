@@ -1,0 +1,88 @@
+#include "level/ProgramFile.h"
+
+#include <algorithm>
+
+#include "level/AttributeCodes.h"
+#include "level/Gor_Util.h"
+#include "level/GridPacking.h"
+#include "level/LevelWindow.h"
+#include "level/NameCodes.h"
+#include "platform/BinaryFile.h"
+
+namespace zq {
+
+static_assert(GridBytes == PackedGridBytes);
+static_assert(NameBytes == NameCodeCount);
+static_assert(NameOffset + NameBytes <= ProgramImageSize);
+
+DecodedProgram DecodeProgram(std::span<const std::uint8_t> fileBytes)
+{
+    if (fileBytes.size() < ProgramImageSize)
+        throw InOutError(ioReadBeyondEnd);
+    const auto image = fileBytes.first(ProgramImageSize);
+
+    DecodedProgram decoded;
+    LevelSet& levels = decoded.levels;
+    levels.ProgramImage.assign(image.begin(), image.end());
+    levels.ProgramTail.assign(fileBytes.begin() + ProgramImageSize, fileBytes.end());
+    levels.LevelGrids = UnpackGrids(image.subspan(GridOffset, GridBytes));
+    levels.LevelNames = DecodeNames(image.subspan(NameOffset, NameBytes));
+    for (int level = 0; level < LevelCount; ++level) {
+        levels.BonusTypes[level] = image[BonusTypeOffset + level];
+        levels.ObjectTypes[level] = ObjectTypeFromFile(image[ObjectTypeOffset + level]);
+        levels.ShotCounts[level] = ShotCountFromFile(image[ShotCountOffset + level]);
+    }
+    decoded.unlimitedLives = UnlimitedLivesFromPatch(image.subspan<LivesPatchOffset, 3>());
+    return decoded;
+}
+
+std::vector<std::uint8_t> EncodeProgram(const LevelSet& levels, bool unlimitedLives)
+{
+    std::vector<std::uint8_t> bytes(levels.ProgramImage.begin(), levels.ProgramImage.end());
+    bytes.resize(ProgramImageSize);
+    for (int level = 0; level < LevelCount; ++level) {
+        bytes[BonusTypeOffset + level] = levels.BonusTypes[level];
+        bytes[ObjectTypeOffset + level] = ObjectTypeToFile(levels.ObjectTypes[level]);
+        bytes[ShotCountOffset + level] = ShotCountToFile(levels.ShotCounts[level]);
+    }
+    std::ranges::copy(EncodeNames(levels.LevelNames), bytes.begin() + NameOffset);
+    std::ranges::copy(PackGrids(levels.LevelGrids), bytes.begin() + GridOffset);
+    std::ranges::copy(LivesPatchFor(unlimitedLives), bytes.begin() + LivesPatchOffset);
+    bytes.insert(bytes.end(), levels.ProgramTail.begin(), levels.ProgramTail.end());
+    return bytes;
+}
+
+std::string SaveTargetName(const std::string& name)
+{
+    if (name.find('.') == std::string::npos)
+        return TrimBlanks(name) + ".PRG";
+    return name;
+}
+
+void LoadProgramFile(const std::string& name)
+{
+    // The whole file is read and decoded before anything of the document changes, so a failure
+    // leaves every field as it was.
+    BinaryFile file = BinaryFile::OpenForUpdate(name);
+    const std::vector<std::uint8_t> fileBytes = file.ReadToEnd();
+    file.Close();
+    DecodedProgram decoded = DecodeProgram(fileBytes);
+
+    Levels = std::move(decoded.levels);
+    CurrentFileName = name;
+    LevelWindow& window = AttachedLevelWindow();
+    window.SetUnlimitedLives(decoded.unlimitedLives);
+    window.SetCaption("Zelmo Quab leveleditor : " + name);
+    CurrentLevel = 1;
+    window.ShowLevel();
+    window.DrawFrame();
+    window.DrawLevel();
+}
+
+void SaveProgramFile(const std::string& name)
+{
+    const std::vector<std::uint8_t> bytes = EncodeProgram(Levels, AttachedLevelWindow().UnlimitedLives());
+    ReplaceFileContents(SaveTargetName(name), bytes);
+}
+
+} // namespace zq
