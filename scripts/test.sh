@@ -6,3 +6,24 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZQ_BUILD" --output-on-failure --timeout 600
+
+# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer, leaks reported.
+# Qt itself is not instrumented: the suppressions name leaks inside Qt's and fontconfig's libraries only.
+ZQ_SANITIZE_BUILD=${ZQ_SANITIZE_BUILD:-$ZQ_BUILD-asan}
+zq_configure_and_build "$ZQ_SANITIZE_BUILD" -DZQ_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+LSAN_OPTIONS=suppressions=$ZQ_ROOT/scripts/lsan-qt.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$ZQ_SANITIZE_BUILD" --output-on-failure --timeout 900
+
+# The libFuzzer programs (clang, with the sanitizers), each run once over its committed corpus, so that
+# they keep building; fuzzing itself is run by hand (docs/fuzzing.md).
+ZQ_FUZZ_BUILD=${ZQ_FUZZ_BUILD:-$ZQ_BUILD-fuzz}
+if [ ! -f "$ZQ_FUZZ_BUILD/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S "$ZQ_ROOT" -B "$ZQ_FUZZ_BUILD" -G Ninja -DZQ_SANITIZE=ON -DBUILD_TESTING=OFF
+fi
+for target in decode_program read_rtf decode_bitmap str_to_int; do
+  cmake --build "$ZQ_FUZZ_BUILD" --target "fuzz_$target"
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$ZQ_ROOT/scripts/lsan-qt.supp \
+    "$ZQ_FUZZ_BUILD/bin/fuzz_$target" -runs=0 "$ZQ_ROOT/fuzz/corpus/$target"
+done

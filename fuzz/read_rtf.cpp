@@ -1,0 +1,36 @@
+// Fuzz target: a help document of any bytes, through the rich-text reader. The reader promises bounded
+// nesting and memory: any bytes give a document or an RtfFormatError.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include "platform/Failure.h"
+#include "platform/rtf/RtfReader.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Text formats reach the font database, which needs the application object.
+    static std::unique_ptr<QGuiApplication> application;
+    application = std::make_unique<QGuiApplication>(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QTextDocument document;
+    try {
+        zq::ReadRtf(bytes, document);
+    } catch (const zq::Failure&) {
+        return 0;
+    }
+    // Laying the text out reaches every format the reader made.
+    document.setTextWidth(400);
+    static volatile double sink;
+    sink = document.size().height();
+    return 0;
+}
