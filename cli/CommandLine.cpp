@@ -1,0 +1,160 @@
+#include "cli/CommandLine.h"
+
+#include <optional>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "level/LevelSet.h"
+
+namespace zq::cli {
+namespace {
+
+const char* const Description =
+    "Shows, exports, imports and renders the 32 levels of a Zelmo Quab game file, and switches its\n"
+    "unlimited-lives patch. Files are written with the editor's safe save.\n"
+    "\n"
+    "Commands:\n"
+    "  show GAME [LEVEL]                    every level (or one, 1 to 32) as text\n"
+    "  export GAME [-o TEXT]                the text form of all levels (standard output without -o)\n"
+    "  import GAME TEXT [-o OUT]            puts the levels of TEXT (- for standard input) into GAME,\n"
+    "                                       or into a copy of GAME named OUT\n"
+    "  render GAME LEVEL -o PICTURE.png [--tiles DIR]\n"
+    "                                       the playfield picture of a level\n"
+    "  lives GAME on|off                    switches the unlimited-lives patch of GAME\n"
+    "\n"
+    "Exit status: 0 success, 1 failure, 2 wrong usage.";
+
+struct CommandSpec {
+    const char* name;
+    CommandKind kind;
+    int leastArguments;   // after the command name
+    int mostArguments;
+    bool takesOutput;
+    bool needsOutput;
+    bool takesTiles;
+};
+
+constexpr CommandSpec Commands[] = {
+    {"show", CommandKind::Show, 1, 2, false, false, false},
+    {"export", CommandKind::Export, 1, 1, true, false, false},
+    {"import", CommandKind::Import, 2, 2, true, false, false},
+    {"render", CommandKind::Render, 2, 2, true, true, true},
+    {"lives", CommandKind::Lives, 2, 2, false, false, false},
+};
+
+class UsageError {
+public:
+    explicit UsageError(std::string what) : what(std::move(what)) {}
+    std::string what;
+};
+
+int ParseLevelNumber(const QString& text)
+{
+    bool isNumber = false;
+    const int level = text.toInt(&isNumber, 10);
+    const bool digitsOnly = !text.isEmpty() && text.front().isDigit();
+    if (!isNumber || !digitsOnly || level < 1 || level > LevelCount)
+        throw UsageError("LEVEL must be a number from 1 to " + std::to_string(LevelCount) + ", not '" +
+                         text.toStdString() + "'");
+    return level;
+}
+
+Command BuildCommand(const QStringList& positional, const QString& output, bool outputGiven,
+                     const QString& tiles, bool tilesGiven)
+{
+    if (positional.isEmpty())
+        throw UsageError("no command given");
+    const QString name = positional.front();
+    const CommandSpec* spec = nullptr;
+    for (const auto& candidate : Commands)
+        if (name == QLatin1String(candidate.name))
+            spec = &candidate;
+    if (!spec)
+        throw UsageError("unknown command '" + name.toStdString() + "'");
+    const QStringList arguments = positional.mid(1);
+    if (arguments.size() < spec->leastArguments)
+        throw UsageError(std::string(spec->name) + ": missing arguments");
+    if (arguments.size() > spec->mostArguments)
+        throw UsageError(std::string(spec->name) + ": too many arguments");
+    if (outputGiven && !spec->takesOutput)
+        throw UsageError(std::string(spec->name) + " takes no -o");
+    if (!outputGiven && spec->needsOutput)
+        throw UsageError(std::string(spec->name) + " needs -o PICTURE.png");
+    if (outputGiven && output.isEmpty())
+        throw UsageError("-o needs a file name");
+    if (tilesGiven && !spec->takesTiles)
+        throw UsageError(std::string(spec->name) + " takes no --tiles");
+    if (tilesGiven && tiles.isEmpty())
+        throw UsageError("--tiles needs a folder");
+
+    Command command;
+    command.kind = spec->kind;
+    command.game = arguments[0].toStdString();
+    command.output = output.toStdString();
+    command.tilesFolder = tiles.toStdString();
+    switch (spec->kind) {
+    case CommandKind::Show:
+        if (arguments.size() == 2)
+            command.level = ParseLevelNumber(arguments[1]);
+        break;
+    case CommandKind::Render:
+        command.level = ParseLevelNumber(arguments[1]);
+        break;
+    case CommandKind::Import:
+        command.text = arguments[1].toStdString();
+        break;
+    case CommandKind::Lives:
+        if (arguments[1] != QLatin1String("on") && arguments[1] != QLatin1String("off"))
+            throw UsageError("lives: say on or off, not '" + arguments[1].toStdString() + "'");
+        command.unlimitedLives = arguments[1] == QLatin1String("on");
+        break;
+    case CommandKind::Export:
+        break;
+    }
+    return command;
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(Description));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
+    const QCommandLineOption tilesOption("tiles", "render: the folder of the seven tile bitmaps.", "DIR");
+    parser.addOption(outputOption);
+    parser.addOption(tilesOption);
+    parser.addPositionalArgument("command", "show, export, import, render or lives.");
+    parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
+
+    ParsedCommandLine parsed;
+    if (!parser.parse(arguments)) {
+        parsed.text = parser.errorText().toStdString();
+        return parsed;
+    }
+    if (parser.isSet(helpOption)) {
+        parsed.outcome = ParsedCommandLine::ShowHelp;
+        parsed.text = parser.helpText().toStdString();
+        return parsed;
+    }
+    if (parser.isSet(versionOption)) {
+        parsed.outcome = ParsedCommandLine::ShowVersion;
+        parsed.text = (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() +
+                       "\n").toStdString();
+        return parsed;
+    }
+    try {
+        parsed.command = BuildCommand(parser.positionalArguments(), parser.value(outputOption),
+                                      parser.isSet(outputOption), parser.value(tilesOption),
+                                      parser.isSet(tilesOption));
+        parsed.outcome = ParsedCommandLine::Run;
+    } catch (const UsageError& error) {
+        parsed.text = error.what;
+    }
+    return parsed;
+}
+
+} // namespace zq::cli

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include <QStringList>
+
+namespace zq::cli {
+
+enum class CommandKind { Show, Export, Import, Render, Lives };
+
+// One call of zq-levels, its arguments checked.
+struct Command {
+    CommandKind kind = CommandKind::Show;
+    std::string game;            // GAME
+    int level = 0;               // LEVEL of show (0: every level) and render
+    std::string text;            // TEXT of import; "-" is standard input
+    std::string output;          // -o: export's TEXT, import's OUT, render's PICTURE; empty when not given
+    std::string tilesFolder;     // --tiles DIR of render; empty for the shipped tiles
+    bool unlimitedLives = false; // lives on|off
+};
+
+// What the command line asks for.
+struct ParsedCommandLine {
+    enum Outcome { Run, ShowHelp, ShowVersion, WrongUsage } outcome = WrongUsage;
+    Command command;
+    std::string text;   // the help or version text, or what is wrong with the usage
+};
+
+// Reads the arguments (the program name first) the way zq-levels takes them.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+} // namespace zq::cli

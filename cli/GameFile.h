@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zq::cli {
+
+// How a command opens a file it reads. A command that writes the game file back opens it the way the
+// editor's load does, for reading and writing, so that a file that may not be written is refused
+// ("File access denied") before anything else happens; the others only read.
+enum class FileAccess { ReadOnly, ForUpdate };
+
+// The whole content of a file; failures are the editor's input/output failures ("File not found", ...).
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, FileAccess access);
+
+// Everything that standard input holds.
+std::vector<std::uint8_t> ReadStandardInput();
+
+// Writes a file with the editor's safe save: the old content stays whole until the new one is on disk.
+void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+} // namespace zq::cli

@@ -1,0 +1,25 @@
+#pragma once
+#include <string_view>
+
+#include "level/ProgramFile.h"
+#include "platform/Failure.h"
+
+namespace zq::cli {
+
+// A mistake in a level text: the text is refused as a whole. The message reads "line N: what is
+// wrong".
+class LevelTextMistake : public Failure {
+public:
+    LevelTextMistake(int line, const std::string& what);
+    int Line() const noexcept { return line_; }
+
+private:
+    int line_;
+};
+
+// Reads the text form of all 32 levels and the unlimited-lives state (UTF-8) over a copy of base:
+// the grids, names, attributes and lives come from the text, everything else (the game's own bytes)
+// from base. Refuses a text with any mistake, or a value that the game file could not keep.
+DecodedProgram ReadLevelText(std::string_view text, const LevelSet& base);
+
+} // namespace zq::cli

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "level/LevelSet.h"
+
+namespace zq::cli {
+
+// The text form of levels first to last (1 to 32) and of the unlimited-lives state, as UTF-8: the
+// lives line, then each level's number, name, attributes and 16 rows of bricks.
+std::string WriteLevelText(const LevelSet& levels, bool unlimitedLives, int firstLevel = 1,
+                           int lastLevel = LevelCount);
+
+// The whole game as an export writes it: a comment that names the form, then all 32 levels.
+std::string WriteExportText(const LevelSet& levels, bool unlimitedLives);
+
+} // namespace zq::cli
