@@ -1,0 +1,227 @@
+#include "view/BrickPainting.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "ViewTestSupport.h"
+#include "level/LevelSet.h"
+#include "view/Playfield.h"
+#include "view/Tiles.h"
+
+namespace {
+
+using zq::PressButton;
+
+const char* NameOf(PressButton button)
+{
+    switch (button) {
+    case PressButton::Left: return "left";
+    case PressButton::Right: return "right";
+    case PressButton::Middle: return "middle";
+    }
+    return "?";
+}
+
+class BrickPaintingTest : public zq::testing::ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        zq::LoadTiles();
+        zq::DrawFrame();
+        zq::DrawLevel();
+        drawn.clear();
+    }
+
+    static std::uint8_t& Shots() { return zq::Levels.ShotCounts[zq::CurrentLevel - 1]; }
+};
+
+TEST_F(BrickPaintingTest, EveryButtonAndModifierCombination)
+{
+    // Grid row 5 (the green band), column 6: screen cell (6, 8).
+    const int row = 5;
+    const int column = 6;
+    const int x = column * 28 + 10;
+    const int y = (row + 3) * 16 + 7;
+    constexpr int None = -1;   // nothing drawn
+    const struct {
+        PressButton button;
+        bool ctrl;
+        bool shift;
+        zq::BrickCode before;
+        zq::BrickCode after;
+        int tile;
+        int draws;
+        int shotsBefore;
+        int shotsAfter;
+    } cases[] = {
+        {PressButton::Left, false, false, zq::bcEmpty, zq::bcColoured, zq::tileGreen, 1, 1, 1},
+        {PressButton::Left, false, true, zq::bcEmpty, zq::bcGrey, zq::tileGrey, 2, 1, 1},
+        {PressButton::Left, true, false, zq::bcEmpty, zq::bcAlfal, zq::tileAlfal, 1, 1, 2},
+        {PressButton::Left, true, false, zq::bcEmpty, zq::bcAlfal, zq::tileAlfal, 1, 3, 3},
+        {PressButton::Left, true, false, zq::bcEmpty, zq::bcAlfal, zq::tileAlfal, 1, 0, 0},
+        {PressButton::Left, true, true, zq::bcEmpty, zq::bcGrey, zq::tileGrey, 2, 1, 2},
+        {PressButton::Left, true, true, zq::bcEmpty, zq::bcGrey, zq::tileGrey, 2, 2, 2},
+        {PressButton::Right, false, false, zq::bcAlfal, zq::bcEmpty, zq::tileEmpty, 1, 1, 1},
+        {PressButton::Right, false, true, zq::bcGrey, zq::bcEmpty, zq::tileEmpty, 1, 1, 1},
+        {PressButton::Right, true, false, zq::bcAlfal, zq::bcAlfal, None, 0, 1, 1},
+        {PressButton::Right, true, true, zq::bcAlfal, zq::bcAlfal, None, 0, 1, 1},
+        {PressButton::Middle, false, false, zq::bcAlfal, zq::bcAlfal, None, 0, 1, 1},
+        {PressButton::Middle, false, true, zq::bcAlfal, zq::bcAlfal, None, 0, 1, 1},
+        {PressButton::Middle, true, false, zq::bcAlfal, zq::bcAlfal, None, 0, 1, 1},
+        {PressButton::Middle, true, true, zq::bcAlfal, zq::bcAlfal, None, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.button)) + (c.ctrl ? " ctrl" : "") + (c.shift ? " shift" : "") +
+                     " shots " + std::to_string(c.shotsBefore));
+        zq::CurrentCell(row, column) = c.before;
+        Shots() = std::uint8_t(c.shotsBefore);
+        zq::DrawLevel();
+        const QImage before = zq::Playfield.Picture();
+        drawn.clear();
+
+        const zq::PaintResult result = zq::PaintCellAt(x, y, c.button, c.shift, c.ctrl);
+
+        EXPECT_TRUE(result.hit);
+        EXPECT_EQ(zq::CurrentCell(row, column), c.after);
+        EXPECT_EQ(int(Shots()), c.shotsAfter);
+        EXPECT_EQ(result.shotCountRaised, c.shotsBefore == 1 && c.shotsAfter == 2);
+        EXPECT_EQ(int(drawn.size()), c.draws);
+        for (const QRect& area : drawn) EXPECT_EQ(area, QRect(column * 28, (row + 3) * 16, 28, 16));
+        if (c.tile == None) {
+            EXPECT_EQ(zq::Playfield.Picture(), before);
+        } else {
+            EXPECT_TRUE(CellShows(column, row + 3, c.tile));
+            // The one tile drawn leaves the picture a full redraw of the level would give.
+            const QImage afterPress = zq::Playfield.Picture();
+            zq::DrawLevel();
+            EXPECT_EQ(afterPress, zq::Playfield.Picture());
+        }
+    }
+}
+
+TEST_F(BrickPaintingTest, OnlyTheEditableCellsAreHit)
+{
+    const struct {
+        int x;
+        int y;
+        bool hit;
+        int row;
+        int column;
+    } cases[] = {
+        {27, 100, false, 0, 0},  {28, 100, true, 3, 1},   {419, 100, true, 3, 14}, {420, 100, false, 0, 0},
+        {100, 47, false, 0, 0},  {100, 48, true, 0, 3},   {100, 303, true, 15, 3}, {100, 304, false, 0, 0},
+        {0, 0, false, 0, 0},     {447, 383, false, 0, 0}, {-1, 100, false, 0, 0},  {100, -1, false, 0, 0},
+        {448, 100, false, 0, 0}, {100, 384, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("x " + std::to_string(c.x) + " y " + std::to_string(c.y));
+        int row = -1;
+        int column = -1;
+        EXPECT_EQ(zq::EditableCellAt(c.x, c.y, row, column), c.hit);
+        if (c.hit) {
+            EXPECT_EQ(row, c.row);
+            EXPECT_EQ(column, c.column);
+        }
+
+        const zq::LevelSet levelsBefore = zq::Levels;
+        const QImage pictureBefore = zq::Playfield.Picture();
+        const zq::PaintResult result = zq::PaintCellAt(c.x, c.y, PressButton::Left, false, false);
+        EXPECT_EQ(result.hit, c.hit);
+        if (c.hit) {
+            EXPECT_EQ(zq::CurrentCell(c.row, c.column), zq::bcColoured);
+            zq::CurrentCell(c.row, c.column) = zq::bcEmpty;
+            zq::DrawLevel();
+        } else {
+            EXPECT_TRUE(zq::Levels == levelsBefore);
+            EXPECT_EQ(zq::Playfield.Picture(), pictureBefore);
+        }
+    }
+}
+
+TEST_F(BrickPaintingTest, TheColourBandChangesBetweenGridRowsThreeAndFour)
+{
+    zq::PaintCellAt(100, 111, PressButton::Left, false, false);
+    zq::PaintCellAt(100, 112, PressButton::Left, false, false);
+    EXPECT_TRUE(CellShows(3, 6, zq::tileYellow));
+    EXPECT_TRUE(CellShows(3, 7, zq::tileGreen));
+}
+
+TEST_F(BrickPaintingTest, PaintingActsOnTheCurrentLevelOnly)
+{
+    zq::CurrentLevel = 7;
+    Shots() = 1;
+    zq::Levels.ShotCounts[0] = 1;
+    EXPECT_TRUE(zq::PaintCellAt(60, 60, PressButton::Left, false, true).shotCountRaised);
+    EXPECT_EQ(zq::Levels.LevelGrids[zq::CellIndex(7, 0, 2)], zq::bcAlfal);
+    EXPECT_EQ(zq::Levels.LevelGrids[zq::CellIndex(1, 0, 2)], zq::bcEmpty);
+    EXPECT_EQ(zq::Levels.ShotCounts[6], 2);
+    EXPECT_EQ(zq::Levels.ShotCounts[0], 1);
+}
+
+TEST_F(BrickPaintingTest, FillSetsTheEditableColumnsByTheModifiersAndRedraws)
+{
+    const struct {
+        bool shift;
+        bool ctrl;
+        zq::BrickCode code;
+    } cases[] = {
+        {false, false, zq::bcColoured},
+        {true, false, zq::bcGrey},
+        {false, true, zq::bcAlfal},
+        {true, true, zq::bcGrey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shift ? "shift " : "") + (c.ctrl ? "ctrl" : ""));
+        zq::ResetLevelState();
+        zq::CurrentLevel = 3;
+        Shots() = 1;
+        for (int row = 0; row < zq::GridRows; ++row) {
+            zq::CurrentCell(row, 0) = zq::BrickCode(row % 4);
+            zq::CurrentCell(row, 15) = zq::BrickCode(3 - row % 4);
+        }
+        const zq::LevelSet before = zq::Levels;
+
+        const zq::BrickCode value = zq::FillValue(c.shift, c.ctrl);
+        EXPECT_EQ(value, c.code);
+        zq::FillLevel(value);
+
+        for (int row = 0; row < zq::GridRows; ++row) {
+            for (int column = 0; column < zq::GridColumns; ++column) {
+                const bool edge = column == 0 || column == 15;
+                EXPECT_EQ(zq::CurrentCell(row, column), edge ? before.LevelGrids[zq::CellIndex(3, row, column)] : c.code);
+                EXPECT_TRUE(CellShows(column, row + 3, zq::TileForCell(zq::CurrentCell(row, column), row)));
+            }
+        }
+        EXPECT_EQ(Shots(), 1);
+        zq::LevelSet otherLevels = zq::Levels;
+        for (int row = 0; row < zq::GridRows; ++row)
+            for (int column = 0; column < zq::GridColumns; ++column)
+                otherLevels.LevelGrids[zq::CellIndex(3, row, column)] = before.LevelGrids[zq::CellIndex(3, row, column)];
+        EXPECT_TRUE(otherLevels == before);
+    }
+}
+
+TEST_F(BrickPaintingTest, EmptyKeepsTheWallColumnsAndTheirPicture)
+{
+    for (int row = 0; row < zq::GridRows; ++row)
+        for (int column = 0; column < zq::GridColumns; ++column) zq::CurrentCell(row, column) = zq::bcGrey;
+    zq::CurrentCell(4, 0) = zq::bcAlfal;
+    zq::CurrentCell(9, 15) = zq::bcEmpty;
+    zq::DrawLevel();
+
+    zq::FillLevel(zq::bcEmpty);
+
+    for (int row = 0; row < zq::GridRows; ++row) {
+        for (int column = 1; column <= 14; ++column) {
+            EXPECT_EQ(zq::CurrentCell(row, column), zq::bcEmpty);
+            EXPECT_TRUE(CellShows(column, row + 3, zq::tileEmpty));
+        }
+        EXPECT_TRUE(CellShows(0, row + 3, row == 4 ? zq::tileAlfal : zq::tileGrey));
+        EXPECT_TRUE(CellShows(15, row + 3, row == 9 ? zq::tileEmpty : zq::tileGrey));
+    }
+    EXPECT_EQ(zq::CurrentCell(4, 0), zq::bcAlfal);
+    EXPECT_EQ(zq::CurrentCell(9, 15), zq::bcEmpty);
+}
+
+} // namespace
