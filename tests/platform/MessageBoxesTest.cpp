@@ -175,11 +175,15 @@ TEST(RealBoxes, ErrorReportIsACriticalBoxWithTheTitleAndOneOk)
 TEST(RealBoxes, PlainMessageHasNoIconOneOkAndSitsInTheScreenCentre)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    const struct {
+        Qt::Key key;
+        const char* name;
+    } keys[] = {{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Escape, "Esc"}};
+    for (const auto& [key, name] : keys) {
         SeenBox seen;
         InterceptNextBox(seen, key);
         zq::ShowPlainMessage("Please 1 between 32 !");
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(name);
         EXPECT_TRUE(seen.closed);
         EXPECT_EQ(seen.caption, zq::ApplicationTitle());
         EXPECT_EQ(seen.text, "Please 1 between 32 !");
