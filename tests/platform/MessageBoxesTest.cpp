@@ -16,6 +16,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/EventGuard.h"
 #include "platform/Failure.h"
+#include "platform/InOutError.h"
 
 namespace {
 
@@ -92,17 +93,19 @@ TEST_F(RecordedMessages, GuardReportsEveryEscapingFailureAndGoesOn)
     struct Unknown {};
     const std::vector<std::function<void()>> handlers = {
         [] { throw zq::Failure("Cannot open file KEK.BMP"); },
+        [] { throw zq::InOutError(zq::ioFileNotFound); },
         [] { throw std::runtime_error("Stream read error"); },
         [] { throw Unknown{}; },
         [] { throw 42; },
         [] {},
     };
     for (const auto& handler : handlers) zq::RunGuarded(handler);
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[0].text, "Cannot open file KEK.BMP.");
-    EXPECT_EQ(shown[1].text, "Stream read error.");
-    EXPECT_EQ(shown[2].text, "An unexpected error occurred.");
+    EXPECT_EQ(shown[1].text, "File not found.");
+    EXPECT_EQ(shown[2].text, "Stream read error.");
     EXPECT_EQ(shown[3].text, "An unexpected error occurred.");
+    EXPECT_EQ(shown[4].text, "An unexpected error occurred.");
     for (const auto& m : shown) EXPECT_EQ(m.kind, zq::ShownMessage::ErrorReport);
     static_assert(noexcept(zq::ReportCurrentFailure()));
 }
