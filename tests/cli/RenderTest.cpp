@@ -1,0 +1,97 @@
+// render through the real zq-levels, compared pixel for pixel with the editor's own drawing.
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "level/ProgramFile.h"
+#include "tests/cli/ZqLevelsRunner.h"
+#include "view/Playfield.h"
+#include "view/Tiles.h"
+
+namespace zq::test {
+namespace {
+
+// The playfield as the editor draws a level after a load, with the tiles of folder.
+QImage EditorPicture(const std::vector<std::uint8_t>& game, int level, const QString& tileFolder)
+{
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(tileFolder);
+    LoadTiles();
+    QDir::setCurrent(home);
+    Levels = DecodeProgram(game).levels;
+    CurrentLevel = static_cast<std::uint8_t>(level);
+    Playfield.Clear();
+    DrawFrame();
+    DrawLevel();
+    QImage picture = Playfield.Picture().convertToFormat(QImage::Format_RGB32);
+    ResetLevelState();
+    Playfield.Clear();
+    return picture;
+}
+
+QImage RenderedPicture(const QString& path)
+{
+    QImage picture(path, "PNG");
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+class ZqLevelsRenderTest : public testing::Test {
+protected:
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    RunResult Run(const QStringList& arguments) { return RunZqLevels(arguments, folder.path()); }
+    QTemporaryDir folder;
+};
+
+TEST_F(ZqLevelsRenderTest, RenderDrawsTheLevelAsTheEditorDoesWithTheShippedTiles)
+{
+    auto game = SampleGame();
+    // Grid columns 0 and 15 drawn over the side walls, with every kind of brick.
+    LevelSet levels = DecodeProgram(game).levels;
+    levels.LevelGrids[CellIndex(32, 0, 0)] = bcAlfal;
+    levels.LevelGrids[CellIndex(32, 5, 15)] = bcEmpty;
+    levels.LevelGrids[CellIndex(32, 15, 15)] = bcColoured;
+    game = EncodeProgram(levels, false);
+    WriteBytes(Path("game.prg"), game);
+
+    for (const int level : {1, 17, 32}) {
+        SCOPED_TRACE(level);
+        const RunResult result = Run({"render", "game.prg", QString::number(level), "-o", "level.png"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out + result.err, "");
+        const QImage rendered = RenderedPicture(Path("level.png"));
+        ASSERT_EQ(rendered.size(), QSize(448, 384));
+        EXPECT_TRUE(rendered == EditorPicture(game, level, QStringLiteral(ZQ_DATA_DIR)));
+    }
+}
+
+TEST_F(ZqLevelsRenderTest, RenderUsesTheTilesOfTheFolderGiven)
+{
+    QDir(folder.path()).mkdir("tiles");
+    for (int tile = 0; tile < TileCount; ++tile) {
+        QImage picture(TileWidth, TileHeight, QImage::Format_RGB888);
+        picture.fill(QColor::fromHsv(tile * 50, 200, 100 + tile * 20));
+        picture.setPixelColor(tile, tile, Qt::white);
+        ASSERT_TRUE(picture.save(Path("tiles/") + TileFileNames[tile], "BMP"));
+    }
+    WriteBytes(Path("game.prg"), SampleGame());
+    const RunResult result = Run({"render", "game.prg", "3", "--tiles", "tiles", "-o", "level.png"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QImage rendered = RenderedPicture(Path("level.png"));
+    EXPECT_TRUE(rendered == EditorPicture(SampleGame(), 3, Path("tiles")));
+    EXPECT_FALSE(rendered == EditorPicture(SampleGame(), 3, QStringLiteral(ZQ_DATA_DIR)));
+
+    // A missing tile fails as the editor's tile loading fails, and no picture is written.
+    QFile::remove(Path("tiles/ALFAL.BMP"));
+    const RunResult missing = Run({"render", "game.prg", "3", "--tiles", "tiles", "-o", "other.png"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "zq-levels: tiles: Cannot open file ALFAL.BMP\n");
+    EXPECT_FALSE(QFileInfo::exists(Path("other.png")));
+
+    const RunResult noFolder = Run({"render", "game.prg", "3", "--tiles", "nowhere", "-o", "other.png"});
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_EQ(noFolder.err, "zq-levels: nowhere: File not found\n");
+}
+
+} // namespace
+} // namespace zq::test
