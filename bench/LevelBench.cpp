@@ -1,0 +1,129 @@
+// Speed of the level data and the playfield drawing: decoding and encoding a game file in memory, a
+// full redraw of one level, and loading and saving the sample game file through the disk.
+//
+// Run from any folder: the sample and the tiles are read from the repository's data folder, and the
+// disk benchmarks work in a fresh temporary folder.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+
+#include "level/LevelSet.h"
+#include "level/ProgramFile.h"
+#include "view/Playfield.h"
+#include "view/Tiles.h"
+
+namespace {
+
+const std::filesystem::path DataDir = ZQ_DATA_DIR;
+
+std::vector<std::uint8_t> SampleBytes()
+{
+    std::ifstream in(DataDir / "ZELMO.PRG", std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the sample ZELMO.PRG in " + DataDir.string());
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A fresh folder holding a copy of the sample, removed at the end of the benchmark.
+class SampleFolder {
+public:
+    SampleFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zq-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        folder_ = pattern;
+        std::filesystem::copy_file(DataDir / "ZELMO.PRG", File());
+    }
+    ~SampleFolder() { std::filesystem::remove_all(folder_); }
+    std::string File() const { return (folder_ / "ZELMO.PRG").string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+void BM_DecodeProgram(benchmark::State& state)
+{
+    const auto bytes = SampleBytes();
+    for (auto _ : state) benchmark::DoNotOptimize(zq::DecodeProgram(bytes));
+}
+BENCHMARK(BM_DecodeProgram);
+
+void BM_EncodeProgram(benchmark::State& state)
+{
+    const auto decoded = zq::DecodeProgram(SampleBytes());
+    for (auto _ : state) benchmark::DoNotOptimize(zq::EncodeProgram(decoded.levels, decoded.unlimitedLives));
+}
+BENCHMARK(BM_EncodeProgram);
+
+// A level with a brick in every cell, all four kinds, drawn as the editor redraws the playfield.
+void BM_DrawLevel(benchmark::State& state)
+{
+    for (int i = 0; i < zq::TileCount; ++i)
+        zq::Tiles[i] = zq::LoadBitmapFile(QString::fromStdString((DataDir / zq::TileFileNames[i]).string()));
+    zq::ResetLevelState();
+    const std::array kinds{zq::bcGrey, zq::bcColoured, zq::bcAlfal, zq::bcColoured};
+    for (int row = 0; row < zq::GridRows; ++row)
+        for (int column = 0; column < zq::GridColumns; ++column)
+            zq::CurrentCell(row, column) = kinds[(row + column) % kinds.size()];
+    zq::DrawFrame();
+    for (auto _ : state) zq::DrawLevel();
+    benchmark::DoNotOptimize(zq::Playfield.Picture().constBits());
+}
+BENCHMARK(BM_DrawLevel);
+
+// The editor's load: open, read, close and decode, then the document is replaced (no window here).
+void BM_LoadProgramFile(benchmark::State& state)
+{
+    SampleFolder folder;
+    for (auto _ : state) zq::LoadProgramFile(folder.File());
+}
+BENCHMARK(BM_LoadProgramFile);
+
+// The editor's save: encode, write a new file, flush it to the disk and put it in the old one's place.
+void BM_SaveProgramFile(benchmark::State& state)
+{
+    SampleFolder folder;
+    zq::LoadProgramFile(folder.File());
+    for (auto _ : state) zq::SaveProgramFile(folder.File());
+}
+BENCHMARK(BM_SaveProgramFile);
+
+// The same save without the flush to the disk: encode, then write the bytes over the file.
+void BM_EncodeAndWriteWithoutFlush(benchmark::State& state)
+{
+    SampleFolder folder;
+    zq::LoadProgramFile(folder.File());
+    for (auto _ : state) {
+        const auto bytes = zq::EncodeProgram(zq::Levels, false);
+        const int fd = ::open(folder.File().c_str(), O_WRONLY | O_TRUNC);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EncodeAndWriteWithoutFlush);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Drawing needs the application object; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,99 @@
+// Starts a program and reports how long it takes until its first top-level window is mapped and shows
+// painted pixels, and the program's peak memory (VmHWM) at that moment. Needs an X server whose root
+// window is black (Xvfb -br): a window counts as painted once any of its pixels is not black.
+//
+// Usage: startup_probe PROGRAM [ARGS...]   prints "first_paint_ms=<ms> peak_kib=<KiB>"
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long PeakMemoryKib(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+bool ShowsPaint(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    bool painted = false;
+    for (int y = 0; y < image->height && !painted; y += 2)
+        for (int x = 0; x < image->width && !painted; x += 2)
+            painted = (XGetPixel(image, x, y) & 0xffffff) != 0;
+    XDestroyImage(image);
+    return painted;
+}
+
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0;   // a window may vanish between its MapNotify and the image request
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "cannot open the display\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreErrors);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    const auto deadline = start + std::chrono::seconds(30);
+    Window mapped = 0;
+    bool painted = false;
+    while (!painted && Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !mapped && event.xmap.event == root && !event.xmap.override_redirect)
+                mapped = event.xmap.window;
+        }
+        painted = mapped && ShowsPaint(display, mapped);
+        if (!painted) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const long peak = PeakMemoryKib(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    XCloseDisplay(display);
+    if (!painted) {
+        std::fprintf(stderr, "no painted window within 30 s\n");
+        return 1;
+    }
+    std::printf("first_paint_ms=%.1f peak_kib=%ld\n", elapsed, peak);
+    return 0;
+}
