@@ -37,11 +37,14 @@ std::vector<std::uint8_t> EncodeProgram(const LevelSet& levels, bool unlimitedLi
 // ".PRG"; any other is used as it is.
 std::string SaveTargetName(const std::string& name);
 
-// Reads the game file into Levels, then refreshes the window. A failure changes nothing.
+// Reads the game file named exactly name (no extension is added) into Levels. The whole file is read
+// and decoded first, so a failure changes nothing. On success CurrentFileName := name, then the window
+// gets the lives flag and the caption "Zelmo Quab leveleditor : " + name, CurrentLevel := 1, and the
+// window runs ShowLevel, DrawFrame and DrawLevel, in this order.
 void LoadProgramFile(const std::string& name);
 
-// Writes Levels and the unlimited-lives flag into the game file. Changes nothing of the document; a
-// failure leaves an existing file as it was.
+// Writes Levels and the window's unlimited-lives flag into the file SaveTargetName(name). Changes
+// nothing of the document or the window; a failure leaves an existing file as it was.
 void SaveProgramFile(const std::string& name);
 
 } // namespace zq

@@ -47,7 +47,7 @@ private:
 // bytes after any failure: the bytes go to a new file in the same folder, reach the disk, and only
 // then take the old file's place. The file's permission bits are kept; a symbolic link is followed and
 // stays a link. A file that may not be written fails with "File access denied" before anything is
-// written, a missing folder with "Invalid filename".
+// written, a missing folder with "Invalid filename". A device or pipe is written in place.
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // A seam for tests: when set, every write of the file layer goes through it instead of write(2). It
