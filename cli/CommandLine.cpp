@@ -51,10 +51,11 @@ public:
 
 int ParseLevelNumber(const QString& text)
 {
-    bool isNumber = false;
-    const int level = text.toInt(&isNumber, 10);
-    const bool digitsOnly = !text.isEmpty() && text.front().isDigit();
-    if (!isNumber || !digitsOnly || level < 1 || level > LevelCount)
+    bool isNumber = !text.isEmpty();
+    for (const QChar c : text)
+        isNumber = isNumber && c >= u'0' && c <= u'9';
+    const int level = isNumber ? text.toInt(&isNumber, 10) : 0;
+    if (!isNumber || level < 1 || level > LevelCount)
         throw UsageError("LEVEL must be a number from 1 to " + std::to_string(LevelCount) + ", not '" +
                          text.toStdString() + "'");
     return level;

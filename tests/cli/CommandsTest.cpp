@@ -114,6 +114,7 @@ TEST_F(ZqLevelsCommandsTest, WrongUsageExitsWithTwoAndSaysWhatIsWrong)
         {{"show", "game.prg", "33"}, "LEVEL must be a number from 1 to 32, not '33'"},
         {{"show", "game.prg", "+5"}, "not '+5'"},
         {{"show", "game.prg", "x"}, "not 'x'"},
+        {{"show", "game.prg", " 5"}, "not ' 5'"},
         {{"show", "game.prg", "1", "2"}, "show: too many arguments"},
         {{"show", "game.prg", "-o", "x.txt"}, "show takes no -o"},
         {{"export", "game.prg", "levels.txt"}, "export: too many arguments"},
