@@ -190,7 +190,7 @@ InOutError MakeInOutError(int hostError, FileOperation operation, const std::str
     case EDQUOT:
         return InOutError(ioDiskFull);
     default:
-        return InOutError(hostError);
+        return InOutError::FromHostError(hostError);
     }
 }
 

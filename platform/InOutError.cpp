@@ -4,6 +4,13 @@ namespace zq {
 
 InOutError::InOutError(int code) : Failure(MessageFor(code)), code_(code) {}
 
+InOutError::InOutError(int code, const std::string& message) : Failure(message), code_(code) {}
+
+InOutError InOutError::FromHostError(int hostError)
+{
+    return InOutError(hostError, "I/O error " + std::to_string(hostError));
+}
+
 std::string InOutError::MessageFor(int code)
 {
     switch (code) {

@@ -18,12 +18,16 @@ enum InOutCode : int {
 class InOutError : public Failure {
 public:
     explicit InOutError(int code);
+    // A host error whose number is also a code of the table above (EIO is 5) keeps the generic
+    // message rather than taking the table's.
+    static InOutError FromHostError(int hostError);
     int Code() const noexcept { return code_; }
 
     // The message that belongs to a code.
     static std::string MessageFor(int code);
 
 private:
+    InOutError(int code, const std::string& message);
     int code_;
 };
 

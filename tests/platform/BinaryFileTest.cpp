@@ -75,10 +75,14 @@ TEST(MakeInOutErrorTest, MapsHostErrorsOntoTheFailureTable)
         {EDQUOT, FileOperation::Sync, inExistingFolder, ioDiskFull},
         {EFBIG, FileOperation::Write, inExistingFolder, EFBIG},
         {EXDEV, FileOperation::Rename, inExistingFolder, EXDEV},
+        {EIO, FileOperation::Read, inExistingFolder, EIO},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MakeInOutError(c.hostError, c.operation, c.path).Code(), c.code)
             << "errno " << c.hostError << " on " << c.path;
+
+    // EIO has the number of "File access denied" but is not that failure.
+    EXPECT_STREQ(MakeInOutError(EIO, FileOperation::Read, inExistingFolder).what(), "I/O error 5");
 }
 
 TEST(BinaryFileTest, ReadsExactlyAndFailsBeyondTheEnd)
