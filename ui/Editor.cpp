@@ -1,0 +1,284 @@
+#include "ui/Editor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "level/LevelSet.h"
+#include "level/ProgramFile.h"
+#include "platform/EventGuard.h"
+#include "ui/FocusExitTracker.h"
+#include "ui/LevelNameValidator.h"
+#include "ui/PanelButtons.h"
+#include "ui/PlayfieldImage.h"
+#include "ui/WindowFont.h"
+#include "view/Playfield.h"
+#include "view/Tiles.h"
+
+namespace zq {
+
+TForm1* Form1 = nullptr;
+
+const char* const BonusItems[4] = {"Not a BONUS level", "How many bounces", "Clear up bricks", "Break thru wall"};
+const char* const ObjectItems[4] = {"Disk", "Circle", "Triangle", "None"};
+const char* const ShotItems[4] = {"1 X", "2 X", "3 X", "4 X"};
+
+namespace {
+
+const char* const NoProgramCaption = "Zelmo Quab Leveleditor : No program loaded";
+const char* const DefaultProgramFile = "ZELMO.PRG";
+
+// The layout of the client area: the playfield at the top-left, the panel in a column beside it.
+constexpr QSize LayoutSize{606, 384};
+constexpr QRect RestoredBounds{46, 47, 640, 480};
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QAction* MenuItem(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QLabel* PanelLabel(QWidget* client, const char* name, const char* caption, QRect place)
+{
+    auto* label = Named(new QLabel(QString::fromLatin1(caption), client), name);
+    label->setFont(LabelFont());
+    label->setGeometry(place);
+    return label;
+}
+
+QComboBox* AttributeBox(QWidget* client, const char* name, const char* const (&items)[4], QRect place)
+{
+    auto* box = Named(new QComboBox(client), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    for (const char* item : items)
+        box->addItem(QString::fromLatin1(item));
+    box->setCurrentIndex(-1);
+    box->setGeometry(place);
+    // Qt picks the item whose text was typed when Enter is pressed in the edit field or the field
+    // loses the focus; here only a pick from the list (or the arrow keys) chooses an item.
+    QObject::disconnect(box->lineEdit(), SIGNAL(returnPressed()), box, nullptr);
+    QObject::disconnect(box->lineEdit(), SIGNAL(editingFinished()), box, nullptr);
+    return box;
+}
+
+template <typename Button>
+Button* PanelButton(QWidget* client, const char* name, const char* caption, QRect place)
+{
+    auto* button = Named(new Button(QString::fromLatin1(caption), client), name);
+    button->setAutoDefault(false);
+    button->setGeometry(place);
+    TakeFocusOnLeftPressOnly(button);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent)
+{
+    Form1 = this;
+    AttachLevelWindow(this);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(NoProgramCaption));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/zq_edit-32.png"));
+    icon.addFile(QStringLiteral(":/icons/zq_edit-48.png"));
+    setWindowIcon(icon);
+
+    CreateMenus();
+
+    clientArea = Named(new QScrollArea(this), "clientArea");
+    clientArea->setFocusPolicy(Qt::NoFocus);
+    clientArea->setFrameShape(QFrame::NoFrame);
+    auto* client = Named(new QWidget, "clientLayout");
+    client->setFixedSize(LayoutSize);
+    imgScreen = Named(new TPlayfieldImage(client), "imgScreen");
+    imgScreen->move(0, 0);
+    CreatePanel(client);
+    clientArea->setWidget(client);
+    setCentralWidget(clientArea);
+
+    CreateFileDialogs();
+    ConnectHandlers();
+    Playfield.changed = [this](const QRect& area) { imgScreen->update(area); };
+
+    move(RestoredBounds.topLeft());
+    resize(RestoredBounds.size());
+}
+
+TForm1::~TForm1()
+{
+    Playfield.changed = nullptr;
+    AttachLevelWindow(nullptr);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::CreateMenus()
+{
+    MainMenu1 = Named(new QMenuBar(this), "MainMenu1");
+    setMenuBar(MainMenu1);
+    File1 = Named(MainMenu1->addMenu(QStringLiteral("&File")), "File1");
+    Open1 = MenuItem(File1, "Open1", "&Open");
+    Save1 = MenuItem(File1, "Save1", "&Save");
+    Saveas1 = MenuItem(File1, "Saveas1", "Save as ...");
+    N1 = Named(File1->addSeparator(), "N1");
+    Exit1 = MenuItem(File1, "Exit1", "&Exit");
+    Help1 = Named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
+    Help2 = MenuItem(Help1, "Help2", "&Help");
+    N2 = Named(Help1->addSeparator(), "N2");
+    About1 = MenuItem(Help1, "About1", "&About");
+}
+
+void TForm1::CreatePanel(QWidget* client)
+{
+    // The label shows its caption as it is: a single "&" needs no doubling without a buddy.
+    Label1 = PanelLabel(client, "Label1", "Level number & name :", {448, 0, 158, 16});
+    eLevelNumber = Named(new QLineEdit(QStringLiteral("1"), client), "eLevelNumber");
+    eLevelNumber->setGeometry(448, 16, 37, 21);
+    eLevelName = Named(new QLineEdit(client), "eLevelName");
+    eLevelName->setGeometry(488, 16, 49, 21);
+    eLevelName->setMaxLength(NameLength);
+    eLevelName->setValidator(new LevelNameValidator(eLevelName));
+    eLevelName->setEnabled(false);
+    Label2 = PanelLabel(client, "Label2", "Type of bonus :", {448, 40, 108, 16});
+    cbBonus = AttributeBox(client, "cbBonus", BonusItems, {448, 56, 145, 21});
+    Label3 = PanelLabel(client, "Label3", "Type of object :", {448, 84, 109, 16});
+    cbTuzkerek = AttributeBox(client, "cbTuzkerek", ObjectItems, {448, 100, 145, 21});
+    Label4 = PanelLabel(client, "Label4", "How many shot :", {448, 124, 113, 16});
+    cbRepeat = AttributeBox(client, "cbRepeat", ShotItems, {448, 140, 145, 21});
+
+    btnFirst = PanelButton<QPushButton>(client, "btnFirst", "F&irst level", {448, 164, 80, 25});
+    btnPrev = PanelButton<QPushButton>(client, "btnPrev", "&Previous level", {448, 192, 80, 25});
+    btnNextLevel = PanelButton<QPushButton>(client, "btnNextLevel", "&Next level", {448, 220, 80, 25});
+    btnLast = PanelButton<QPushButton>(client, "btnLast", "&Last level", {448, 248, 80, 25});
+    btnChangeName = PanelButton<QPushButton>(client, "btnChangeName", "&Change the name", {448, 276, 109, 25});
+    btnFill = PanelButton<TPressButton>(client, "btnFill", "Fill", {448, 304, 75, 25});
+    btnFill->setToolTip(QStringLiteral("Avail.: Alone, CTRL, SHIFT !"));
+    bntEmpty = PanelButton<QPushButton>(client, "bntEmpty", "Empty", {448, 332, 75, 25});
+    cbOrokElet = Named(new QCheckBox(QStringLiteral("Unlimited live."), client), "cbOrokElet");
+    cbOrokElet->setGeometry(448, 360, 97, 17);
+    TakeFocusOnLeftPressOnly(cbOrokElet);
+
+    QWidget* const tabOrder[] = {eLevelNumber, eLevelName, cbBonus, btnFirst, btnPrev, btnNextLevel, btnLast,
+                                 btnChangeName, btnFill, bntEmpty, cbTuzkerek, cbRepeat, cbOrokElet};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    ApplyFittingFont(this, StoredWindowFont(),
+                     {Label1, Label2, Label3, Label4, btnFirst, btnPrev, btnNextLevel, btnLast, btnChangeName,
+                      btnFill, bntEmpty, cbOrokElet});
+}
+
+void TForm1::ConnectHandlers()
+{
+    // Every handler runs under the guard, so that a failure ends up in the error report.
+    const auto guarded = [this]<typename... Args>(void (TForm1::*handler)(Args...)) {
+        return [this, handler](Args... args) { RunGuarded([&] { (this->*handler)(args...); }); };
+    };
+    connect(imgScreen, &TPlayfieldImage::mouseDown, this, guarded(&TForm1::imgScreenMouseDown));
+    connect(imgScreen, &TPlayfieldImage::mouseMove, this, guarded(&TForm1::imgScreenMouseMove));
+    connect(imgScreen, &TPlayfieldImage::mouseUp, this, guarded(&TForm1::imgScreenMouseUp));
+    connect(btnFill, &TPressButton::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
+                RunGuarded([&] { bntFillMouseDown(modifiers); });
+            });
+    connect(bntEmpty, &QPushButton::clicked, this, guarded(&TForm1::bntEmptyClick));
+    connect(btnFirst, &QPushButton::clicked, this, guarded(&TForm1::btnFirstClick));
+    connect(btnPrev, &QPushButton::clicked, this, guarded(&TForm1::btnPrevClick));
+    connect(btnNextLevel, &QPushButton::clicked, this, guarded(&TForm1::btnNextLevelClick));
+    connect(btnLast, &QPushButton::clicked, this, guarded(&TForm1::btnLastClick));
+    connect(btnChangeName, &QPushButton::clicked, this, guarded(&TForm1::btnChangeNameClick));
+    connect(cbBonus, &QComboBox::activated, this, guarded(&TForm1::cbBonusChange));
+    connect(cbTuzkerek, &QComboBox::activated, this, guarded(&TForm1::cbTuzkerekChange));
+    connect(cbRepeat, &QComboBox::activated, this, guarded(&TForm1::cbRepeatChange));
+    connect(Open1, &QAction::triggered, this, guarded(&TForm1::Open1Click));
+    connect(Save1, &QAction::triggered, this, guarded(&TForm1::Save1Click));
+    connect(Saveas1, &QAction::triggered, this, guarded(&TForm1::Saveas1Click));
+    connect(Exit1, &QAction::triggered, this, guarded(&TForm1::Exit1Click));
+    connect(Help2, &QAction::triggered, this, guarded(&TForm1::Help2Click));
+    connect(About1, &QAction::triggered, this, guarded(&TForm1::About1Click));
+
+    exitTracker_ = new FocusExitTracker(this);
+    exitTracker_->SetExitHandler(eLevelNumber, [this] { eLevelNumberExit(); });
+    exitTracker_->SetExitHandler(eLevelName, [this] { eLevelNameExit(); });
+}
+
+void TForm1::FormCreate()
+{
+    CurrentLevel = 1;
+    CurrentFileName.clear();
+    LoadTiles();
+    LoadProgramFile(DefaultProgramFile);
+    DrawFrame();
+    ShowLevel();
+}
+
+void TForm1::ShowAtStart()
+{
+    eLevelNumber->setFocus();
+    eLevelNumber->selectAll();
+    showMaximized();
+    activateWindow();
+}
+
+void TForm1::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
+}
+
+void TForm1::SetUnlimitedLives(bool on)
+{
+    cbOrokElet->setChecked(on);
+}
+
+bool TForm1::UnlimitedLives() const
+{
+    return cbOrokElet->isChecked();
+}
+
+void TForm1::ShowLevel()
+{
+    const int level = CurrentLevel - 1;
+    eLevelNumber->setText(QString::number(CurrentLevel));
+    eLevelName->setText(QString::fromLatin1(Levels.LevelNames[level]));
+    ShowItemText(cbBonus, Levels.BonusTypes[level]);
+    ShowItemText(cbTuzkerek, Levels.ObjectTypes[level]);
+    ShowItemText(cbRepeat, Levels.ShotCounts[level] - 1);
+    DrawLevel();
+}
+
+void TForm1::ShowItemText(QComboBox* box, int index)
+{
+    const QString text = index >= 0 && index < box->count() ? box->itemText(index) : QString();
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+void TForm1::DrawFrame()
+{
+    zq::DrawFrame();
+}
+
+void TForm1::DrawLevel()
+{
+    zq::DrawLevel();
+}
+
+} // namespace zq

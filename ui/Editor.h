@@ -1,0 +1,166 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <string>
+
+#include "level/BrickCode.h"
+#include "level/LevelWindow.h"
+#include "view/BrickPainting.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QMouseEvent;
+class QPushButton;
+class QScrollArea;
+
+namespace zq {
+
+class FocusExitTracker;
+class TPlayfieldImage;
+class TPressButton;
+
+// The main window: the playfield, the level panel beside it and the menu bar. Every control carries
+// its own name as its object name. The window is also the level code's window (LevelWindow): a load
+// sets its caption and check box and refreshes the panel and the playfield through it.
+//
+// Every change a user makes to the level set runs through one of the routines under "Edits", so that
+// each kind of change has exactly one place where it happens.
+class TForm1 : public QMainWindow, public LevelWindow {
+    Q_OBJECT
+public:
+    // Creates the window hidden, with every control in its stored state, and makes it Form1 and the
+    // level code's window. The creation handler FormCreate is run by start-up, not here.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Start-up's work inside the window: level 1, no file, the tiles, the default game file, the frame
+    // and level 1. Failures are raised; start-up reports them.
+    void FormCreate();
+
+    // Shows the window maximized and active, with the keyboard focus in the level-number edit.
+    void ShowAtStart();
+
+    // LevelWindow
+    void SetCaption(const std::string& caption) override;
+    void SetUnlimitedLives(bool on) override;
+    bool UnlimitedLives() const override;
+    void ShowLevel() override;
+    void DrawFrame() override;
+    void DrawLevel() override;
+
+    // Playfield
+    TPlayfieldImage* imgScreen = nullptr;
+
+    // Menus
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QFileDialog* dlgOpen = nullptr;
+    QFileDialog* dlgSave = nullptr;
+
+    // Level panel
+    QLineEdit* eLevelNumber = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* eLevelName = nullptr;
+    QPushButton* btnNextLevel = nullptr;
+    QPushButton* btnPrev = nullptr;
+    QPushButton* btnLast = nullptr;
+    QPushButton* btnFirst = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Saveas1 = nullptr;
+    QComboBox* cbBonus = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* btnChangeName = nullptr;
+    TPressButton* btnFill = nullptr;
+    QPushButton* bntEmpty = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* cbTuzkerek = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* cbRepeat = nullptr;
+    QCheckBox* cbOrokElet = nullptr;   // holds the unlimited-lives flag; a click only toggles it
+    QMenu* Help1 = nullptr;
+    QAction* Help2 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The scroll area that holds the fixed layout and gives a small window its scroll bars.
+    QScrollArea* clientArea = nullptr;
+
+    // Event handlers
+    void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void imgScreenMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void imgScreenMouseUp(Qt::MouseButton button);
+    void bntFillMouseDown(Qt::KeyboardModifiers modifiers);
+    void bntEmptyClick();
+    void eLevelNumberExit();
+    void eLevelNameExit();
+    void btnFirstClick();
+    void btnPrevClick();
+    void btnNextLevelClick();
+    void btnLastClick();
+    void btnChangeNameClick();
+    void cbBonusChange(int index);
+    void cbTuzkerekChange(int index);
+    void cbRepeatChange(int index);
+    void Open1Click();
+    void Save1Click();
+    void Saveas1Click();
+    void Exit1Click();
+    void Help2Click();
+    void About1Click();
+
+    // Edits: the only places where the level set changes on a user's action. A paint stroke is the
+    // press on the playfield and the cells the pointer then moves into while the button stays held.
+    void BeginPaintStroke(PressButton button, int x, int y, bool shift, bool ctrl);
+    void ContinuePaintStroke(int x, int y, bool shift, bool ctrl);
+    void EndPaintStroke();
+    void FillCurrentLevel(BrickCode code);
+    void EmptyCurrentLevel();
+    void StoreLevelName(const std::string& name);
+    void StoreBonusType(int index);
+    void StoreObjectType(int index);
+    void StoreShotCount(int index);
+
+private:
+    void CreateMenus();
+    void CreatePanel(QWidget* client);
+    void CreateFileDialogs();
+    void ConnectHandlers();
+    void PaintStrokeCell(int x, int y, bool shift, bool ctrl);
+    // Shows the text of a box's item the way ShowLevel does: the text only, no item selected.
+    static void ShowItemText(QComboBox* box, int index);
+    // Runs a file dialog in the working directory, offering the path last confirmed in it; gives the
+    // confirmed path, or an empty text when the user cancels.
+    static QString RunFileDialog(QFileDialog* dialog, QString& lastConfirmed);
+    void SaveThroughDialog();
+
+    FocusExitTracker* exitTracker_ = nullptr;
+    QString lastOpenPath_;
+    QString lastSavePath_;
+
+    struct PaintStroke {
+        bool active = false;
+        PressButton button = PressButton::Left;
+        bool inCell = false;   // the pointer is over an editable cell, the one below
+        int row = 0;
+        int column = 0;
+    } stroke_;
+};
+
+// The main window, from the moment it exists until it is destroyed.
+extern TForm1* Form1;
+
+// The texts of the three attribute boxes' items, index 0 first.
+extern const char* const BonusItems[4];
+extern const char* const ObjectItems[4];
+extern const char* const ShotItems[4];
+
+} // namespace zq

@@ -1,1 +1,11 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "ui/StartUp.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const auto mainWindow = zq::StartEditor();
+    // Closing the main window ends the event loop, and the program, with exit code 0.
+    return application.exec();
+}

@@ -1,0 +1,258 @@
+// The main window as it opens: start-up with and without its files, the order of the reports, the
+// stored layout, menus, tab order and the end of the program.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "EditorFixture.h"
+#include "level/LevelSet.h"
+#include "platform/ApplicationTitle.h"
+#include "ui/PlayfieldImage.h"
+#include "ui/WindowFont.h"
+#include "view/Playfield.h"
+#include "view/Tiles.h"
+
+namespace zq::test {
+namespace {
+
+const QString NoProgramCaption = QStringLiteral("Zelmo Quab Leveleditor : No program loaded");
+
+void ExpectFrameAndLevelShown(int level)
+{
+    for (int row = 0; row < ScreenRows; ++row) {
+        for (int column = 0; column < ScreenColumns; ++column) {
+            const int gridRow = row - GridTopScreenRow;
+            int expected = tileEmpty;
+            if (gridRow >= 0 && gridRow < GridRows)
+                expected = TileForCell(Levels.LevelGrids[CellIndex(level, gridRow, column)], gridRow);
+            else if (row == 0 || column == 0 || column == ScreenColumns - 1)
+                expected = tileGrey;
+            EXPECT_EQ(ShownTile(row, column), expected) << "screen row " << row << ", column " << column;
+        }
+    }
+}
+
+void ExpectPanelInStoredState(const TForm1& window)
+{
+    EXPECT_EQ(window.eLevelNumber->text(), "1");
+    EXPECT_EQ(window.eLevelName->text(), "");
+    EXPECT_FALSE(window.eLevelName->isEnabled());
+    for (const QComboBox* box : {window.cbBonus, window.cbTuzkerek, window.cbRepeat}) {
+        EXPECT_EQ(box->currentText(), "") << box->objectName().toStdString();
+        EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
+    }
+    EXPECT_FALSE(window.cbOrokElet->isChecked());
+}
+
+TEST_F(EditorTest, OpensMaximizedOnTheSampleGameWithLevelOneAndTheFocusInTheNumber)
+{
+    Start();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(window->windowTitle(), "Zelmo Quab leveleditor : ZELMO.PRG");
+    EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->normalGeometry(), QRect(46, 47, 640, 480));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
+    EXPECT_EQ(window->eLevelNumber->selectedText(), "1");
+
+    EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(Levels.LevelNames[0]));
+    EXPECT_FALSE(window->eLevelName->isEnabled());
+    EXPECT_EQ(window->cbBonus->currentText(), BonusItems[Levels.BonusTypes[0]]);
+    EXPECT_EQ(window->cbTuzkerek->currentText(), ObjectItems[Levels.ObjectTypes[0]]);
+    EXPECT_EQ(window->cbRepeat->currentText(), ShotItems[Levels.ShotCounts[0] - 1]);
+    EXPECT_EQ(window->cbRepeat->currentIndex(), -1);
+    ExpectFrameAndLevelShown(1);
+}
+
+TEST_F(EditorTest, WithoutTheGameFileReportsItBeforeTheWindowAndOpensEmpty)
+{
+    RemoveFile(QStringLiteral("ZELMO.PRG"));
+    Start();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{"File not found."});
+    EXPECT_EQ(messages.at(0).kind, ShownMessage::ErrorReport);
+    EXPECT_FALSE(windowVisibleAtMessage.at(0));
+    EXPECT_EQ(window->windowTitle(), NoProgramCaption);
+    EXPECT_EQ(CurrentFileName, "");
+    EXPECT_EQ(CurrentLevel, 1);
+    EXPECT_FALSE(Playfield.IsDrawn());
+    ExpectPanelInStoredState(*window);
+    EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
+}
+
+TEST_F(EditorTest, WithATileMissingReportsItAndLoadsNoGame)
+{
+    RemoveFile(QStringLiteral("ALFAL.BMP"));
+    Start();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{"Cannot open file ALFAL.BMP."});
+    EXPECT_FALSE(windowVisibleAtMessage.at(0));
+    EXPECT_EQ(CurrentFileName, "");
+    EXPECT_EQ(window->windowTitle(), NoProgramCaption);
+    EXPECT_FALSE(Playfield.IsDrawn());
+    ExpectPanelInStoredState(*window);
+    EXPECT_EQ(Tiles[tileBlue], LoadBitmapFile(QStringLiteral("KEK.BMP")));
+    QImage blank(TileWidth, TileHeight, Tiles[tileAlfal].format());
+    blank.fill(Qt::white);
+    EXPECT_EQ(Tiles[tileAlfal], blank);
+}
+
+TEST_F(EditorTest, ReportsTheGameFileBeforeTheHelpFileAndStartsAllTheSame)
+{
+    RemoveFile(QStringLiteral("ZELMO.PRG"));
+    RemoveFile(QStringLiteral("ZQ_EDIT.RTF"));
+    Start();
+    EXPECT_EQ(MessageTexts(), (std::vector<QString>{"File not found.", "Cannot open file ZQ_EDIT.RTF."}));
+    EXPECT_EQ(windowVisibleAtMessage, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(EditorTest, TheRealErrorBoxHasTheTitleTheStopIconAndOneOkButton)
+{
+    SetMessageRecorder(nullptr);
+    RemoveFile(QStringLiteral("ZELMO.PRG"));
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        bool mainWindowVisible = true;
+    } seen;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen = {box->windowTitle(), box->text(), box->icon(), {}, Form1 != nullptr && Form1->isVisible()};
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(10);
+    Start();
+    EXPECT_EQ(seen.title, ApplicationTitle());
+    EXPECT_EQ(seen.text, "File not found.");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    EXPECT_FALSE(seen.mainWindowVisible);
+}
+
+TEST_F(EditorTest, EveryControlHasItsNameCaptionPlaceAndSize)
+{
+    Start();
+    struct Place {
+        const char* name;
+        QRect bounds;
+        const char* caption;
+    };
+    const Place places[] = {
+        {"imgScreen", {0, 0, 448, 384}, nullptr},
+        {"Label1", {448, 0, 158, 16}, "Level number & name :"},
+        {"eLevelNumber", {448, 16, 37, 21}, nullptr},
+        {"eLevelName", {488, 16, 49, 21}, nullptr},
+        {"Label2", {448, 40, 108, 16}, "Type of bonus :"},
+        {"cbBonus", {448, 56, 145, 21}, nullptr},
+        {"Label3", {448, 84, 109, 16}, "Type of object :"},
+        {"cbTuzkerek", {448, 100, 145, 21}, nullptr},
+        {"Label4", {448, 124, 113, 16}, "How many shot :"},
+        {"cbRepeat", {448, 140, 145, 21}, nullptr},
+        {"btnFirst", {448, 164, 80, 25}, "F&irst level"},
+        {"btnPrev", {448, 192, 80, 25}, "&Previous level"},
+        {"btnNextLevel", {448, 220, 80, 25}, "&Next level"},
+        {"btnLast", {448, 248, 80, 25}, "&Last level"},
+        {"btnChangeName", {448, 276, 109, 25}, "&Change the name"},
+        {"btnFill", {448, 304, 75, 25}, "Fill"},
+        {"bntEmpty", {448, 332, 75, 25}, "Empty"},
+        {"cbOrokElet", {448, 360, 97, 17}, "Unlimited live."},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), place.bounds);
+        if (place.caption != nullptr) {
+            EXPECT_TRUE(CaptionFits(control)) << "caption cut off";
+        }
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_EQ(label->text(), place.caption);
+            EXPECT_TRUE(label->font().bold());
+            EXPECT_EQ(label->font().pixelSize(), 13);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_EQ(button->text(), place.caption);
+            EXPECT_EQ(button->font().pixelSize(), 11);
+        }
+    }
+    for (const QComboBox* box : {window->cbBonus, window->cbTuzkerek, window->cbRepeat})
+        EXPECT_TRUE(box->isEditable());
+    EXPECT_EQ(window->btnFill->toolTip(), "Avail.: Alone, CTRL, SHIFT !");
+}
+
+TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndNoShortcuts)
+{
+    Start();
+    const QList<QAction*> menus = window->MainMenu1->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    EXPECT_EQ(menus[1]->text(), "&Help");
+    const auto captions = [](const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* item : menu->actions()) {
+            texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+        }
+        return texts;
+    };
+    EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "-", "&Exit"}));
+    EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
+    for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Help2", "N2", "About1"})
+        EXPECT_NE(window->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(EditorTest, TabVisitsThePanelInItsOrderAndSkipsTheLockedName)
+{
+    Start();
+    const std::vector<QWidget*> order{window->cbBonus, window->btnFirst, window->btnPrev, window->btnNextLevel,
+                                         window->btnLast, window->btnChangeName, window->btnFill, window->bntEmpty,
+                                         window->cbTuzkerek, window->cbRepeat, window->cbOrokElet, window->eLevelNumber};
+    for (QWidget* expected : order) {
+        PressTab();
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(EditorTest, ASmallWindowGetsScrollBarsAndMovesNoControl)
+{
+    Start();
+    window->showNormal();
+    window->resize(300, 200);
+    QTRY_VERIFY(window->clientArea->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(window->clientArea->verticalScrollBar()->isVisible());
+    EXPECT_EQ(window->imgScreen->geometry(), QRect(0, 0, 448, 384));
+    EXPECT_EQ(window->cbOrokElet->geometry(), QRect(448, 360, 97, 17));
+    window->resize(900, 700);
+    QTRY_VERIFY(!window->clientArea->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(EditorTest, ExitEndsTheEventLoopWithCodeZeroAndSavesNothing)
+{
+    Start();
+    const QByteArray before = ReadFile(QStringLiteral("ZELMO.PRG"));
+    QTest::mouseClick(window->btnFill, Qt::LeftButton);
+    QTimer::singleShot(0, window->Exit1, &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ReadFile(QStringLiteral("ZELMO.PRG")), before);
+}
+
+} // namespace
+} // namespace zq::test

@@ -1,0 +1,202 @@
+#include "EditorFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "level/LevelSet.h"
+#include "platform/BinaryFile.h"
+#include "ui/PlayfieldImage.h"
+#include "ui/StartUp.h"
+#include "view/Playfield.h"
+#include "view/Tiles.h"
+
+namespace zq::test {
+
+void EditorTest::SetUp()
+{
+    ASSERT_TRUE(work_.isValid());
+    const QDir data(QStringLiteral(ZQ_DATA_DIR));
+    for (const QString& name : data.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(data.filePath(name), work_.filePath(name))) << name.toStdString();
+    previousDirectory_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work_.path()));
+    ResetLevelState();
+    Playfield.Clear();
+    SetMessageRecorder([this](const ShownMessage& message) {
+        messages.push_back(message);
+        windowVisibleAtMessage.push_back(Form1 != nullptr && Form1->isVisible());
+    });
+}
+
+void EditorTest::TearDown()
+{
+    window.reset();
+    SetMessageRecorder(nullptr);
+    SetWriteCallForTests(nullptr);
+    QDir::setCurrent(previousDirectory_);
+    ResetLevelState();
+    Playfield.Clear();
+}
+
+void EditorTest::RemoveFile(const QString& name)
+{
+    ASSERT_TRUE(QFile::remove(work_.filePath(name))) << name.toStdString();
+}
+
+void EditorTest::Start()
+{
+    window = StartEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+QByteArray EditorTest::ReadFile(const QString& name) const
+{
+    QFile file(QDir(work_.path()).absoluteFilePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<QString> EditorTest::MessageTexts() const
+{
+    std::vector<QString> texts;
+    for (const ShownMessage& message : messages)
+        texts.push_back(message.text);
+    return texts;
+}
+
+void EditorTest::Click(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(widget, button, modifiers);
+}
+
+void EditorTest::PressOnPlayfield(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(window->imgScreen, button, modifiers, QPoint(x, y));
+}
+
+void EditorTest::MoveOnPlayfield(int x, int y, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at(x, y);
+    QMouseEvent move(QEvent::MouseMove, at, window->imgScreen->mapToGlobal(at), Qt::NoButton, buttons, modifiers);
+    QApplication::sendEvent(window->imgScreen, &move);
+}
+
+void EditorTest::ReleaseOnPlayfield(int x, int y, Qt::MouseButton button)
+{
+    QTest::mouseRelease(window->imgScreen, button, {}, QPoint(x, y));
+}
+
+void EditorTest::PressTab()
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Tab);
+}
+
+void EditorTest::TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void EditorTest::TypeLevelNumber(const QString& text)
+{
+    window->eLevelNumber->setFocus(Qt::TabFocusReason);
+    window->eLevelNumber->selectAll();
+    QTest::keyClick(window->eLevelNumber, Qt::Key_Delete);
+    QTest::keyClicks(window->eLevelNumber, text);
+}
+
+void EditorTest::PickItem(QComboBox* box, const QString& item)
+{
+    const int index = box->findText(item);
+    ASSERT_GE(index, 0) << item.toStdString();
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect itemArea = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemArea.center());
+    QTRY_VERIFY(!list->window()->isVisible());
+}
+
+int ShownTile(int screenRow, int screenColumn)
+{
+    if (!Playfield.IsDrawn())
+        return -1;
+    const QImage shown = Playfield.Picture()
+                             .copy(screenColumn * TileWidth, screenRow * TileHeight, TileWidth, TileHeight)
+                             .convertToFormat(QImage::Format_RGB32);
+    for (int tile = 0; tile < TileCount; ++tile) {
+        if (Tiles[tile].copy(0, 0, TileWidth, TileHeight).convertToFormat(QImage::Format_RGB32) == shown)
+            return tile;
+    }
+    return -1;
+}
+
+void MarkGridCell(int gridRow, int gridColumn)
+{
+    // The wall tile never shows inside the grid unless a grey brick is there.
+    Playfield.DrawTile(gridColumn * TileWidth, (gridRow + 3) * TileHeight, tileGrey);
+}
+
+FileDialogAnswer::FileDialogAnswer(std::function<QString(QFileDialog&)> answer)
+    : answer_(std::move(answer))
+    , timer_(new QTimer)
+{
+    timer_->setInterval(10);
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        ++shown_;
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        directory_ = dialog->directory().absolutePath();
+        offeredName_ = nameEdit ? nameEdit->text() : QString();
+        const QString name = answer_(*dialog);
+        if (name.isEmpty() || nameEdit == nullptr) {
+            dialog->reject();
+            return;
+        }
+        nameEdit->setText(name);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    });
+    timer_->start();
+}
+
+FileDialogAnswer::~FileDialogAnswer()
+{
+    delete timer_;
+}
+
+std::function<QString(QFileDialog&)> Type(const QString& name)
+{
+    return [name](QFileDialog&) { return name; };
+}
+
+std::function<QString(QFileDialog&)> Cancel()
+{
+    return [](QFileDialog&) { return QString(); };
+}
+
+int PackedPair(BrickCode code)
+{
+    switch (code) {
+    case bcEmpty: return 0;
+    case bcColoured: return 1;
+    case bcAlfal: return 2;
+    case bcGrey: return 3;
+    }
+    return -1;
+}
+
+} // namespace zq::test

@@ -1,0 +1,96 @@
+#pragma once
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "level/BrickCode.h"
+#include "platform/MessageBoxes.h"
+#include "ui/Editor.h"
+#include "ui/PanelButtons.h"
+#include "view/BrickPainting.h"
+
+class QFileDialog;
+
+namespace zq::test {
+
+// Each case starts the editor as the program does, in a working folder of its own that holds the
+// shipped files, with the message boxes replaced by a recorder. Nothing of one case reaches the next.
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Removes a shipped file from the working folder before the start.
+    void RemoveFile(const QString& name);
+    // Runs the program's start-up and waits until the main window is active.
+    void Start();
+
+    QString PathOf(const QString& name) const { return work_.filePath(name); }
+    QByteArray ReadFile(const QString& name) const;
+
+    // The text of every box shown since the start (error reports with their full stop).
+    std::vector<QString> MessageTexts() const;
+
+    // Input through the real widgets.
+    void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void PressOnPlayfield(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    // A move over the playfield with buttons held, as during a drag (QTest moves carry no buttons).
+    void MoveOnPlayfield(int x, int y, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {});
+    void ReleaseOnPlayfield(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    void PressTab();
+    // Types text into a widget key by key, letters beyond ASCII included.
+    static void TypeText(QWidget* widget, const QString& text);
+    // Gives the level-number edit the focus with its text selected, as Tab does, and types text.
+    void TypeLevelNumber(const QString& text);
+    // Opens a box's list and clicks its item, as a user picks it.
+    void PickItem(QComboBox* box, const QString& item);
+
+    std::unique_ptr<TForm1> window;
+    std::vector<ShownMessage> messages;
+    std::vector<bool> windowVisibleAtMessage;
+
+private:
+    QTemporaryDir work_;
+    QString previousDirectory_;
+};
+
+// The index of the tile that the playfield shows at a screen cell, or -1 for none of them.
+int ShownTile(int screenRow, int screenColumn);
+// The same for a cell of the level grid.
+inline int ShownGridTile(int gridRow, int gridColumn) { return ShownTile(gridRow + 3, gridColumn); }
+// Draws the wall tile over a grid cell, to see whether the cell is drawn again.
+void MarkGridCell(int gridRow, int gridColumn);
+
+// Answers the next modal file dialog from a timer while a command runs it: the dialog is given to
+// answer, which returns the name to type (and confirm with Enter) or an empty text to cancel. Records
+// the folder and the offered name the dialog showed.
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(std::function<QString(QFileDialog&)> answer);
+    ~FileDialogAnswer();
+    int Shown() const { return shown_; }
+    QString Directory() const { return directory_; }
+    QString OfferedName() const { return offeredName_; }
+
+private:
+    std::function<QString(QFileDialog&)> answer_;
+    int shown_ = 0;
+    QString directory_;
+    QString offeredName_;
+    class QTimer* timer_;
+};
+
+// A fixed file name to type into a file dialog.
+std::function<QString(QFileDialog&)> Type(const QString& name);
+// Cancels the dialog.
+std::function<QString(QFileDialog&)> Cancel();
+
+// The playfield cell codes of the packed grid byte that holds a cell, for checking saved bytes.
+int PackedPair(BrickCode code);
+
+} // namespace zq::test

@@ -1,0 +1,272 @@
+// The level panel driven as a user does: the navigation buttons, the level-number entry, the name edit
+// and the three attribute boxes.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "EditorFixture.h"
+#include "level/LevelSet.h"
+#include "view/Tiles.h"
+
+namespace zq::test {
+namespace {
+
+class LevelPanelTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        Start();
+        // Grid cell (0, 1) of every level holds a coloured brick, so that a mark drawn over it shows
+        // whether the level was drawn again.
+        for (int level = 1; level <= LevelCount; ++level)
+            Levels.LevelGrids[CellIndex(level, 0, 1)] = bcColoured;
+    }
+
+    void GoTo(int level)
+    {
+        CurrentLevel = static_cast<std::uint8_t>(level);
+        window->ShowLevel();
+    }
+
+    std::string StoredName() const { return Levels.LevelNames[CurrentLevel - 1]; }
+};
+
+TEST_F(LevelPanelTest, NavigationButtonsStopAtTheEndsAndFirstAndLastAlwaysRedraw)
+{
+    struct Case {
+        int start;
+        QPushButton* TForm1::*button;
+        int expected;
+        bool redraws;
+    };
+    PressTab();   // the first move away from the number edit redraws the level
+    const Case cases[] = {
+        {1, &TForm1::btnPrev, 1, false},      {32, &TForm1::btnNextLevel, 32, false},
+        {1, &TForm1::btnFirst, 1, true},      {32, &TForm1::btnLast, 32, true},
+        {1, &TForm1::btnNextLevel, 2, true},  {2, &TForm1::btnPrev, 1, true},
+        {17, &TForm1::btnFirst, 1, true},     {17, &TForm1::btnLast, 32, true},
+    };
+    for (const Case& c : cases) {
+        QPushButton* button = (*window).*c.button;
+        SCOPED_TRACE(button->objectName().toStdString() + " at level " + std::to_string(c.start));
+        GoTo(c.start);
+        MarkGridCell(0, 1);
+        Click(button);
+        EXPECT_EQ(CurrentLevel, c.expected);
+        EXPECT_EQ(window->eLevelNumber->text(), QString::number(c.expected));
+        EXPECT_EQ(ShownGridTile(0, 1), c.redraws ? tileYellow : tileGrey);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LevelPanelTest, LeavingTheNumberEntryShowsTheLevelOrReports)
+{
+    const QString outOfRange = QStringLiteral("Please 1 between 32 !");
+    const auto notANumber = [](const char* text) {
+        return QStringLiteral("'%1' is not a valid integer value.").arg(QString::fromLatin1(text));
+    };
+    struct Case {
+        const char* typed;
+        int level;           // 0: the level stays 3
+        QString message;     // empty: none
+    };
+    const Case cases[] = {
+        {"32", 32, {}}, {" 7", 7, {}}, {"+7", 7, {}}, {"07", 7, {}}, {"$1F", 31, {}}, {"3", 3, {}},
+        {"0", 0, outOfRange}, {"33", 0, outOfRange}, {"-5", 0, outOfRange}, {"257", 0, outOfRange},
+        {"2147483647", 0, outOfRange}, {"$FFFFFFFF", 0, outOfRange},
+        {"7 ", 0, notANumber("7 ")}, {"7a", 0, notANumber("7a")}, {"", 0, notANumber("")},
+        {"$", 0, notANumber("$")}, {"12345678901", 0, notANumber("12345678901")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+        GoTo(3);
+        messages.clear();
+        TypeLevelNumber(QString::fromLatin1(c.typed));
+        MarkGridCell(0, 1);
+        PressTab();
+        EXPECT_EQ(QApplication::focusWidget(), window->cbBonus);
+        if (c.level != 0) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(CurrentLevel, c.level);
+            EXPECT_EQ(window->eLevelNumber->text(), QString::number(c.level));
+            EXPECT_EQ(ShownGridTile(0, 1), tileYellow);
+        } else {
+            ASSERT_EQ(MessageTexts(), std::vector<QString>{c.message});
+            EXPECT_EQ(messages[0].kind, c.message == outOfRange ? ShownMessage::PlainMessage : ShownMessage::ErrorReport);
+            EXPECT_EQ(CurrentLevel, 3);
+            EXPECT_EQ(window->eLevelNumber->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(ShownGridTile(0, 1), tileGrey);
+        }
+    }
+}
+
+TEST_F(LevelPanelTest, TypingFiveThenClickingNextShowsLevelSix)
+{
+    ASSERT_EQ(QApplication::focusWidget(), window->eLevelNumber);
+    QTest::keyClicks(window->eLevelNumber, QStringLiteral("5"));
+    Click(window->btnNextLevel);
+    EXPECT_EQ(CurrentLevel, 6);
+    EXPECT_EQ(window->eLevelNumber->text(), "6");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LevelPanelTest, TheEntryIsCheckedOnlyWhenTheFocusMovesToAnotherControl)
+{
+    TypeLevelNumber(QStringLiteral("x"));
+    // A menu opened and closed from the keyboard, and the window losing and regaining activation.
+    QTest::keyClick(window->eLevelNumber, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(window->File1->isVisible());
+    QTest::keyClick(window->File1, Qt::Key_Escape);
+    QTRY_VERIFY(!window->File1->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), window->eLevelNumber);
+    EXPECT_TRUE(messages.empty());
+
+    // Each move to another control checks the text again; a right press on a button moves nothing.
+    Click(window->btnFirst, Qt::RightButton);
+    EXPECT_TRUE(messages.empty());
+    PressTab();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    PressTab();
+    EXPECT_EQ(MessageTexts(), (std::vector<QString>(2, "'x' is not a valid integer value.")));
+}
+
+TEST_F(LevelPanelTest, AButtonLeftDownWhileAReportWasShownIsReleased)
+{
+    // Under X11 the report swallows the release of the press that moved the focus; the button then
+    // stays down. A button in that state is let go once the report is closed.
+    TypeLevelNumber(QStringLiteral("x"));
+    window->btnNextLevel->setDown(true);
+    PressTab();
+    ASSERT_EQ(messages.size(), 1u);
+    QTRY_VERIFY(!window->btnNextLevel->isDown());
+}
+
+TEST_F(LevelPanelTest, ANameEditStoresFiveCharactersPaddedWithBlanks)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"ab", "AB", "AB   "},
+        {"", "", "     "},
+        {"abcdefg", "ABCDE", "ABCDE"},
+        {"z9 [-", "Z9 [-", "Z9 [-"},
+        // Only characters with a single-byte form are taken; a capital without one keeps its letter.
+        {QString::fromUtf8("\xC3\xA9\xE2\x82\xAC" "x"), QString::fromUtf8("\xC3\x89" "X"), "\xC9X   "},
+        {QString::fromUtf8("\xC3\xBF"), QString::fromUtf8("\xC3\xBF"), "\xFF    "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        GoTo(4);
+        const QString before = QString::fromLatin1(StoredName());
+        Click(window->btnChangeName);
+        ASSERT_TRUE(window->eLevelName->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), window->eLevelName);
+        EXPECT_EQ(window->eLevelName->selectedText(), before);
+        QTest::keyClick(window->eLevelName, Qt::Key_Delete);
+        TypeText(window->eLevelName, c.typed);
+        EXPECT_EQ(window->eLevelName->text(), c.shown);
+        PressTab();
+        EXPECT_EQ(StoredName(), c.stored);
+        EXPECT_FALSE(window->eLevelName->isEnabled());
+        EXPECT_EQ(window->eLevelName->text(), c.shown);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LevelPanelTest, ChangeTheNameWhileEditingStoresAndOpensTheEditAgain)
+{
+    GoTo(2);
+    Click(window->btnChangeName);
+    QTest::keyClicks(window->eLevelName, QStringLiteral("q"));
+    // A press on the playfield moves no focus: the edit stays open.
+    PressOnPlayfield(100, 100);
+    ReleaseOnPlayfield(100, 100);
+    EXPECT_EQ(QApplication::focusWidget(), window->eLevelName);
+    EXPECT_NE(StoredName(), "Q    ");
+    Click(window->btnChangeName);
+    EXPECT_EQ(StoredName(), "Q    ");
+    EXPECT_TRUE(window->eLevelName->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window->eLevelName);
+    EXPECT_EQ(window->eLevelName->selectedText(), "Q");
+}
+
+TEST_F(LevelPanelTest, PickingAnItemStoresItsValue)
+{
+    struct Case {
+        QComboBox* TForm1::*box;
+        const char* item;
+        std::array<std::uint8_t, LevelCount> LevelSet::*field;
+        int stored;
+    };
+    const Case cases[] = {
+        {&TForm1::cbRepeat, "4 X", &LevelSet::ShotCounts, 4},
+        {&TForm1::cbRepeat, "1 X", &LevelSet::ShotCounts, 1},
+        {&TForm1::cbBonus, "Not a BONUS level", &LevelSet::BonusTypes, 0},
+        {&TForm1::cbBonus, "Break thru wall", &LevelSet::BonusTypes, 3},
+        {&TForm1::cbTuzkerek, "Triangle", &LevelSet::ObjectTypes, 2},
+        {&TForm1::cbTuzkerek, "None", &LevelSet::ObjectTypes, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        (Levels.*c.field)[8] = 0xFE;
+        GoTo(9);
+        PickItem((*window).*c.box, QString::fromLatin1(c.item));
+        EXPECT_EQ((Levels.*c.field)[8], c.stored);
+        EXPECT_EQ(((*window).*c.box)->currentText(), c.item);
+    }
+}
+
+TEST_F(LevelPanelTest, PickingTheItemAlreadyShownStoresItToo)
+{
+    Levels.ShotCounts[0] = 3;
+    GoTo(1);
+    Levels.ShotCounts[0] = 4;
+    PickItem(window->cbRepeat, QStringLiteral("3 X"));
+    EXPECT_EQ(Levels.ShotCounts[0], 3);
+}
+
+TEST_F(LevelPanelTest, TypingIntoABoxStoresNothingAndTheNextShowRestoresIt)
+{
+    Levels.ObjectTypes[0] = 1;
+    GoTo(1);
+    window->cbTuzkerek->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->cbTuzkerek, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window->cbTuzkerek, QStringLiteral("Disk"));
+    QTest::keyClick(window->cbTuzkerek, Qt::Key_Return);
+    EXPECT_EQ(window->cbTuzkerek->currentText(), "Disk");
+    EXPECT_EQ(Levels.ObjectTypes[0], 1);
+    Click(window->btnFirst);
+    EXPECT_EQ(window->cbTuzkerek->currentText(), "Circle");
+}
+
+TEST_F(LevelPanelTest, AStoredValueWithoutAnItemShowsAnEmptyBoxAndStays)
+{
+    Levels.ShotCounts[5] = 0;
+    Levels.BonusTypes[5] = 7;
+    GoTo(6);
+    EXPECT_EQ(window->cbRepeat->currentText(), "");
+    EXPECT_EQ(window->cbBonus->currentText(), "");
+    Click(window->btnNextLevel);
+    Click(window->btnPrev);
+    EXPECT_EQ(Levels.ShotCounts[5], 0);
+    EXPECT_EQ(Levels.BonusTypes[5], 7);
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
+} // namespace zq::test

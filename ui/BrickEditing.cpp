@@ -1,0 +1,119 @@
+// Editing the bricks with the mouse: painting on the playfield, Fill and Empty.
+#include "ui/Editor.h"
+
+#include <QComboBox>
+#include <optional>
+
+#include "level/LevelSet.h"
+#include "ui/PlayfieldImage.h"
+#include "view/Playfield.h"
+
+namespace zq {
+
+namespace {
+
+std::optional<PressButton> PaintButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return PressButton::Left;
+    case Qt::RightButton: return PressButton::Right;
+    case Qt::MiddleButton: return PressButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+Qt::MouseButton QtButton(PressButton button)
+{
+    switch (button) {
+    case PressButton::Left: return Qt::LeftButton;
+    case PressButton::Right: return Qt::RightButton;
+    case PressButton::Middle: return Qt::MiddleButton;
+    }
+    return Qt::NoButton;
+}
+
+} // namespace
+
+void TForm1::imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    if (const auto paintButton = PaintButton(button))
+        BeginPaintStroke(*paintButton, x, y, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
+}
+
+void TForm1::imgScreenMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    if (!stroke_.active)
+        return;
+    // A release that never reached the playfield (another window took the pointer) ends the stroke too.
+    if (!(buttons & QtButton(stroke_.button))) {
+        EndPaintStroke();
+        return;
+    }
+    ContinuePaintStroke(x, y, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
+}
+
+void TForm1::imgScreenMouseUp(Qt::MouseButton button)
+{
+    if (stroke_.active && PaintButton(button) == stroke_.button)
+        EndPaintStroke();
+}
+
+void TForm1::bntFillMouseDown(Qt::KeyboardModifiers modifiers)
+{
+    FillCurrentLevel(FillValue(modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier));
+}
+
+void TForm1::bntEmptyClick()
+{
+    EmptyCurrentLevel();
+}
+
+void TForm1::BeginPaintStroke(PressButton button, int x, int y, bool shift, bool ctrl)
+{
+    stroke_ = PaintStroke{};
+    stroke_.active = true;
+    stroke_.button = button;
+    PaintStrokeCell(x, y, shift, ctrl);
+}
+
+void TForm1::ContinuePaintStroke(int x, int y, bool shift, bool ctrl)
+{
+    PaintStrokeCell(x, y, shift, ctrl);
+}
+
+void TForm1::EndPaintStroke()
+{
+    stroke_.active = false;
+}
+
+// Paints the cell under (x, y) as a press there would, unless the stroke has painted it already and the
+// pointer has not left it since.
+void TForm1::PaintStrokeCell(int x, int y, bool shift, bool ctrl)
+{
+    int row = 0;
+    int column = 0;
+    const bool onPicture = x >= 0 && x < PlayfieldWidth && y >= 0 && y < PlayfieldHeight;
+    if (!onPicture || !EditableCellAt(x, y, row, column)) {
+        stroke_.inCell = false;
+        return;
+    }
+    if (stroke_.inCell && stroke_.row == row && stroke_.column == column)
+        return;
+    stroke_.inCell = true;
+    stroke_.row = row;
+    stroke_.column = column;
+    if (PaintCellAt(x, y, stroke_.button, shift, ctrl).shotCountRaised)
+        ShowItemText(cbRepeat, Levels.ShotCounts[CurrentLevel - 1] - 1);
+}
+
+void TForm1::FillCurrentLevel(BrickCode code)
+{
+    FillLevel(code);
+}
+
+void TForm1::EmptyCurrentLevel()
+{
+    FillLevel(bcEmpty);
+}
+
+} // namespace zq

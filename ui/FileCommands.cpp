@@ -1,0 +1,100 @@
+// The File menu: Open, Save, Save as and Exit, and the two file dialogs they use.
+#include "ui/Editor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include "level/LevelSet.h"
+#include "level/ProgramFile.h"
+#include "ui/About.h"
+#include "ui/Unit2.h"
+
+namespace zq {
+
+namespace {
+
+QFileDialog* GameFileDialog(QWidget* owner, const char* name, QFileDialog::AcceptMode mode)
+{
+    auto* dialog = new QFileDialog(owner);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // Qt matches name filters in any letter case, so ZELMO.PRG is listed.
+    dialog->setNameFilter(QStringLiteral("Commodore files (*.prg)"));
+    // Any file: the open dialog hands a typed name of a missing file on to the load, which reports it.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(mode);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setDefaultSuffix(QString());
+    return dialog;
+}
+
+std::string FileSystemName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+void TForm1::CreateFileDialogs()
+{
+    dlgOpen = GameFileDialog(this, "dlgOpen", QFileDialog::AcceptOpen);
+    dlgSave = GameFileDialog(this, "dlgSave", QFileDialog::AcceptSave);
+}
+
+QString TForm1::RunFileDialog(QFileDialog* dialog, QString& lastConfirmed)
+{
+    // The working directory as it is now; a dialog keeps the folder it was last given otherwise. The
+    // offered name is the last one confirmed, not whatever was typed before a cancel.
+    dialog->setDirectory(QDir::currentPath());
+    dialog->selectFile(lastConfirmed);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    lastConfirmed = dialog->selectedFiles().constFirst();
+    return lastConfirmed;
+}
+
+void TForm1::Open1Click()
+{
+    const QString path = RunFileDialog(dlgOpen, lastOpenPath_);
+    if (!path.isEmpty())
+        LoadProgramFile(FileSystemName(path));
+}
+
+void TForm1::Save1Click()
+{
+    if (CurrentFileName.empty())
+        SaveThroughDialog();
+    else
+        SaveProgramFile(CurrentFileName);
+}
+
+void TForm1::Saveas1Click()
+{
+    SaveThroughDialog();
+}
+
+void TForm1::SaveThroughDialog()
+{
+    const QString path = RunFileDialog(dlgSave, lastSavePath_);
+    if (!path.isEmpty())
+        SaveProgramFile(FileSystemName(path));
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::Help2Click()
+{
+    if (Form2 != nullptr)
+        Form2->exec();
+}
+
+void TForm1::About1Click()
+{
+    ShowAbout();
+}
+
+} // namespace zq

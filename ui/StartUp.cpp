@@ -1,0 +1,17 @@
+#include "ui/StartUp.h"
+
+#include "platform/EventGuard.h"
+#include "ui/Unit2.h"
+
+namespace zq {
+
+std::unique_ptr<TForm1> StartEditor()
+{
+    auto window = std::make_unique<TForm1>();
+    RunGuarded([&] { window->FormCreate(); });
+    CreateHelpWindow(window.get());
+    window->ShowAtStart();
+    return window;
+}
+
+} // namespace zq
