@@ -143,10 +143,9 @@ int ShownTile(int screenRow, int screenColumn)
     return -1;
 }
 
-void MarkGridCell(int gridRow, int gridColumn)
+void MarkGridCell(int gridRow, int gridColumn, int tile)
 {
-    // The wall tile never shows inside the grid unless a grey brick is there.
-    Playfield.DrawTile(gridColumn * TileWidth, (gridRow + 3) * TileHeight, tileGrey);
+    Playfield.DrawTile(gridColumn * TileWidth, (gridRow + 3) * TileHeight, tile);
 }
 
 FileDialogAnswer::FileDialogAnswer(std::function<QString(QFileDialog&)> answer)

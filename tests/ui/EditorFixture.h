@@ -63,8 +63,8 @@ private:
 int ShownTile(int screenRow, int screenColumn);
 // The same for a cell of the level grid.
 inline int ShownGridTile(int gridRow, int gridColumn) { return ShownTile(gridRow + 3, gridColumn); }
-// Draws the wall tile over a grid cell, to see whether the cell is drawn again.
-void MarkGridCell(int gridRow, int gridColumn);
+// Draws a tile over a grid cell (the wall tile unless told), to see whether the cell is drawn again.
+void MarkGridCell(int gridRow, int gridColumn, int tile = 1);
 
 // Answers the next modal file dialog from a timer while a command runs it: the dialog is given to
 // answer, which returns the name to type (and confirm with Enter) or an empty text to cancel. Records
