@@ -1,6 +1,7 @@
 // Starts a program and reports how long it takes until its first top-level window is mapped and shows
-// painted pixels, and the program's peak memory (VmHWM) at that moment. Needs an X server whose root
-// window is black (Xvfb -br): a window counts as painted once any of its pixels is not black.
+// painted pixels, and the program's peak memory (VmHWM) half a second later, once start-up has settled.
+// Needs an X server whose root window is black (Xvfb -br): a window counts as painted once any of its
+// pixels is not black.
 //
 // Usage: startup_probe PROGRAM [ARGS...]   prints "first_paint_ms=<ms> peak_kib=<KiB>"
 #include <chrono>
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
         if (!painted) std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const long peak = PeakMemoryKib(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
