@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -89,6 +88,14 @@ Button* PanelButton(QWidget* client, const char* name, const char* caption, QRec
 
 } // namespace
 
+QIcon EditorIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/zq_edit-32.png"));
+    icon.addFile(QStringLiteral(":/icons/zq_edit-48.png"));
+    return icon;
+}
+
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -96,10 +103,7 @@ TForm1::TForm1(QWidget* parent)
     AttachLevelWindow(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(NoProgramCaption));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/zq_edit-32.png"));
-    icon.addFile(QStringLiteral(":/icons/zq_edit-48.png"));
-    setWindowIcon(icon);
+    setWindowIcon(EditorIcon());
 
     CreateMenus();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <string>
@@ -157,6 +158,9 @@ private:
 
 // The main window, from the moment it exists until it is destroyed.
 extern TForm1* Form1;
+
+// The program's icon, in the sizes it comes in.
+QIcon EditorIcon();
 
 // The texts of the three attribute boxes' items, index 0 first.
 extern const char* const BonusItems[4];

@@ -63,7 +63,7 @@ TEST_F(EditorTest, OpensMaximizedOnTheSampleGameWithLevelOneAndTheFocusInTheNumb
     EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->normalGeometry(), QRect(46, 47, 640, 480));
-    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {48, 48}}));
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
     EXPECT_EQ(window->eLevelNumber->selectedText(), "1");
 
