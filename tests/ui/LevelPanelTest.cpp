@@ -2,6 +2,8 @@
 // and the three attribute boxes.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +12,7 @@
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
+#include "platform/ApplicationTitle.h"
 #include "view/Tiles.h"
 
 namespace zq::test {
@@ -140,6 +143,46 @@ TEST_F(LevelPanelTest, TheEntryIsCheckedOnlyWhenTheFocusMovesToAnotherControl)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     PressTab();
     EXPECT_EQ(MessageTexts(), (std::vector<QString>(2, "'x' is not a valid integer value.")));
+}
+
+TEST_F(LevelPanelTest, TheRealBoxesOfTheEntryShowOnceEachAndCloseWithEnterOrEsc)
+{
+    SetMessageRecorder(nullptr);
+    struct Seen {
+        QString title, text;
+        QStringList buttons;
+    };
+    std::vector<Seen> seen;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr || !box->isVisible())
+            return;
+        Seen shown{box->windowTitle(), {}, {}};
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->pixmap().isNull())
+                shown.text = label->text();
+        for (const QPushButton* button : box->findChildren<QPushButton*>())
+            shown.buttons << button->text();
+        seen.push_back(shown);
+        QTest::keyClick(box, seen.size() == 1 ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    answer.start(10);
+    for (const char* typed : {"99", "x"}) {
+        TypeLevelNumber(QString::fromLatin1(typed));
+        PressTab();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].title, ApplicationTitle());
+    EXPECT_EQ(seen[0].text, "Please 1 between 32 !");
+    EXPECT_EQ(seen[0].buttons, QStringList{"OK"});
+    EXPECT_EQ(seen[1].title, ApplicationTitle());
+    EXPECT_EQ(seen[1].text, "'x' is not a valid integer value.");
+    EXPECT_EQ(seen[1].buttons, QStringList{"OK"});
+    EXPECT_EQ(CurrentLevel, 1);
 }
 
 TEST_F(LevelPanelTest, AButtonLeftDownWhileAReportWasShownIsReleased)
