@@ -1,0 +1,139 @@
+// What offscreen QTest input cannot show: under a real X server with real mouse input, a report opened
+// by the level-number entry during a press on a button swallows the release. The button must not stay
+// held down, and the next click on it must work. The test starts its own X server and drives it with
+// xdotool; it is skipped where they are not installed.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "level/LevelSet.h"
+#include "ui/StartUp.h"
+#include "view/Playfield.h"
+
+namespace zq::test {
+namespace {
+
+bool Installed(const char* program)
+{
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// An X server of its own for the test, on a free display number that it chooses itself.
+class OwnXServer {
+public:
+    OwnXServer()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char number[16] = {};
+        const ssize_t got = ::read(fds[0], number, sizeof number - 1);
+        ::close(fds[0]);
+        if (got > 0)
+            display_ = ":" + std::string(number, number + got - (number[got - 1] == '\n' ? 1 : 0));
+    }
+    ~OwnXServer()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+void XInput(const std::string& display, const std::string& arguments)
+{
+    ASSERT_EQ(std::system(("DISPLAY=" + display + " xdotool " + arguments).c_str()), 0) << arguments;
+}
+
+TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
+{
+    if (!Installed("Xvfb") || !Installed("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool for real X input";
+    OwnXServer server;
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+
+    QTemporaryDir work;
+    const QDir data(QStringLiteral(ZQ_DATA_DIR));
+    for (const QString& name : data.entryList(QDir::Files))
+        QFile::copy(data.filePath(name), work.filePath(name));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(work.path());
+
+    std::string displayArgument = server.Display();
+    char program[] = "ui_real_x_test";
+    char platformOption[] = "-platform";
+    char platform[] = "xcb";
+    char displayOption[] = "-display";
+    char* argv[] = {program, platformOption, platform, displayOption, displayArgument.data(), nullptr};
+    int argc = 5;
+    {
+        QApplication application(argc, argv);
+        ResetLevelState();
+        auto window = StartEditor();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const QPoint next = window->btnNextLevel->mapToGlobal(window->btnNextLevel->rect().center());
+        const std::string at = std::to_string(next.x()) + " " + std::to_string(next.y());
+
+        // The report shows while the press on Next is being handled; it is closed with a real Enter.
+        int reports = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr || !box->isVisible())
+                return;
+            ++reports;
+            box->activateWindow();
+            (void)QTest::qWaitForWindowActive(box);
+            XInput(server.Display(), "key Return");
+        });
+        closer.start(50);
+
+        window->eLevelNumber->setText(QStringLiteral("x"));
+        XInput(server.Display(), "mousemove " + at + " click 1");
+        QTRY_COMPARE(reports, 1);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QTest::qWait(300);
+        EXPECT_FALSE(window->btnNextLevel->isDown());
+        EXPECT_EQ(CurrentLevel, 1);
+
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        XInput(server.Display(), "mousemove " + at + " click 1");
+        QTRY_COMPARE(CurrentLevel, 2);
+        EXPECT_EQ(reports, 1);
+        window.reset();
+    }
+    ResetLevelState();
+    Playfield.Clear();
+    QDir::setCurrent(previous);
+}
+
+} // namespace
+} // namespace zq::test
