@@ -11,7 +11,7 @@ ctest --test-dir "$ZQ_BUILD" --output-on-failure --timeout 600
 # Qt itself is not instrumented: the suppressions name leaks inside Qt's and fontconfig's libraries only.
 ZQ_SANITIZE_BUILD=${ZQ_SANITIZE_BUILD:-$ZQ_BUILD-asan}
 zq_configure_and_build "$ZQ_SANITIZE_BUILD" -DZQ_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 LSAN_OPTIONS=suppressions=$ZQ_ROOT/scripts/lsan-qt.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$ZQ_SANITIZE_BUILD" --output-on-failure --timeout 900

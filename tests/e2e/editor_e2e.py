@@ -353,6 +353,8 @@ class Editor:
 
     def menu(self, menu_key, item_key):
         """Opens a menu of the menu bar by its access key and chooses an item by its access key."""
+        # The pointer leaves the window first, so that no tooltip opens and passes for the menu.
+        self.session.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
         before = set(self.session.visible_windows(".*"))
         self.keys("alt+" + menu_key)
         wait_until("the menu to open", lambda: set(self.session.visible_windows(".*")) - before)
@@ -548,7 +550,7 @@ def case_exit(session, editor):
     say("File, Exit")
     editor.menu("f", "e")
     code = editor.wait_exit("File, Exit to end the editor")
-    check(code == 0, f"File, Exit ended the editor with exit code {code}:\n{editor.output()}")
+    check(code == 0, f"File, Exit ended the editor with exit code {code}")
 
 
 def run_shipped(session):
@@ -629,6 +631,15 @@ def run_without_game_file(session, shipped_offset):
         raise CaseFailure(f"{failure}\n--- editor output ---\n{editor.output()}") from None
 
 
+def keep_screen(session, path):
+    """Saves the screen at a failure, for whoever reads the test's output."""
+    try:
+        subprocess.run([IMPORT, "-display", session.env["DISPLAY"], "-window", "root", path], timeout=WAIT)
+        print(f"the screen at the failure: {path}")
+    except (OSError, subprocess.SubprocessError):
+        pass
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -648,6 +659,7 @@ def main():
         return 0
     except CaseFailure as failure:
         print(f"FAILED: {failure}")
+        keep_screen(session, os.path.join(os.getcwd(), "e2e-failure.png"))
         return 1
     finally:
         session.close()
