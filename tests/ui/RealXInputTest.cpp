@@ -47,11 +47,15 @@ public:
             ::_exit(127);
         }
         ::close(fds[1]);
-        char number[16] = {};
-        const ssize_t got = ::read(fds[0], number, sizeof number - 1);
+        // The server writes the number and the newline apart; closing the pipe before the newline
+        // came would make the server fail.
+        std::string number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         ::close(fds[0]);
-        if (got > 0)
-            display_ = ":" + std::string(number, number + got - (number[got - 1] == '\n' ? 1 : 0));
+        if (!number.empty())
+            display_ = ":" + number;
     }
     ~OwnXServer()
     {
