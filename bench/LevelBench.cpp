@@ -98,21 +98,23 @@ void BM_SaveProgramFile(benchmark::State& state)
 }
 BENCHMARK(BM_SaveProgramFile);
 
-// The same save without the flush to the disk: encode, then write the bytes over the file.
-void BM_EncodeAndWriteWithoutFlush(benchmark::State& state)
+// The same save without the flushes to the disk: encode, write a new file, put it in the old one's place.
+void BM_SaveWithoutFlush(benchmark::State& state)
 {
     SampleFolder folder;
     zq::LoadProgramFile(folder.File());
+    const std::string fresh = folder.File() + ".new";
     for (auto _ : state) {
         const auto bytes = zq::EncodeProgram(zq::Levels, false);
-        const int fd = ::open(folder.File().c_str(), O_WRONLY | O_TRUNC);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
+        const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        if (fd < 0 || ::close(fd) != 0 || !written || ::rename(fresh.c_str(), folder.File().c_str()) != 0) {
             state.SkipWithError("write failed");
             break;
         }
     }
 }
-BENCHMARK(BM_EncodeAndWriteWithoutFlush);
+BENCHMARK(BM_SaveWithoutFlush);
 
 } // namespace
 
