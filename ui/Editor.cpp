@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,19 @@ QLabel* PanelLabel(QWidget* client, const char* name, const char* caption, QRect
     return label;
 }
 
+// A wheel turned over a box that does not have the focus would focus it and pick an item: scrolling
+// the window past the panel would change the level. Only the box with the focus takes the wheel.
+class WheelOnlyWhenFocused : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus();
+    }
+};
+
 QComboBox* AttributeBox(QWidget* client, const char* name, const char* const (&items)[4], QRect place)
 {
     auto* box = Named(new QComboBox(client), name);
@@ -69,6 +83,8 @@ QComboBox* AttributeBox(QWidget* client, const char* name, const char* const (&i
         box->addItem(QString::fromLatin1(item));
     box->setCurrentIndex(-1);
     box->setGeometry(place);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(new WheelOnlyWhenFocused(box));
     // Qt picks the item whose text was typed when Enter is pressed in the edit field or the field
     // loses the focus; here only a pick from the list (or the arrow keys) chooses an item.
     QObject::disconnect(box->lineEdit(), SIGNAL(returnPressed()), box, nullptr);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -295,6 +296,23 @@ TEST_F(LevelPanelTest, TypingIntoABoxStoresNothingAndTheNextShowRestoresIt)
     EXPECT_EQ(Levels.ObjectTypes[0], 1);
     Click(window->btnFirst);
     EXPECT_EQ(window->cbTuzkerek->currentText(), "Circle");
+}
+
+TEST_F(LevelPanelTest, AWheelTurnsOnlyTheBoxThatHasTheFocus)
+{
+    Levels.BonusTypes[0] = 1;
+    GoTo(1);
+    const auto turn = [this] {
+        const QPointF at(20, 10);
+        QWheelEvent wheel(at, window->cbBonus->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->cbBonus, &wheel);
+    };
+    turn();
+    EXPECT_EQ(Levels.BonusTypes[0], 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
+    window->cbBonus->setFocus(Qt::TabFocusReason);
+    turn();
+    EXPECT_NE(Levels.BonusTypes[0], 1);
 }
 
 TEST_F(LevelPanelTest, AStoredValueWithoutAnItemShowsAnEmptyBoxAndStays)
