@@ -2,7 +2,6 @@
 // nesting and memory: any bytes give a document or an RtfFormatError.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -13,9 +12,10 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Text formats reach the font database, which needs the application object.
-    static std::unique_ptr<QGuiApplication> application;
-    application = std::make_unique<QGuiApplication>(*argc, *argv);
+    // Text formats reach the font database, which needs the application object. It stays alive until
+    // the process ends: destroying it after Qt's own globals are gone would crash.
+    static QGuiApplication* const application = new QGuiApplication(*argc, *argv);
+    (void)application;
     return 0;
 }
 
@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Laying the text out reaches every format the reader made.
     document.setTextWidth(400);
-    static volatile double sink;
-    sink = document.size().height();
+    if (!(document.size().height() >= 0)) __builtin_trap();
     return 0;
 }
