@@ -56,6 +56,15 @@ void EditorTest::Start()
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
+void EditorTest::Reactivate()
+{
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QTest::qWait(20);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+}
+
 QByteArray EditorTest::ReadFile(const QString& name) const
 {
     QFile file(QDir(work_.path()).absoluteFilePath(name));

@@ -29,6 +29,9 @@ protected:
     void RemoveFile(const QString& name);
     // Runs the program's start-up and waits until the main window is active.
     void Start();
+    // Gives the main window back its activation after a dialog, which without a window manager
+    // nothing else does.
+    void Reactivate();
 
     QString PathOf(const QString& name) const { return work_.filePath(name); }
     QByteArray ReadFile(const QString& name) const;

@@ -1,6 +1,7 @@
 // One session through the editor as a user works: open a game file, paint, fill, rename a level,
 // switch unlimited lives, save, and the saved bytes are what the file layout requires.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -37,9 +38,7 @@ TEST_F(EditorTest, AUserSessionSavesExactlyTheEditsIntoTheGameFile)
         FileDialogAnswer answer(Type(QStringLiteral("mine.prg")));
         window->Open1->trigger();
     }
-    // Without a window manager nothing gives the window back its activation after the dialog.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Reactivate();
     const QString opened = QDir(PathOf(QString())).absoluteFilePath(QStringLiteral("mine.prg"));
     EXPECT_EQ(window->windowTitle(), "Zelmo Quab leveleditor : " + opened);
     EXPECT_EQ(QString::fromStdString(CurrentFileName), opened);
@@ -59,6 +58,7 @@ TEST_F(EditorTest, AUserSessionSavesExactlyTheEditsIntoTheGameFile)
     Click(window->btnNextLevel);
     QTest::mouseClick(window->btnFill, Qt::LeftButton, Qt::ControlModifier);
     Click(window->btnChangeName);
+    ASSERT_EQ(QApplication::focusWidget(), window->eLevelName);
     QTest::keyClicks(window->eLevelName, QStringLiteral("ab 12"));
     PressTab();
 
