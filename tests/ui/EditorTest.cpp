@@ -19,6 +19,7 @@
 #include "level/LevelSet.h"
 #include "platform/ApplicationTitle.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/Unit2.h"
 #include "ui/WindowFont.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
@@ -215,6 +216,28 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndNoShortcuts)
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Help2", "N2", "About1"})
         EXPECT_NE(window->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(EditorTest, TheHelpMenuShowsTheHelpWindowModallyAndTheAboutMessage)
+{
+    Start();
+    bool shownModally = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (Form2 != nullptr && Form2->isVisible()) {
+            shownModally = QApplication::activeModalWidget() == Form2;
+            Form2->accept();
+        }
+    });
+    closer.start(10);
+    window->Help2->trigger();
+    EXPECT_TRUE(shownModally);
+    EXPECT_FALSE(Form2->isVisible());
+
+    window->About1->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, ShownMessage::PlainMessage);
+    EXPECT_FALSE(messages[0].text.isEmpty());
 }
 
 TEST_F(EditorTest, TabVisitsThePanelInItsOrderAndSkipsTheLockedName)
