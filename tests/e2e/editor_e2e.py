@@ -194,6 +194,7 @@ class Session:
         return self.run(["xdotool", *map(str, arguments)])
 
     def visible_windows(self, name_pattern):
+        """Mapped windows whose name matches; xdotool matches regardless of letter case."""
         found = self.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], check_exit=False)
         return [int(w) for w in found.split()] if found else []
 
@@ -205,8 +206,15 @@ class Session:
         values = dict(line.split("=", 1) for line in text.split())
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def wait_for_window(self, name_pattern, what):
-        return wait_until(what, lambda: (self.visible_windows(name_pattern) or [None])[0])
+    def wait_for_window(self, name_pattern, what, caption=None):
+        """The first mapped window whose name matches, and whose caption is exactly caption if given."""
+        def found():
+            for window in self.visible_windows(name_pattern):
+                if caption is None or self.run(["xdotool", "getwindowname", str(window)],
+                                               check_exit=False) == caption + "\n":
+                    return window
+            return None
+        return wait_until(what, found)
 
     def wait_window_gone(self, window, name_pattern, what):
         wait_until(what, lambda: window not in self.visible_windows(name_pattern))
@@ -416,7 +424,7 @@ def stop_icon_pixels(session, window):
 
 def confirm_box(session, expect_stop_icon, what):
     """Waits for the application's box, checks its kind by its icon, and presses Enter on it."""
-    box = session.wait_for_window("^" + APP_TITLE + "$", what)
+    box = session.wait_for_window("^" + APP_TITLE + "$", what, caption=APP_TITLE)
     red = stop_icon_pixels(session, box)
     if expect_stop_icon:
         check(red > 20, f"{what}: the box shows no stop icon")
@@ -534,7 +542,7 @@ def case_number_errors(session, editor, shown):
 def case_help(session, editor):
     say("Help, Help and closing it")
     editor.menu("h", "h")
-    help_window = session.wait_for_window("^Help$", "the help window")
+    help_window = session.wait_for_window("^Help$", "the help window", caption="Help")
     x, y, width, height = session.geometry(help_window)
     shot = session.screenshot()
     text = shot.count(x, y, width, min(height, 260), lambda r, g, b: r < 80 and g < 80 and b < 80)
@@ -613,7 +621,8 @@ def run_without_game_file(session, shipped_offset):
     say("start-up without ZELMO.PRG")
     editor = Editor(session, leave_out=("ZELMO.PRG",))
     try:
-        box = session.wait_for_window("^" + APP_TITLE + "$", "the error report for the missing ZELMO.PRG")
+        box = session.wait_for_window("^" + APP_TITLE + "$", "the error report for the missing ZELMO.PRG",
+                                      caption=APP_TITLE)
         check(not session.visible_windows(MAIN_CAPTION), "the main window was shown before the error report")
         check(stop_icon_pixels(session, box) > 20, "the error report shows no stop icon")
         session.focus(box)
