@@ -1,0 +1,26 @@
+#include "ui/About.h"
+
+#include <QString>
+
+#include "platform/MessageBoxes.h"
+
+namespace zq {
+
+namespace {
+
+// The program's version, the same as the build's project version.
+const QString ProgramVersion = QStringLiteral("1.0.0");
+
+} // namespace
+
+void ShowAbout()
+{
+    ShowPlainMessage(QStringLiteral("Zq_Edit %1\n\n"
+                                    "The level editor for Zelmo Quab, the brick-breaking game for the "
+                                    "Commodore 64. It edits the bricks, names, bonus types, objects and "
+                                    "shot counts of the game's 32 levels and its unlimited-lives setting, "
+                                    "and writes them back into the game's program file.")
+                         .arg(ProgramVersion));
+}
+
+} // namespace zq

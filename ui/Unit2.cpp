@@ -1,0 +1,128 @@
+#include "ui/Unit2.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextEdit>
+
+#include "platform/EventGuard.h"
+#include "platform/Failure.h"
+#include "platform/rtf/RtfCodePage.h"
+#include "platform/rtf/RtfReader.h"
+#include "ui/WindowFont.h"
+
+namespace zq {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+const QString HelpFileName = QStringLiteral("ZQ_EDIT.RTF");
+
+// The window as stored: the frame's place and the client area (the view's full width and the room
+// below the button), which with the platform's frame gives an outer size of about 435 by 331.
+constexpr QPoint WindowPlace(127, 108);
+constexpr QSize ClientSize(427, 304);
+constexpr int HelpViewHeight = 269;
+constexpr QRect BackButtonBounds(72, 272, 305, 25);
+
+// A help file that is not rich text is shown as it is: UTF-8 when it is valid UTF-8, else Windows-1252.
+QString PlainHelpText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? rtf::DecodeWindowsLatin1(bytes) : text;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Help"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setFont(StoredWindowFont());
+
+    reHelp = new QTextEdit(this);
+    reHelp->setObjectName(QStringLiteral("reHelp"));
+    reHelp->setReadOnly(true);
+    reHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reHelp->setLineWrapMode(QTextEdit::NoWrap);
+    reHelp->setUndoRedoEnabled(false);
+
+    btnVissza = new QPushButton(QStringLiteral("&Back to the editor"), this);
+    btnVissza->setObjectName(QStringLiteral("btnVissza"));
+    btnVissza->setGeometry(BackButtonBounds);
+    btnVissza->setAutoDefault(true);  // Enter presses it while it has the focus, and only then
+    connect(btnVissza, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(btnVissza, reHelp);
+    btnVissza->setFocus();  // the first control of the tab order has the focus at the first showing
+
+    move(WindowPlace);
+    resize(ClientSize);
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::FormCreate()
+{
+    QFile file(HelpFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure("Cannot open file " + HelpFileName.toStdString());
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Failure("Failed to Load Stream");
+    try {
+        ReadRtf(content, *reHelp->document());
+    } catch (const RtfFormatError&) {
+        reHelp->setPlainText(PlainHelpText(content));
+    }
+    // The reader writes through a cursor of its own, which carries the view's cursor, and its scrolling,
+    // to the end: the window opens at the start of the text.
+    reHelp->moveCursor(QTextCursor::Start);
+    reHelp->verticalScrollBar()->setValue(0);
+    reHelp->horizontalScrollBar()->setValue(0);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    RunGuarded([&] {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            // Neither control is a cancel button: Esc leaves the window open.
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The button takes Enter itself while it has the focus; elsewhere Enter closes nothing.
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+        }
+    });
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    RunGuarded([&] {
+        QDialog::resizeEvent(event);
+        reHelp->setGeometry(0, 0, width(), HelpViewHeight);
+    });
+}
+
+void CreateHelpWindow(QWidget* parent)
+{
+    Form2 = new TForm2(parent);
+    RunGuarded([] { Form2->FormCreate(); });
+}
+
+} // namespace zq

@@ -12,12 +12,17 @@ class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
 
     // Loads ZQ_EDIT.RTF from the current directory into reHelp; failures are raised.
     void FormCreate();
 
     QTextEdit* reHelp = nullptr;
     QPushButton* btnVissza = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 extern TForm2* Form2;

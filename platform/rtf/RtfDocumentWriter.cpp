@@ -183,7 +183,7 @@ void RtfDocumentWriter::LayOutParagraph(const ParagraphLayout& paragraph, const 
             QTextListFormat format;
             format.setStyle(*paragraph.listStyle);
             format.setIndent(level + 1);
-            lists_.insert(key, cursor_.createList(format));
+            lists_.insert(key, QPointer<QTextList>(cursor_.createList(format)));
         }
     }
     paragraphHasMarker_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -64,7 +65,8 @@ private:
     bool paragraphOpen_ = false;
     bool paragraphHasMarker_ = false;
 
-    QHash<int, QTextList*> lists_;  // by \ls and level
+    // By \ls and level. Qt deletes a list when its last block leaves it, so the pointers are guarded.
+    QHash<int, QPointer<QTextList>> lists_;
 
     std::vector<int> rowCells_;
     QTextTable* table_ = nullptr;

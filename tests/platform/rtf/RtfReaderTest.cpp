@@ -228,6 +228,7 @@ TEST(RtfReader, BrokenDocumentsGiveWhatCanBeRead)
         {"huge parameters", "{\\rtf1\\fs99999999999\\li-99999999999\\fi-2147483648\\ansicpg-5\\uc99999 a\\u99999999 b}",
             "a"},
         {"table words outside a table", "{\\rtf1 a\\row b\\cell c}", "ab\tc"},
+        {"list paragraph ended twice", "{\\rtf1\\ls1 a\\cell b}", "a\tb"},
         {"unbalanced font table", "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Broken\\par x", ""},
     };
     for (const auto& c : cases) {
