@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QWindowStateChangeEvent>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,7 @@ const char* const DefaultProgramFile = "ZELMO.PRG";
 // The layout of the client area: the playfield at the top-left, the panel in a column beside it.
 constexpr QSize LayoutSize{606, 384};
 constexpr QRect RestoredBounds{46, 47, 640, 480};
+constexpr int RestoreSettleMilliseconds = 100;
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name)
@@ -256,6 +259,32 @@ void TForm1::ShowAtStart()
     eLevelNumber->selectAll();
     showMaximized();
     activateWindow();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || restoredBoundsFitted_)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) {
+        restoredBoundsFitted_ = true;
+        // The window manager tells the frame of the restored window right after the state change.
+        QTimer::singleShot(RestoreSettleMilliseconds, this, [this] { RunGuarded([this] { FitRestoredBounds(); }); });
+    }
+}
+
+void TForm1::FitRestoredBounds()
+{
+    if (windowState() != Qt::WindowNoState || geometry() != QRect(geometry().topLeft(), RestoredBounds.size()))
+        return;   // the user has moved on
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    if (margins.isNull())
+        return;
+    setGeometry(RestoredBounds.marginsRemoved(margins));
 }
 
 void TForm1::SetCaption(const std::string& caption)

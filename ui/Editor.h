@@ -130,6 +130,9 @@ public:
     void StoreObjectType(int index);
     void StoreShotCount(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void CreateMenus();
     void CreatePanel(QWidget* client);
@@ -142,6 +145,12 @@ private:
     // confirmed path, or an empty text when the user cancels.
     static QString RunFileDialog(QFileDialog* dialog, QString& lastConfirmed);
     void SaveThroughDialog();
+
+    // The window is placed by its outer bounds, but Qt sizes its client area, and the window manager's
+    // frame is known only once the window is framed: the first restore from maximized fits the client
+    // area so that the outer size is the stored one.
+    void FitRestoredBounds();
+    bool restoredBoundsFitted_ = false;
 
     FocusExitTracker* exitTracker_ = nullptr;
     QString lastOpenPath_;
