@@ -176,7 +176,7 @@ void RtfDocumentWriter::LayOutParagraph(const ParagraphLayout& paragraph, const 
     cursor_.setBlockCharFormat(markFormat);
     if (numbered) {
         const int level = std::clamp(paragraph.listLevel, 0, kMaxListLevel);
-        const int key = paragraph.listOverride * (kMaxListLevel + 1) + level;
+        const qint64 key = qint64(paragraph.listOverride) * (kMaxListLevel + 1) + level;
         if (QTextList* list = lists_.value(key)) {
             list->add(cursor_.block());
         } else {

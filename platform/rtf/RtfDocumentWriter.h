@@ -66,7 +66,7 @@ private:
     bool paragraphHasMarker_ = false;
 
     // By \ls and level. Qt deletes a list when its last block leaves it, so the pointers are guarded.
-    QHash<int, QPointer<QTextList>> lists_;
+    QHash<qint64, QPointer<QTextList>> lists_;
 
     std::vector<int> rowCells_;
     QTextTable* table_ = nullptr;

@@ -225,7 +225,7 @@ TEST(RtfReader, BrokenDocumentsGiveWhatCanBeRead)
         {"unknown words and destinations", "{\\rtf1 a\\foo12 b{\\*\\bar c}{\\baz d}}", "abd"},
         {"binary data", "{\\rtf1 a{\\pict\\bin5 }{}{}b}c}", "ac"},
         {"binary data longer than the file", "{\\rtf1 a\\bin99999999999 xyz", "a"},
-        {"huge parameters", "{\\rtf1\\fs99999999999\\li-99999999999\\fi-2147483648\\ansicpg-5\\uc99999 a\\u99999999 b}",
+        {"huge parameters", "{\\rtf1\\fs99999999999\\li-99999999999\\fi-2147483648\\ansicpg-5\\uc99999\\ls99999999999\\ilvl99 a\\u99999999 b}",
             "a"},
         {"table words outside a table", "{\\rtf1 a\\row b\\cell c}", "ab\tc"},
         {"list paragraph ended twice", "{\\rtf1\\ls1 a\\cell b}", "a\tb"},
