@@ -120,6 +120,8 @@ public:
 
     // Edits: the only places where the level set changes on a user's action. A paint stroke is the
     // press on the playfield and the cells the pointer then moves into while the button stays held.
+    // The unlimited-lives flag is the one exception: cbOrokElet holds it and a click toggles it there,
+    // which its clicked signal reports.
     void BeginPaintStroke(PressButton button, int x, int y, bool shift, bool ctrl);
     void ContinuePaintStroke(int x, int y, bool shift, bool ctrl);
     void EndPaintStroke();
