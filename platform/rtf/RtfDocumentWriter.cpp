@@ -18,13 +18,13 @@ constexpr double kTwipsPerPixel = 15.0;  // 1440 twips an inch, 96 pixels an inc
 
 } // namespace
 
-RtfDocumentWriter::RtfDocumentWriter(QTextDocument& document) : document_(document)
+RtfDocumentWriter::RtfDocumentWriter(QTextDocument& document)
 {
-    document_.clear();
-    cursor_ = QTextCursor(&document_);
+    document.clear();
+    cursor_ = QTextCursor(&document);
+    editBlock_ = QTextCursor(&document);
     // Inside one edit block the cursor does not lay out the block after every insertion, which would
     // make a long paragraph with many format changes quadratic.
-    editBlock_ = QTextCursor(&document_);
     editBlock_.beginEditBlock();
 }
 

@@ -55,9 +55,8 @@ private:
     void LayOutParagraph(const ParagraphLayout& paragraph, const QTextCharFormat& markFormat);
     int TableColumnsWanted() const;
 
-    QTextDocument& document_;
-    QTextCursor editBlock_;
     QTextCursor cursor_;
+    QTextCursor editBlock_;
 
     QString pendingText_;
     QTextCharFormat pendingFormat_;

@@ -30,7 +30,7 @@ constexpr int kMaxFontHalfPoints = 3276;
 constexpr double kTwipsPerPixel = 15.0;
 
 enum class Keyword {
-    Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, UnicodeFallback, Unicode, Bin,
+    Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, UnicodeFallback, Unicode,
     // destinations
     FontTable, ColourTable, ListTable, ListOverrideTable, ListText, SkippedDestination,
     // font and colour tables
@@ -59,7 +59,7 @@ const std::unordered_map<std::string_view, KeywordEntry>& Keywords()
     static const std::unordered_map<std::string_view, KeywordEntry> keywords = {
         {"ansi", {Keyword::Ansi}}, {"mac", {Keyword::Mac}}, {"pc", {Keyword::Pc}}, {"pca", {Keyword::Pca}},
         {"ansicpg", {Keyword::AnsiCodePage}}, {"deff", {Keyword::DefaultFont}},
-        {"uc", {Keyword::UnicodeFallback}}, {"u", {Keyword::Unicode}}, {"bin", {Keyword::Bin}},
+        {"uc", {Keyword::UnicodeFallback}}, {"u", {Keyword::Unicode}},
 
         {"fonttbl", {Keyword::FontTable}}, {"colortbl", {Keyword::ColourTable}},
         {"listtable", {Keyword::ListTable}}, {"listoverridetable", {Keyword::ListOverrideTable}},
@@ -573,7 +573,6 @@ void RtfParser::HandleControlWord(const RtfToken& token)
         fallbackToSkip_ = state.unicodeFallbackLength;
         break;
     }
-    case Keyword::Bin: break;  // handled where the raw bytes are
 
     case Keyword::FontTable: state.destination = Destination::FontTable; break;
     case Keyword::ColourTable: state.destination = Destination::ColourTable; break;
