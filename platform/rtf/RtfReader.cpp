@@ -259,8 +259,6 @@ void RtfParser::Run()
         case RtfToken::End:
             break;
         }
-        if (groups_.empty())
-            return;
     }
     // A document cut off before its closing brace keeps what was read.
     FlushBytes();
@@ -299,9 +297,8 @@ void RtfParser::CloseGroup()
         --groupsBeyondLimit_;
         return;
     }
-    if (groups_.size() == 1) {
+    if (groups_.size() == 1)
         writer_.Finish(Layout(), CharacterFormat());
-    }
     groups_.pop_back();
 }
 
