@@ -44,6 +44,8 @@ struct ParagraphState {
     int firstLineIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    int lineSpacing = 0;             // \sl: 0 single; above 0 at least, below 0 exactly that many twips
+    bool lineSpacingMultiple = false; // \slmult1: \sl counts 240ths of a single line instead
     std::vector<TabStop> tabStops;
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
     bool inTable = false;

@@ -42,7 +42,7 @@ enum class Keyword {
     Superscript, Subscript, NoSuperSub, FontSize, Font, Foreground, Highlight, Background,
     // paragraph formatting
     ParagraphDefault, AlignLeft, AlignCentre, AlignRight, AlignJustify, LeftIndent, RightIndent,
-    FirstLineIndent, SpaceBefore, SpaceAfter, TabPosition, TabCentre, TabRight, TabDecimal,
+    FirstLineIndent, SpaceBefore, SpaceAfter, LineSpacing, LineSpacingMultiple, TabPosition, TabCentre, TabRight, TabDecimal,
     InTable, TableDepth,
     // content
     Paragraph, Line, Tab, Cell, Row, RowDefaults, CellRightEdge, NestedCell, NestedRow,
@@ -108,7 +108,8 @@ const std::unordered_map<std::string_view, KeywordEntry>& Keywords()
         {"pard", {Keyword::ParagraphDefault}}, {"ql", {Keyword::AlignLeft}}, {"qc", {Keyword::AlignCentre}},
         {"qr", {Keyword::AlignRight}}, {"qj", {Keyword::AlignJustify}}, {"li", {Keyword::LeftIndent}},
         {"ri", {Keyword::RightIndent}}, {"fi", {Keyword::FirstLineIndent}}, {"sb", {Keyword::SpaceBefore}},
-        {"sa", {Keyword::SpaceAfter}}, {"tx", {Keyword::TabPosition}}, {"tqc", {Keyword::TabCentre}},
+        {"sa", {Keyword::SpaceAfter}}, {"sl", {Keyword::LineSpacing}},
+        {"slmult", {Keyword::LineSpacingMultiple}}, {"tx", {Keyword::TabPosition}}, {"tqc", {Keyword::TabCentre}},
         {"tqr", {Keyword::TabRight}}, {"tqdec", {Keyword::TabDecimal}}, {"intbl", {Keyword::InTable}},
         {"itap", {Keyword::TableDepth}},
 
@@ -458,6 +459,12 @@ ParagraphLayout RtfParser::Layout() const
     block.setTextIndent(firstLine / kTwipsPerPixel);
     block.setTopMargin(ClampTwips(paragraph.spaceBefore, 0) / kTwipsPerPixel);
     block.setBottomMargin(ClampTwips(paragraph.spaceAfter, 0) / kTwipsPerPixel);
+    if (paragraph.lineSpacing > 0 && paragraph.lineSpacingMultiple)
+        block.setLineHeight(std::clamp(paragraph.lineSpacing * 100 / 240, 50, 500), QTextBlockFormat::ProportionalHeight);
+    else if (paragraph.lineSpacing > 0)
+        block.setLineHeight(paragraph.lineSpacing / kTwipsPerPixel, QTextBlockFormat::MinimumHeight);
+    else if (paragraph.lineSpacing < 0)
+        block.setLineHeight(-paragraph.lineSpacing / kTwipsPerPixel, QTextBlockFormat::FixedHeight);
 
     // Stops are measured from the paragraph's left edge in the file, from the first line's start in Qt.
     const int firstLineStart = left + firstLine;
@@ -669,6 +676,8 @@ void RtfParser::HandleControlWord(const RtfToken& token)
     case Keyword::FirstLineIndent: paragraph.firstLineIndent = parameter; break;
     case Keyword::SpaceBefore: paragraph.spaceBefore = parameter; break;
     case Keyword::SpaceAfter: paragraph.spaceAfter = parameter; break;
+    case Keyword::LineSpacing: paragraph.lineSpacing = std::clamp(parameter, -kMaxTwips, kMaxTwips); break;
+    case Keyword::LineSpacingMultiple: paragraph.lineSpacingMultiple = toggle; break;
     case Keyword::TabCentre: paragraph.nextTabType = QTextOption::CenterTab; break;
     case Keyword::TabRight: paragraph.nextTabType = QTextOption::RightTab; break;
     case Keyword::TabDecimal: paragraph.nextTabType = QTextOption::DelimiterTab; break;

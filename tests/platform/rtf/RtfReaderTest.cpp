@@ -109,6 +109,27 @@ TEST(RtfReader, ConverterDocumentKeepsParagraphsQuotesAndFields)
     EXPECT_FALSE(read.Text().contains("converter")) << "the generator group is skipped";
 }
 
+TEST(RtfReader, LineSpacing)
+{
+    const struct {
+        const char* words;
+        int type;
+        double height;
+    } cases[] = {
+        {"", QTextBlockFormat::SingleHeight, 0},
+        {"\\sl360\\slmult1", QTextBlockFormat::ProportionalHeight, 150},
+        {"\\sl240\\slmult0", QTextBlockFormat::MinimumHeight, 16},
+        {"\\sl-300", QTextBlockFormat::FixedHeight, 20},
+        {"\\sl360\\slmult1\\pard", QTextBlockFormat::SingleHeight, 0},
+    };
+    for (const auto& c : cases) {
+        const Read read(QByteArray("{\\rtf1") + c.words + " x\\par}");
+        const QTextBlockFormat block = read.BlockOf("x").blockFormat();
+        EXPECT_EQ(block.lineHeightType(), c.type) << c.words;
+        EXPECT_DOUBLE_EQ(block.lineHeight(), c.height) << c.words;
+    }
+}
+
 TEST(RtfReader, ListParagraphsWithoutMarkerTextAreNumberedByTheirList)
 {
     const Read read(
