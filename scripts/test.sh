@@ -8,13 +8,16 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZQ_BUILD" --output-on-failure --timeout 600
 
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer, leaks reported.
-# Qt itself is not instrumented: the suppressions name leaks inside Qt's and fontconfig's libraries only.
+# Qt itself is not instrumented: the suppressions name leaks inside system libraries only. The sanitizer
+# runtime needs file descriptors of its own (its type check probes memory through a pipe), so the two
+# tests that use up every descriptor on purpose run in the plain build only.
 ZQ_SANITIZE_BUILD=${ZQ_SANITIZE_BUILD:-$ZQ_BUILD-asan}
 zq_configure_and_build "$ZQ_SANITIZE_BUILD" -DZQ_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 LSAN_OPTIONS=suppressions=$ZQ_ROOT/scripts/lsan-qt.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$ZQ_SANITIZE_BUILD" --output-on-failure --timeout 900
+  ctest --test-dir "$ZQ_SANITIZE_BUILD" --output-on-failure --timeout 900 \
+    -E '^(BinaryFileTest\.TooManyOpenFiles|ProgramFileFailureTest\.LoadFailuresOfTheHostChangeNothing)$'
 
 # The libFuzzer programs (clang, with the sanitizers), each run once over its committed corpus, so that
 # they keep building; fuzzing itself is run by hand (docs/fuzzing.md).
