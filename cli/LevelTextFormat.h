@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "level/AttributeItems.h"
 #include "level/BrickCode.h"
 
 // The vocabulary of the level text form that show, export and import share: the keys, the item texts
@@ -19,13 +20,6 @@ inline constexpr std::string_view ShotsKey = "shots";
 inline constexpr char CommentMark = ';';
 inline constexpr std::string_view LivesOn = "on";
 inline constexpr std::string_view LivesOff = "off";
-
-// The items of the level panel's boxes, in list order. A bonus or object type is the index of its
-// item; a shot count is the index plus one.
-inline constexpr std::array<std::string_view, 4> BonusItems = {
-    "Not a BONUS level", "How many bounces", "Clear up bricks", "Break thru wall"};
-inline constexpr std::array<std::string_view, 4> ObjectItems = {"Disk", "Circle", "Triangle", "None"};
-inline constexpr std::array<std::string_view, 4> ShotItems = {"1 X", "2 X", "3 X", "4 X"};
 
 // One attribute: the key it is written under, its items and the value of its first item.
 struct AttributeField {
