@@ -10,7 +10,6 @@ Exit code 0 when every case passes, 1 on a failure, 77 when a tool it needs is m
 """
 import ctypes
 import os
-import re
 import shutil
 import signal
 import subprocess
@@ -314,9 +313,11 @@ class Editor:
         self.log.seek(0)
         return self.log.read()
 
-    def check_running(self):
-        check(self.process.poll() is None,
-              f"the editor ended with exit code {self.process.returncode}:\n{self.output()}")
+    def state(self):
+        """What a failure report says about the editor: whether it still runs, and what it printed."""
+        code = self.process.poll()
+        running = "the editor still runs" if code is None else f"the editor ended with exit code {code}"
+        return f"{running}; its output:\n{self.output()}"
 
     def wait_for_main_window(self):
         self.window = self.session.wait_for_window(MAIN_CAPTION, "the main window")
@@ -386,8 +387,8 @@ class Editor:
                     return True
         return False
 
-    def playfield_mismatches(self, expected, shot=None):
-        shot = shot or self.session.screenshot()
+    def playfield_mismatches(self, expected):
+        shot = self.session.screenshot()
         wrong = []
         for r in range(SCREEN_ROWS):
             for c in range(SCREEN_COLUMNS):
@@ -447,7 +448,7 @@ def case_start_up_as_shipped(session, editor, sample):
     editor.wait_playfield(expected_playfield(sample.grid(1)), "the walls and level 1 of ZELMO.PRG")
 
 
-def case_fill_and_empty(session, editor, sample, level_grid):
+def case_fill_and_empty(editor, level_grid):
     """Fill with each modifier set and with the right button, then Empty, on level 1."""
     say("Fill with each modifier set and the right button, then Empty, on level 1")
     for modifiers, button, code in [((), 1, COLOURED), (("shift",), 1, GREY), (("ctrl",), 1, ALFAL),
@@ -472,7 +473,7 @@ def enter_level_number(editor, text):
     editor.keys("Tab")
 
 
-def case_paint(session, editor, level, grid):
+def case_paint(editor, level, grid):
     """Each kind of brick by a press, erasing, presses that change nothing, and strokes."""
     say(f"painting and erasing on level {level}, presses outside, strokes")
     steps = [
@@ -570,7 +571,7 @@ def run_shipped(session):
         expected = sample.saved_unchanged()
 
         level1 = sample.grid(1)
-        case_fill_and_empty(session, editor, sample, level1)
+        case_fill_and_empty(editor, level1)
         for row in range(16):
             for column in range(16):
                 put_cell(expected, 1, row, column, level1[row][column])
@@ -581,7 +582,7 @@ def run_shipped(session):
         enter_level_number(editor, str(level))
         grid = sample.grid(level)
         editor.wait_playfield(expected_playfield(grid), f"level {level} after typing {level} and Tab")
-        case_paint(session, editor, level, grid)
+        case_paint(editor, level, grid)
         for row in range(16):
             for column in range(16):
                 put_cell(expected, level, row, column, grid[row][column])
@@ -612,7 +613,7 @@ def run_shipped(session):
         case_help(session, editor)
         case_exit(session, editor)
     except CaseFailure as failure:
-        raise CaseFailure(f"{failure}\n--- editor output ---\n{editor.output()}") from None
+        raise CaseFailure(f"{failure}\n{editor.state()}") from None
     return editor
 
 
@@ -637,7 +638,7 @@ def run_without_game_file(session, shipped_offset):
               "the playfield shows walls although no game file was loaded")
         case_exit(session, editor)
     except CaseFailure as failure:
-        raise CaseFailure(f"{failure}\n--- editor output ---\n{editor.output()}") from None
+        raise CaseFailure(f"{failure}\n{editor.state()}") from None
 
 
 def keep_screen(session, path):
