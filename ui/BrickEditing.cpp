@@ -70,7 +70,7 @@ void TForm1::bntEmptyClick()
 
 void TForm1::BeginPaintStroke(PressButton button, int x, int y, bool shift, bool ctrl)
 {
-    stroke_ = PaintStroke{};
+    stroke_ = PaintStroke{.number = stroke_.number + 1};
     stroke_.active = true;
     stroke_.button = button;
     PaintStrokeCell(x, y, shift, ctrl);
@@ -102,18 +102,24 @@ void TForm1::PaintStrokeCell(int x, int y, bool shift, bool ctrl)
     stroke_.inCell = true;
     stroke_.row = row;
     stroke_.column = column;
+    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
     if (PaintCellAt(x, y, stroke_.button, shift, ctrl).shotCountRaised)
         ShowItemText(cbRepeat, Levels.ShotCounts[CurrentLevel - 1] - 1);
+    RecordLevelEdit(QStringLiteral("Paint"), before, stroke_.number);
 }
 
 void TForm1::FillCurrentLevel(BrickCode code)
 {
+    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
     FillLevel(code);
+    RecordLevelEdit(QStringLiteral("Fill"), before);
 }
 
 void TForm1::EmptyCurrentLevel()
 {
+    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
     FillLevel(bcEmpty);
+    RecordLevelEdit(QStringLiteral("Empty"), before);
 }
 
 } // namespace zq

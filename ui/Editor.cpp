@@ -121,10 +121,11 @@ TForm1::TForm1(QWidget* parent)
     Form1 = this;
     AttachLevelWindow(this);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromLatin1(NoProgramCaption));
+    SetShownCaption(QString::fromLatin1(NoProgramCaption));
     setWindowIcon(EditorIcon());
 
     CreateMenus();
+    CreateHistory();
 
     clientArea = Named(new QScrollArea(this), "clientArea");
     clientArea->setFocusPolicy(Qt::NoFocus);
@@ -163,6 +164,11 @@ void TForm1::CreateMenus()
     Saveas1 = MenuItem(File1, "Saveas1", "Save as ...");
     N1 = Named(File1->addSeparator(), "N1");
     Exit1 = MenuItem(File1, "Exit1", "&Exit");
+    Edit1 = Named(MainMenu1->addMenu(QStringLiteral("&Edit")), "Edit1");
+    Undo1 = MenuItem(Edit1, "Undo1", "&Undo");
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = MenuItem(Edit1, "Redo1", "&Redo");
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     Help1 = Named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
     Help2 = MenuItem(Help1, "Help2", "&Help");
     N2 = Named(Help1->addSeparator(), "N2");
@@ -231,16 +237,20 @@ void TForm1::ConnectHandlers()
     connect(cbBonus, &QComboBox::activated, this, guarded(&TForm1::cbBonusChange));
     connect(cbTuzkerek, &QComboBox::activated, this, guarded(&TForm1::cbTuzkerekChange));
     connect(cbRepeat, &QComboBox::activated, this, guarded(&TForm1::cbRepeatChange));
+    connect(cbOrokElet, &QCheckBox::clicked, this, guarded(&TForm1::cbOrokEletClick));
     connect(Open1, &QAction::triggered, this, guarded(&TForm1::Open1Click));
     connect(Save1, &QAction::triggered, this, guarded(&TForm1::Save1Click));
     connect(Saveas1, &QAction::triggered, this, guarded(&TForm1::Saveas1Click));
     connect(Exit1, &QAction::triggered, this, guarded(&TForm1::Exit1Click));
+    connect(Undo1, &QAction::triggered, this, guarded(&TForm1::Undo1Click));
+    connect(Redo1, &QAction::triggered, this, guarded(&TForm1::Redo1Click));
     connect(Help2, &QAction::triggered, this, guarded(&TForm1::Help2Click));
     connect(About1, &QAction::triggered, this, guarded(&TForm1::About1Click));
 
     exitTracker_ = new FocusExitTracker(this);
     exitTracker_->SetExitHandler(eLevelNumber, [this] { eLevelNumberExit(); });
     exitTracker_->SetExitHandler(eLevelName, [this] { eLevelNameExit(); });
+    RouteUndoKeys();
 }
 
 void TForm1::FormCreate()
@@ -249,6 +259,7 @@ void TForm1::FormCreate()
     CurrentFileName.clear();
     LoadTiles();
     LoadProgramFile(DefaultProgramFile);
+    StartNewHistory();
     DrawFrame();
     ShowLevel();
 }
@@ -289,7 +300,7 @@ void TForm1::FitRestoredBounds()
 
 void TForm1::SetCaption(const std::string& caption)
 {
-    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
+    SetShownCaption(QFile::decodeName(QByteArray::fromStdString(caption)));
 }
 
 void TForm1::SetUnlimitedLives(bool on)
@@ -313,9 +324,14 @@ void TForm1::ShowLevel()
     DrawLevel();
 }
 
+QString TForm1::ItemText(const QComboBox* box, int index)
+{
+    return index >= 0 && index < box->count() ? box->itemText(index) : QString();
+}
+
 void TForm1::ShowItemText(QComboBox* box, int index)
 {
-    const QString text = index >= 0 && index < box->count() ? box->itemText(index) : QString();
+    const QString text = ItemText(box, index);
     box->setCurrentIndex(-1);
     box->setEditText(text);
 }

@@ -6,6 +6,7 @@
 
 #include "level/BrickCode.h"
 #include "level/LevelWindow.h"
+#include "ui/LevelSnapshot.h"
 #include "view/BrickPainting.h"
 
 class QAction;
@@ -19,6 +20,7 @@ class QMenuBar;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
+class QUndoStack;
 
 namespace zq {
 
@@ -64,6 +66,9 @@ public:
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
 
@@ -92,6 +97,9 @@ public:
     QAction* N2 = nullptr;
     QAction* About1 = nullptr;
 
+    // The history of the user's changes since the last load; clean where they were last loaded or saved.
+    QUndoStack* undoStack = nullptr;
+
     // The scroll area that holds the fixed layout and gives a small window its scroll bars.
     QScrollArea* clientArea = nullptr;
 
@@ -111,10 +119,16 @@ public:
     void cbBonusChange(int index);
     void cbTuzkerekChange(int index);
     void cbRepeatChange(int index);
+    void cbOrokEletClick(bool checked);
     void Open1Click();
     void Save1Click();
     void Saveas1Click();
     void Exit1Click();
+    void Undo1Click();
+    void Redo1Click();
+    // Runs when the window is about to close, by any means: gives whether it may close, after asking
+    // about unsaved changes.
+    bool FormCloseQuery();
     void Help2Click();
     void About1Click();
 
@@ -134,19 +148,45 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMenus();
     void CreatePanel(QWidget* client);
     void CreateFileDialogs();
+    void CreateHistory();
     void ConnectHandlers();
+    void RouteUndoKeys();
     void PaintStrokeCell(int x, int y, bool shift, bool ctrl);
     // Shows the text of a box's item the way ShowLevel does: the text only, no item selected.
     static void ShowItemText(QComboBox* box, int index);
     // Runs a file dialog in the working directory, offering the path last confirmed in it; gives the
     // confirmed path, or an empty text when the user cancels.
     static QString RunFileDialog(QFileDialog* dialog, QString& lastConfirmed);
-    void SaveThroughDialog();
+    // File, Save and File, Save as; true when the file was written, false when the dialog was
+    // cancelled. A successful save marks the level set as saved. Failures are raised.
+    bool SaveLevels();
+    bool SaveThroughDialog();
+
+    // Records a change of one level as a step of the history; the level as it is now is the state
+    // after it. A change that changed nothing is no step.
+    void RecordLevelEdit(const QString& what, const LevelSnapshot& before, int strokeNumber = 0);
+    // After a load: the history starts anew, and the level set counts as saved.
+    void StartNewHistory();
+    // Offers to save the unsaved changes before an action that would throw them away ("closing");
+    // gives whether the action may go on.
+    bool SettleUnsavedChanges(const QString& beforeWhat);
+    // Sets the caption with the modified marker's place after the text.
+    void SetShownCaption(const QString& text);
+    // The name as the name edit shows it, and a name as the level set stores it (5 characters).
+    std::string TypedLevelName() const;
+    static std::string StoredLevelName(const std::string& name);
+    // Whether the level-number edit, the name edit or an attribute box holds typing not confirmed yet.
+    bool LevelNumberHoldsTyping() const;
+    bool LevelNameHoldsTyping() const;
+    static bool BoxHoldsTyping(const QComboBox* box, int storedIndex);
+    // The text of a box's item, or an empty text for an index the box does not have.
+    static QString ItemText(const QComboBox* box, int index);
 
     // The window is placed by its outer bounds, but Qt sizes its client area, and the window manager's
     // frame is known only once the window is framed: the first restore from maximized fits the client
@@ -164,6 +204,7 @@ private:
         bool inCell = false;   // the pointer is over an editable cell, the one below
         int row = 0;
         int column = 0;
+        int number = 0;   // counts the strokes, so that the cells of one merge into one step
     } stroke_;
 };
 

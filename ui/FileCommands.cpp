@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QUndoStack>
 
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
@@ -56,17 +57,18 @@ QString TForm1::RunFileDialog(QFileDialog* dialog, QString& lastConfirmed)
 
 void TForm1::Open1Click()
 {
+    if (!SettleUnsavedChanges(QStringLiteral("opening another file")))
+        return;
     const QString path = RunFileDialog(dlgOpen, lastOpenPath_);
-    if (!path.isEmpty())
-        LoadProgramFile(FileSystemName(path));
+    if (path.isEmpty())
+        return;
+    LoadProgramFile(FileSystemName(path));
+    StartNewHistory();
 }
 
 void TForm1::Save1Click()
 {
-    if (CurrentFileName.empty())
-        SaveThroughDialog();
-    else
-        SaveProgramFile(CurrentFileName);
+    SaveLevels();
 }
 
 void TForm1::Saveas1Click()
@@ -74,11 +76,23 @@ void TForm1::Saveas1Click()
     SaveThroughDialog();
 }
 
-void TForm1::SaveThroughDialog()
+bool TForm1::SaveLevels()
+{
+    if (CurrentFileName.empty())
+        return SaveThroughDialog();
+    SaveProgramFile(CurrentFileName);
+    undoStack->setClean();
+    return true;
+}
+
+bool TForm1::SaveThroughDialog()
 {
     const QString path = RunFileDialog(dlgSave, lastSavePath_);
-    if (!path.isEmpty())
-        SaveProgramFile(FileSystemName(path));
+    if (path.isEmpty())
+        return false;
+    SaveProgramFile(FileSystemName(path));
+    undoStack->setClean();
+    return true;
 }
 
 void TForm1::Exit1Click()

@@ -3,10 +3,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QUndoStack>
 
 #include "level/LevelSet.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StrToInt.h"
+#include "ui/UnlimitedLivesCommand.h"
 
 namespace zq {
 
@@ -58,8 +60,20 @@ void TForm1::btnChangeNameClick()
 
 void TForm1::eLevelNameExit()
 {
-    StoreLevelName(eLevelName->text().left(NameLength).toLatin1().toStdString());
+    StoreLevelName(TypedLevelName());
     eLevelName->setEnabled(false);
+}
+
+std::string TForm1::TypedLevelName() const
+{
+    return eLevelName->text().left(NameLength).toLatin1().toStdString();
+}
+
+std::string TForm1::StoredLevelName(const std::string& name)
+{
+    std::string stored = name.substr(0, NameLength);
+    stored.resize(NameLength, ' ');
+    return stored;
 }
 
 void TForm1::cbBonusChange(int)
@@ -80,26 +94,37 @@ void TForm1::cbRepeatChange(int)
         StoreShotCount(cbRepeat->currentIndex());
 }
 
+void TForm1::cbOrokEletClick(bool checked)
+{
+    undoStack->push(new UnlimitedLivesCommand(checked));
+}
+
 void TForm1::StoreLevelName(const std::string& name)
 {
-    std::string stored = name.substr(0, NameLength);
-    stored.resize(NameLength, ' ');
-    Levels.LevelNames[CurrentLevel - 1] = stored;
+    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
+    Levels.LevelNames[CurrentLevel - 1] = StoredLevelName(name);
+    RecordLevelEdit(QStringLiteral("Level name"), before);
 }
 
 void TForm1::StoreBonusType(int index)
 {
+    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
     Levels.BonusTypes[CurrentLevel - 1] = static_cast<std::uint8_t>(index);
+    RecordLevelEdit(QStringLiteral("Bonus type"), before);
 }
 
 void TForm1::StoreObjectType(int index)
 {
+    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
     Levels.ObjectTypes[CurrentLevel - 1] = static_cast<std::uint8_t>(index);
+    RecordLevelEdit(QStringLiteral("Object type"), before);
 }
 
 void TForm1::StoreShotCount(int index)
 {
+    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
     Levels.ShotCounts[CurrentLevel - 1] = static_cast<std::uint8_t>(index + 1);
+    RecordLevelEdit(QStringLiteral("Shot count"), before);
 }
 
 } // namespace zq

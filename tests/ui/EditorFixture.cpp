@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "level/LevelSet.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/StartUp.h"
@@ -33,12 +35,18 @@ void EditorTest::SetUp()
         messages.push_back(message);
         windowVisibleAtMessage.push_back(Form1 != nullptr && Form1->isVisible());
     });
+    SetSaveChangesResponder([this](const QString& caption, const QString& question) {
+        EXPECT_EQ(caption, ApplicationTitle());
+        questions.push_back(question);
+        return saveChangesAnswer;
+    });
 }
 
 void EditorTest::TearDown()
 {
     window.reset();
     SetMessageRecorder(nullptr);
+    SetSaveChangesResponder(nullptr);
     SetWriteCallForTests(nullptr);
     QDir::setCurrent(previousDirectory_);
     ResetLevelState();
@@ -77,6 +85,12 @@ std::vector<QString> EditorTest::MessageTexts() const
     for (const ShownMessage& message : messages)
         texts.push_back(message.text);
     return texts;
+}
+
+QString EditorTest::ShownCaption() const
+{
+    const QWindow* shown = window ? window->windowHandle() : nullptr;
+    return shown ? shown->title() : QString();
 }
 
 void EditorTest::Click(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)

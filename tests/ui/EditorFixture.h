@@ -6,15 +6,20 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "level/BrickCode.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
+#include "ui/SaveChangesQuestion.h"
 #include "view/BrickPainting.h"
 
 class QFileDialog;
+
+// Failure messages show a text as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zq::test {
 
@@ -38,6 +43,8 @@ protected:
 
     // The text of every box shown since the start (error reports with their full stop).
     std::vector<QString> MessageTexts() const;
+    // The main window's caption as the window system shows it (with the modified marker in its place).
+    QString ShownCaption() const;
 
     // Input through the real widgets.
     void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
@@ -56,11 +63,18 @@ protected:
     std::unique_ptr<TForm1> window;
     std::vector<ShownMessage> messages;
     std::vector<bool> windowVisibleAtMessage;
+    // The questions about unsaved changes asked since the start, and the answer each of them gets.
+    std::vector<QString> questions;
+    SaveChangesAnswer saveChangesAnswer = SaveChangesAnswer::Discard;
 
 private:
     QTemporaryDir work_;
     QString previousDirectory_;
 };
+
+// The pixel at the middle of a grid cell on the playfield.
+inline int CellX(int gridColumn) { return gridColumn * 28 + 14; }
+inline int CellY(int gridRow) { return (gridRow + 3) * 16 + 8; }
 
 // The index of the tile that the playfield shows at a screen cell, or -1 for none of them.
 int ShownTile(int screenRow, int screenColumn);

@@ -60,7 +60,7 @@ TEST_F(EditorTest, OpensMaximizedOnTheSampleGameWithLevelOneAndTheFocusInTheNumb
 {
     Start();
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(window->windowTitle(), "Zelmo Quab leveleditor : ZELMO.PRG");
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG");
     EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->normalGeometry(), QRect(46, 47, 640, 480));
@@ -84,7 +84,7 @@ TEST_F(EditorTest, WithoutTheGameFileReportsItBeforeTheWindowAndOpensEmpty)
     EXPECT_EQ(MessageTexts(), std::vector<QString>{"File not found."});
     EXPECT_EQ(messages.at(0).kind, ShownMessage::ErrorReport);
     EXPECT_FALSE(windowVisibleAtMessage.at(0));
-    EXPECT_EQ(window->windowTitle(), NoProgramCaption);
+    EXPECT_EQ(ShownCaption(), NoProgramCaption);
     EXPECT_EQ(CurrentFileName, "");
     EXPECT_EQ(CurrentLevel, 1);
     EXPECT_FALSE(Playfield.IsDrawn());
@@ -99,7 +99,7 @@ TEST_F(EditorTest, WithATileMissingReportsItAndLoadsNoGame)
     EXPECT_EQ(MessageTexts(), std::vector<QString>{"Cannot open file ALFAL.BMP."});
     EXPECT_FALSE(windowVisibleAtMessage.at(0));
     EXPECT_EQ(CurrentFileName, "");
-    EXPECT_EQ(window->windowTitle(), NoProgramCaption);
+    EXPECT_EQ(ShownCaption(), NoProgramCaption);
     EXPECT_FALSE(Playfield.IsDrawn());
     ExpectPanelInStoredState(*window);
     EXPECT_EQ(Tiles[tileBlue], LoadBitmapFile(QStringLiteral("KEK.BMP")));
@@ -197,24 +197,31 @@ TEST_F(EditorTest, EveryControlHasItsNameCaptionPlaceAndSize)
     EXPECT_EQ(window->btnFill->toolTip(), "Avail.: Alone, CTRL, SHIFT !");
 }
 
-TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndNoShortcuts)
+TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndOnlyUndoAndRedoHaveShortcuts)
 {
     Start();
     const QList<QAction*> menus = window->MainMenu1->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&File");
-    EXPECT_EQ(menus[1]->text(), "&Help");
+    EXPECT_EQ(menus[1]->text(), "&Edit");
+    EXPECT_EQ(menus[2]->text(), "&Help");
     const auto captions = [](const QMenu* menu) {
         QStringList texts;
-        for (const QAction* item : menu->actions()) {
+        for (const QAction* item : menu->actions())
             texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
-            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
-        }
         return texts;
     };
     EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "-", "&Exit"}));
+    EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
-    for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Help2", "N2", "About1"})
+    for (const QMenu* menu : {window->File1, window->Help1})
+        for (const QAction* item : menu->actions())
+            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+    EXPECT_EQ(window->Undo1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    const QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                       QKeySequence(QStringLiteral("Ctrl+Y"))};
+    EXPECT_EQ(window->Redo1->shortcuts(), redoKeys);
+    for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Undo1", "Redo1", "Help2", "N2", "About1"})
         EXPECT_NE(window->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
@@ -266,13 +273,15 @@ TEST_F(EditorTest, ASmallWindowGetsScrollBarsAndMovesNoControl)
     QTRY_VERIFY(!window->clientArea->horizontalScrollBar()->isVisible());
 }
 
-TEST_F(EditorTest, ExitEndsTheEventLoopWithCodeZeroAndSavesNothing)
+TEST_F(EditorTest, ExitEndsTheEventLoopWithCodeZeroAndSavesNothingWhenTheChangesAreDiscarded)
 {
     Start();
     const QByteArray before = ReadFile(QStringLiteral("ZELMO.PRG"));
     QTest::mouseClick(window->btnFill, Qt::LeftButton);
+    saveChangesAnswer = SaveChangesAnswer::Discard;
     QTimer::singleShot(0, window->Exit1, &QAction::trigger);
     EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(questions, std::vector<QString>{"Save changes to ZELMO.PRG before closing?"});
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ReadFile(QStringLiteral("ZELMO.PRG")), before);
 }

@@ -59,7 +59,7 @@ TEST_F(FileCommandsTest, CancellingADialogChangesAndWritesNothing)
     EXPECT_EQ(Folder(), before);
     EXPECT_TRUE(Levels == levels);
     EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
-    EXPECT_EQ(window->windowTitle(), "Zelmo Quab leveleditor : ZELMO.PRG");
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG*");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -112,7 +112,7 @@ TEST_F(FileCommandsTest, SaveAsLeavesTheLoadedFileCurrentForTheNextSave)
     EXPECT_EQ(SavedCell(copy, 1, 0, 13), PackedPair(bcColoured));
     EXPECT_EQ(ReadFile(Zelmo), original);
     EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
-    EXPECT_EQ(window->windowTitle(), "Zelmo Quab leveleditor : ZELMO.PRG");
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG");
 
     PaintCell(12);
     {
@@ -184,7 +184,7 @@ TEST_F(FileCommandsTest, OpeningAMissingFileReportsItAndChangesNothing)
     EXPECT_TRUE(Levels == levels);
     EXPECT_EQ(CurrentLevel, 2);
     EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
-    EXPECT_EQ(window->windowTitle(), "Zelmo Quab leveleditor : ZELMO.PRG");
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG*");
 }
 
 TEST_F(FileCommandsTest, AFailedSaveIsReportedAndASaveElsewhereWritesTheConvertedCodes)

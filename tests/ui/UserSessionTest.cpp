@@ -16,9 +16,6 @@
 namespace zq::test {
 namespace {
 
-int XOf(int gridColumn) { return gridColumn * 28 + 14; }
-int YOf(int gridRow) { return (gridRow + 3) * 16 + 8; }
-
 // Puts a cell's code into its two bits of the packed grids (four cells a byte, the first in the lowest
 // bits).
 void PutCell(QByteArray& file, int level, int row, int column, BrickCode code)
@@ -40,19 +37,19 @@ TEST_F(EditorTest, AUserSessionSavesExactlyTheEditsIntoTheGameFile)
     }
     Reactivate();
     const QString opened = QDir(PathOf(QString())).absoluteFilePath(QStringLiteral("mine.prg"));
-    EXPECT_EQ(window->windowTitle(), "Zelmo Quab leveleditor : " + opened);
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + opened);
     EXPECT_EQ(QString::fromStdString(CurrentFileName), opened);
 
     // Level 2: a press, then a drag along row 15 from column 2 to 5; a right press erases.
     Click(window->btnNextLevel);
-    PressOnPlayfield(XOf(1), YOf(0));
-    ReleaseOnPlayfield(XOf(1), YOf(0));
-    PressOnPlayfield(XOf(2), YOf(15), Qt::LeftButton, Qt::ShiftModifier);
+    PressOnPlayfield(CellX(1), CellY(0));
+    ReleaseOnPlayfield(CellX(1), CellY(0));
+    PressOnPlayfield(CellX(2), CellY(15), Qt::LeftButton, Qt::ShiftModifier);
     for (int column = 3; column <= 5; ++column)
-        MoveOnPlayfield(XOf(column), YOf(15), Qt::LeftButton, Qt::ShiftModifier);
-    ReleaseOnPlayfield(XOf(5), YOf(15));
-    PressOnPlayfield(XOf(14), YOf(7), Qt::RightButton);
-    ReleaseOnPlayfield(XOf(14), YOf(7), Qt::RightButton);
+        MoveOnPlayfield(CellX(column), CellY(15), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(CellX(5), CellY(15));
+    PressOnPlayfield(CellX(14), CellY(7), Qt::RightButton);
+    ReleaseOnPlayfield(CellX(14), CellY(7), Qt::RightButton);
 
     // Level 3: filled with Ctrl, then renamed.
     Click(window->btnNextLevel);

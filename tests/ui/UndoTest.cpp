@@ -1,0 +1,334 @@
+// Undo and redo of every kind of change a user makes to the level set, from the Edit menu and by keys.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+#include "EditorFixture.h"
+#include "level/LevelSet.h"
+#include "view/Playfield.h"
+
+namespace zq::test {
+namespace {
+
+class UndoTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        Start();
+    }
+
+    void GoToLevel(int level)
+    {
+        CurrentLevel = static_cast<std::uint8_t>(level);
+        window->ShowLevel();
+    }
+
+    void PressAndRelease(int gridRow, int gridColumn, Qt::MouseButton button = Qt::LeftButton,
+                         Qt::KeyboardModifiers modifiers = {})
+    {
+        PressOnPlayfield(CellX(gridColumn), CellY(gridRow), button, modifiers);
+        ReleaseOnPlayfield(CellX(gridColumn), CellY(gridRow), button);
+    }
+
+    void CtrlKey(Qt::Key key, Qt::KeyboardModifiers more = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, Qt::ControlModifier | more);
+    }
+
+    // The panel and the playfield show level as the level set holds it.
+    void ExpectLevelShown(int level)
+    {
+        EXPECT_EQ(CurrentLevel, level);
+        EXPECT_EQ(window->eLevelNumber->text(), QString::number(level));
+        EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(Levels.LevelNames[level - 1]));
+        EXPECT_EQ(window->cbBonus->currentText(), BonusItems[Levels.BonusTypes[level - 1]]);
+        EXPECT_EQ(window->cbTuzkerek->currentText(), ObjectItems[Levels.ObjectTypes[level - 1]]);
+        EXPECT_EQ(window->cbRepeat->currentText(), ShotItems[Levels.ShotCounts[level - 1] - 1]);
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
+                ASSERT_EQ(ShownGridTile(row, column),
+                          TileForCell(Levels.LevelGrids[CellIndex(level, row, column)], row))
+                    << "grid row " << row << ", column " << column;
+    }
+
+    // Picks the item after the one stored, so that the pick changes the level.
+    void PickOther(QComboBox* box, int storedIndex) { PickItem(box, box->itemText((storedIndex + 1) % 4)); }
+
+    QUndoStack& History() { return *window->undoStack; }
+
+    // Empties cells of the current level directly, so that a press there changes them.
+    void EmptyCells(int gridRow, int firstColumn, int lastColumn)
+    {
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            Levels.LevelGrids[CellIndex(CurrentLevel, gridRow, column)] = bcEmpty;
+        window->ShowLevel();
+    }
+};
+
+struct Change {
+    const char* what;
+    // Makes the level ready for the change without a step of its own (the level set written directly).
+    std::function<void(int level)> prepare;
+    std::function<void()> act;
+};
+
+TEST_F(UndoTest, EachKindOfChangeIsOneStepThatUndoAndRedoShowOnItsOwnLevel)
+{
+    constexpr int level = 5;
+    const std::vector<Change> changes{
+        {"a left press",
+         [](int l) { Levels.LevelGrids[CellIndex(l, 2, 3)] = bcEmpty; },
+         [this] { PressAndRelease(2, 3); }},
+        {"a left press with Ctrl on a level of one shot",
+         [](int l) {
+             Levels.ShotCounts[l - 1] = 1;
+             Levels.LevelGrids[CellIndex(l, 4, 6)] = bcEmpty;
+         },
+         [this] { PressAndRelease(4, 6, Qt::LeftButton, Qt::ControlModifier); }},
+        {"a right press on a brick",
+         [](int l) { Levels.LevelGrids[CellIndex(l, 7, 7)] = bcGrey; },
+         [this] { PressAndRelease(7, 7, Qt::RightButton); }},
+        {"Fill with Shift", [](int) {},
+         [this] { QTest::mouseClick(window->btnFill, Qt::LeftButton, Qt::ShiftModifier); }},
+        {"Empty",
+         [](int l) { Levels.LevelGrids[CellIndex(l, 0, 1)] = bcAlfal; },
+         [this] { Click(window->bntEmpty); }},
+        {"a name entry",
+         [](int) {},
+         [this] {
+             Click(window->btnChangeName);
+             QTest::keyClicks(window->eLevelName, QStringLiteral("qz"));
+             PressTab();
+         }},
+        {"a bonus type picked", [](int) {},
+         [this] { PickOther(window->cbBonus, Levels.BonusTypes[level - 1]); }},
+        {"an object type picked", [](int) {},
+         [this] { PickOther(window->cbTuzkerek, Levels.ObjectTypes[level - 1]); }},
+        {"a shot count picked", [](int) {},
+         [this] { PickOther(window->cbRepeat, Levels.ShotCounts[level - 1] - 1); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.prepare(level);
+        GoToLevel(level);
+        History().clear();
+        const LevelSet before = Levels;
+        change.act();
+        const LevelSet after = Levels;
+        ASSERT_FALSE(after == before);
+        EXPECT_EQ(History().count(), 1);
+        EXPECT_TRUE(window->Undo1->isEnabled());
+        EXPECT_FALSE(window->Redo1->isEnabled());
+
+        Click(window->btnLast);
+        window->Undo1->trigger();
+        EXPECT_TRUE(Levels == before);
+        ExpectLevelShown(level);
+        EXPECT_FALSE(window->Undo1->isEnabled());
+        EXPECT_TRUE(window->Redo1->isEnabled());
+
+        Click(window->btnFirst);
+        window->Redo1->trigger();
+        EXPECT_TRUE(Levels == after);
+        ExpectLevelShown(level);
+        EXPECT_TRUE(window->Undo1->isEnabled());
+        EXPECT_FALSE(window->Redo1->isEnabled());
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(UndoTest, StepsOnSeveralLevelsAreUndoneInTurnEachOnItsLevel)
+{
+    GoToLevel(2);
+    QTest::mouseClick(window->btnFill, Qt::LeftButton);
+    const LevelSet afterFill = Levels;
+    GoToLevel(9);
+    Click(window->bntEmpty);
+    GoToLevel(20);
+
+    window->Undo1->trigger();
+    EXPECT_TRUE(Levels == afterFill);
+    ExpectLevelShown(9);
+    window->Undo1->trigger();
+    ExpectLevelShown(2);
+    EXPECT_FALSE(window->Undo1->isEnabled());
+    window->Redo1->trigger();
+    EXPECT_TRUE(Levels == afterFill);
+    ExpectLevelShown(2);
+}
+
+TEST_F(UndoTest, TheLivesCheckBoxIsUndoneWithoutChangingTheLevel)
+{
+    const bool was = window->cbOrokElet->isChecked();
+    Click(window->cbOrokElet);
+    ASSERT_EQ(window->cbOrokElet->isChecked(), !was);
+    GoToLevel(7);
+    window->Undo1->trigger();
+    EXPECT_EQ(window->cbOrokElet->isChecked(), was);
+    EXPECT_EQ(CurrentLevel, 7);
+    window->Redo1->trigger();
+    EXPECT_EQ(window->cbOrokElet->isChecked(), !was);
+    EXPECT_EQ(CurrentLevel, 7);
+}
+
+TEST_F(UndoTest, AStrokeIsOneStepWithTheShotCountItRaised)
+{
+    Levels.ShotCounts[0] = 1;
+    EmptyCells(15, 2, 6);
+    EmptyCells(14, 2, 3);
+    const LevelSet before = Levels;
+    PressOnPlayfield(CellX(2), CellY(15), Qt::LeftButton, Qt::ControlModifier);
+    for (int column = 3; column <= 6; ++column)
+        MoveOnPlayfield(CellX(column), CellY(15), Qt::LeftButton, Qt::ControlModifier);
+    ReleaseOnPlayfield(CellX(6), CellY(15));
+    ASSERT_EQ(Levels.ShotCounts[0], 2);
+    const LevelSet afterFirst = Levels;
+    // A second stroke is a step of its own.
+    PressOnPlayfield(CellX(2), CellY(14));
+    MoveOnPlayfield(CellX(3), CellY(14), Qt::LeftButton);
+    ReleaseOnPlayfield(CellX(3), CellY(14));
+    EXPECT_EQ(History().count(), 2);
+
+    window->Undo1->trigger();
+    EXPECT_TRUE(Levels == afterFirst);
+    window->Undo1->trigger();
+    EXPECT_TRUE(Levels == before);
+    ExpectLevelShown(1);
+    EXPECT_EQ(window->cbRepeat->currentText(), "1 X");
+    window->Redo1->trigger();
+    EXPECT_TRUE(Levels == afterFirst);
+}
+
+TEST_F(UndoTest, UndoEndsAStrokeStillHeld)
+{
+    EmptyCells(15, 2, 4);
+    const LevelSet before = Levels;
+    PressOnPlayfield(CellX(2), CellY(15));
+    MoveOnPlayfield(CellX(3), CellY(15), Qt::LeftButton);
+    window->Undo1->trigger();
+    EXPECT_TRUE(Levels == before);
+    MoveOnPlayfield(CellX(4), CellY(15), Qt::LeftButton);
+    ReleaseOnPlayfield(CellX(4), CellY(15));
+    EXPECT_TRUE(Levels == before);
+    EXPECT_TRUE(window->Redo1->isEnabled());
+}
+
+TEST_F(UndoTest, ActionsThatChangeNothingLeaveNoStep)
+{
+    // Make the cells and values that the actions below meet already what the actions would set.
+    Levels.LevelGrids[CellIndex(1, 5, 5)] = bcEmpty;
+    Levels.LevelGrids[CellIndex(1, 6, 6)] = bcColoured;
+    window->ShowLevel();
+    PressAndRelease(5, 0);                               // on the side wall
+    PressOnPlayfield(CellX(5), 8);                       // on the top wall
+    ReleaseOnPlayfield(CellX(5), 8);
+    PressAndRelease(5, 5, Qt::RightButton);              // erasing an empty cell
+    PressAndRelease(6, 6);                               // painting a coloured cell again
+    PressAndRelease(6, 6, Qt::MiddleButton);
+    PressAndRelease(6, 6, Qt::RightButton, Qt::ControlModifier);
+    PickItem(window->cbBonus, BonusItems[Levels.BonusTypes[0]]);
+    Click(window->btnChangeName);
+    PressTab();                                          // the name left as it was
+    Click(window->cbOrokElet);
+    Click(window->cbOrokElet);
+    EXPECT_EQ(History().count(), 2);                     // the two clicks of the check box
+    History().clear();
+    Click(window->bntEmpty);
+    Click(window->bntEmpty);
+    EXPECT_EQ(History().count(), 1);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(UndoTest, ALoadStartsAnEmptyHistory)
+{
+    EXPECT_EQ(History().count(), 0);
+    EXPECT_FALSE(window->Undo1->isEnabled());
+    EXPECT_FALSE(window->Redo1->isEnabled());
+    Click(window->bntEmpty);
+    QTest::mouseClick(window->btnFill, Qt::LeftButton);
+    window->Undo1->trigger();
+    ASSERT_TRUE(window->Redo1->isEnabled());
+    {
+        FileDialogAnswer answer(Type(QStringLiteral("ZELMO.PRG")));
+        window->Open1->trigger();
+    }
+    EXPECT_EQ(History().count(), 0);
+    EXPECT_FALSE(window->Undo1->isEnabled());
+    EXPECT_FALSE(window->Redo1->isEnabled());
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+TEST_F(UndoTest, CtrlZInTheLevelNumberUndoesTheLevelEditUnlessTypingIsPending)
+{
+    ASSERT_EQ(QApplication::focusWidget(), window->eLevelNumber);
+    EmptyCells(0, 1, 2);
+    const LevelSet before = Levels;
+    PressAndRelease(0, 1);
+    PressAndRelease(0, 2);
+    const LevelSet painted = Levels;
+    ASSERT_EQ(QApplication::focusWidget(), window->eLevelNumber);
+
+    CtrlKey(Qt::Key_Z);
+    CtrlKey(Qt::Key_Z);
+    EXPECT_TRUE(Levels == before);
+    CtrlKey(Qt::Key_Z, Qt::ShiftModifier);
+    CtrlKey(Qt::Key_Y);
+    EXPECT_TRUE(Levels == painted);
+
+    // Typing not confirmed yet is undone first, then the level edits.
+    QTest::keyClicks(window->eLevelNumber, QStringLiteral("7"));
+    ASSERT_NE(window->eLevelNumber->text(), "1");
+    for (int presses = 0; presses < 4 && window->eLevelNumber->text() != "1"; ++presses) {
+        CtrlKey(Qt::Key_Z);
+        EXPECT_TRUE(Levels == painted);
+    }
+    EXPECT_EQ(window->eLevelNumber->text(), "1");
+    CtrlKey(Qt::Key_Z);
+    EXPECT_FALSE(Levels == painted);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(UndoTest, CtrlZInTheNameEditAndTheBoxesUndoesTheirTypingFirst)
+{
+    EmptyCells(0, 1, 1);
+    PressAndRelease(0, 1);
+    const LevelSet painted = Levels;
+
+    Click(window->btnChangeName);
+    ASSERT_EQ(QApplication::focusWidget(), window->eLevelName);
+    const QString name = window->eLevelName->text();
+    QTest::keyClicks(window->eLevelName, QStringLiteral("Q"));
+    ASSERT_NE(window->eLevelName->text(), name);
+    for (int presses = 0; presses < 3 && window->eLevelName->text() != name; ++presses) {
+        CtrlKey(Qt::Key_Z);
+        EXPECT_TRUE(Levels == painted);
+    }
+    EXPECT_EQ(window->eLevelName->text(), name);
+    PressTab();
+    ASSERT_EQ(History().count(), 1);
+
+    for (QComboBox* box : {window->cbBonus, window->cbTuzkerek, window->cbRepeat}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus(Qt::TabFocusReason);
+        const QString shown = box->currentText();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral("x"));
+        ASSERT_EQ(box->currentText(), shown + "x");
+        CtrlKey(Qt::Key_Z);
+        EXPECT_EQ(box->currentText(), shown);
+        EXPECT_TRUE(Levels == painted);
+    }
+    CtrlKey(Qt::Key_Z);
+    EXPECT_FALSE(Levels == painted);
+}
+
+} // namespace
+} // namespace zq::test

@@ -1,0 +1,28 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "level/BrickCode.h"
+#include "level/LevelSet.h"
+
+namespace zq {
+
+// Everything of one level that a user can change: its cells, its name and its three attributes.
+struct LevelSnapshot {
+    int level = 1;   // 1 to 32
+    std::array<BrickCode, CellsPerLevel> cells{};
+    std::string name;
+    std::uint8_t bonusType = 0;
+    std::uint8_t objectType = 0;
+    std::uint8_t shotCount = 0;
+
+    // The level as Levels holds it now.
+    static LevelSnapshot Take(int level);
+    // Puts the snapshot back into Levels.
+    void Restore() const;
+
+    bool operator==(const LevelSnapshot&) const = default;
+};
+
+} // namespace zq

@@ -1,0 +1,40 @@
+#pragma once
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <functional>
+#include <map>
+
+class QLineEdit;
+class QWidget;
+
+namespace zq {
+
+// Decides who takes the undo and redo keys while an edit has the keyboard focus. A QLineEdit claims
+// them for its own text undo, so that without this the window's Undo would never run while the focus
+// rests in the level-number edit. The edit keeps them only while it holds typing not confirmed yet,
+// and then undoes or redoes that typing; otherwise the keys go on to the window's shortcuts.
+class UndoKeyRouter : public QObject {
+public:
+    UndoKeyRouter(QList<QKeySequence> undoKeys, QList<QKeySequence> redoKeys, QObject* parent);
+
+    // focusWidget: the widget that has the focus while the user types into edit (an editable combo
+    // box has it itself, not its line edit). holdsTyping tells whether the edit holds typing that has
+    // not been confirmed yet.
+    void Watch(QWidget* focusWidget, QLineEdit* edit, std::function<bool()> holdsTyping);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Watched {
+        QLineEdit* edit;
+        std::function<bool()> holdsTyping;
+    };
+
+    QList<QKeySequence> undoKeys_;
+    QList<QKeySequence> redoKeys_;
+    std::map<QObject*, Watched> watched_;
+};
+
+} // namespace zq
