@@ -33,7 +33,7 @@ class TPressButton;
 // sets its caption and check box and refreshes the panel and the playfield through it.
 //
 // Every change a user makes to the level set runs through one of the routines under "Edits", so that
-// each kind of change has exactly one place where it happens.
+// each kind of change has exactly one place where it happens and is recorded in the undo history.
 class TForm1 : public QMainWindow, public LevelWindow {
     Q_OBJECT
 public:
@@ -132,10 +132,11 @@ public:
     void Help2Click();
     void About1Click();
 
-    // Edits: the only places where the level set changes on a user's action. A paint stroke is the
-    // press on the playfield and the cells the pointer then moves into while the button stays held.
-    // The unlimited-lives flag is the one exception: cbOrokElet holds it and a click toggles it there,
-    // which its clicked signal reports.
+    // Edits: the only places where the level set changes on a user's action, each a step of the undo
+    // history. A paint stroke is the press on the playfield and the cells the pointer then moves into
+    // while the button stays held; it is one step. The unlimited-lives flag is the one exception:
+    // cbOrokElet holds it and a click toggles it there, which its clicked signal reports
+    // (cbOrokEletClick records the step).
     void BeginPaintStroke(PressButton button, int x, int y, bool shift, bool ctrl);
     void ContinuePaintStroke(int x, int y, bool shift, bool ctrl);
     void EndPaintStroke();

@@ -179,8 +179,6 @@ TEST_F(UnsavedChangesTest, SavingBeforeClosingWithNothingLoadedAsksForAName)
     RemoveFile(Zelmo);
     Start();
     messages.clear();
-    Click(window->bntEmpty);
-    Levels.LevelNames[0] = "ABCDE";   // the empty level set shows no change when emptied
     QTest::mouseClick(window->btnFill, Qt::LeftButton);
     saveChangesAnswer = SaveChangesAnswer::Save;
     {
