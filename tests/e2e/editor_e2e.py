@@ -555,6 +555,29 @@ def case_help(session, editor):
     check(editor.process.poll() is None, "the editor ended when the help window closed")
 
 
+def case_unsaved_changes(session, editor, grid):
+    """An edit marks the caption; closing then asks first and Esc keeps the window; Ctrl+Z undoes the
+    edit back to the saved state, after which closing asks nothing."""
+    say("an unsaved edit: the caption's marker, the question on File, Exit, Ctrl+Z")
+    saved = session.caption(editor.window)
+    before = grid[2][9]
+    # A press that changes the cell: one that leaves it as it was records nothing.
+    modifiers, grid[2][9] = ((), COLOURED) if before != COLOURED else (("shift",), GREY)
+    editor.click(editor.cell_point(2, 9), modifiers=modifiers)
+    editor.wait_playfield(expected_playfield(grid), "a press after saving")
+    wait_until("the modified marker in the caption", lambda: session.caption(editor.window) == saved + "*")
+    editor.menu("f", "e")
+    box = session.wait_for_window("^" + APP_TITLE + "$", "the question before closing", caption=APP_TITLE)
+    session.focus(box)
+    session.xdotool("key", "Escape")
+    session.wait_window_gone(box, "^" + APP_TITLE + "$", "the question to close")
+    check(editor.process.poll() is None, "the editor ended although the question was cancelled")
+    editor.keys("ctrl+z")
+    grid[2][9] = before
+    editor.wait_playfield(expected_playfield(grid), "Ctrl+Z to undo the press")
+    wait_until("the caption without the marker", lambda: session.caption(editor.window) == saved)
+
+
 def case_exit(session, editor):
     say("File, Exit")
     editor.menu("f", "e")
@@ -611,6 +634,7 @@ def run_shipped(session):
 
         case_number_errors(session, editor, expected_playfield(grid))
         case_help(session, editor)
+        case_unsaved_changes(session, editor, grid)
         case_exit(session, editor)
     except CaseFailure as failure:
         raise CaseFailure(f"{failure}\n{editor.state()}") from None
