@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "level/AttributeItems.h"
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
 #include "platform/EventGuard.h"
@@ -26,10 +27,6 @@
 namespace zq {
 
 TForm1* Form1 = nullptr;
-
-const char* const BonusItems[4] = {"Not a BONUS level", "How many bounces", "Clear up bricks", "Break thru wall"};
-const char* const ObjectItems[4] = {"Disk", "Circle", "Triangle", "None"};
-const char* const ShotItems[4] = {"1 X", "2 X", "3 X", "4 X"};
 
 namespace {
 
@@ -76,14 +73,15 @@ protected:
     }
 };
 
-QComboBox* AttributeBox(QWidget* client, const char* name, const char* const (&items)[4], QRect place)
+QComboBox* AttributeBox(QWidget* client, const char* name, const std::array<std::string_view, 4>& items,
+                        QRect place)
 {
     auto* box = Named(new QComboBox(client), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    for (const char* item : items)
-        box->addItem(QString::fromLatin1(item));
+    for (std::string_view item : items)
+        box->addItem(ItemText(item));
     box->setCurrentIndex(-1);
     box->setGeometry(place);
     box->setFocusPolicy(Qt::StrongFocus);
@@ -138,7 +136,6 @@ TForm1::TForm1(QWidget* parent)
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
 
-    CreateFileDialogs();
     ConnectHandlers();
     Playfield.changed = [this](const QRect& area) { imgScreen->update(area); };
 

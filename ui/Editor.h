@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "level/BrickCode.h"
 #include "level/LevelWindow.h"
@@ -69,6 +70,8 @@ public:
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
+    // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
 
@@ -154,7 +157,8 @@ protected:
 private:
     void CreateMenus();
     void CreatePanel(QWidget* client);
-    void CreateFileDialogs();
+    QFileDialog* OpenDialog();
+    QFileDialog* SaveDialog();
     void CreateHistory();
     void ConnectHandlers();
     void RouteUndoKeys();
@@ -215,9 +219,10 @@ extern TForm1* Form1;
 // The program's icon, in the sizes it comes in.
 QIcon EditorIcon();
 
-// The texts of the three attribute boxes' items, index 0 first.
-extern const char* const BonusItems[4];
-extern const char* const ObjectItems[4];
-extern const char* const ShotItems[4];
+// An attribute item's text as the boxes show it.
+inline QString ItemText(std::string_view item)
+{
+    return QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
+}
 
 } // namespace zq

@@ -37,10 +37,18 @@ std::string FileSystemName(const QString& path)
 
 } // namespace
 
-void TForm1::CreateFileDialogs()
+QFileDialog* TForm1::OpenDialog()
 {
-    dlgOpen = GameFileDialog(this, "dlgOpen", QFileDialog::AcceptOpen);
-    dlgSave = GameFileDialog(this, "dlgSave", QFileDialog::AcceptSave);
+    if (dlgOpen == nullptr)
+        dlgOpen = GameFileDialog(this, "dlgOpen", QFileDialog::AcceptOpen);
+    return dlgOpen;
+}
+
+QFileDialog* TForm1::SaveDialog()
+{
+    if (dlgSave == nullptr)
+        dlgSave = GameFileDialog(this, "dlgSave", QFileDialog::AcceptSave);
+    return dlgSave;
 }
 
 QString TForm1::RunFileDialog(QFileDialog* dialog, QString& lastConfirmed)
@@ -59,7 +67,7 @@ void TForm1::Open1Click()
 {
     if (!SettleUnsavedChanges(QStringLiteral("opening another file")))
         return;
-    const QString path = RunFileDialog(dlgOpen, lastOpenPath_);
+    const QString path = RunFileDialog(OpenDialog(), lastOpenPath_);
     if (path.isEmpty())
         return;
     LoadProgramFile(FileSystemName(path));
@@ -87,7 +95,7 @@ bool TForm1::SaveLevels()
 
 bool TForm1::SaveThroughDialog()
 {
-    const QString path = RunFileDialog(dlgSave, lastSavePath_);
+    const QString path = RunFileDialog(SaveDialog(), lastSavePath_);
     if (path.isEmpty())
         return false;
     SaveProgramFile(FileSystemName(path));

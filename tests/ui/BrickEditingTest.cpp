@@ -83,7 +83,7 @@ TEST_F(BrickEditingTest, APressPaintsByButtonCtrlAndShift)
         EXPECT_EQ(Cell(row, column), c.after);
         EXPECT_EQ(ShownGridTile(row, column), c.tile == unchanged ? mark : c.tile);
         EXPECT_EQ(Levels.ShotCounts[0], c.shotsAfter);
-        EXPECT_EQ(window->cbRepeat->currentText(), ShotItems[c.shotsAfter - 1]);
+        EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[c.shotsAfter - 1]));
         EXPECT_EQ(window->cbRepeat->currentIndex(), -1);
         EXPECT_EQ(QApplication::focusWidget(), focus);
         EXPECT_EQ(ShownGridTile(row, column + 1), TileForCell(c.before, row)) << "a neighbour was drawn";

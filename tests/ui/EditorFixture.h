@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "level/AttributeItems.h"
 #include "level/BrickCode.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Editor.h"

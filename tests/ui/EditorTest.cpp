@@ -70,9 +70,9 @@ TEST_F(EditorTest, OpensMaximizedOnTheSampleGameWithLevelOneAndTheFocusInTheNumb
 
     EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(Levels.LevelNames[0]));
     EXPECT_FALSE(window->eLevelName->isEnabled());
-    EXPECT_EQ(window->cbBonus->currentText(), BonusItems[Levels.BonusTypes[0]]);
-    EXPECT_EQ(window->cbTuzkerek->currentText(), ObjectItems[Levels.ObjectTypes[0]]);
-    EXPECT_EQ(window->cbRepeat->currentText(), ShotItems[Levels.ShotCounts[0] - 1]);
+    EXPECT_EQ(window->cbBonus->currentText(), ItemText(BonusItems[Levels.BonusTypes[0]]));
+    EXPECT_EQ(window->cbTuzkerek->currentText(), ItemText(ObjectItems[Levels.ObjectTypes[0]]));
+    EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[Levels.ShotCounts[0] - 1]));
     EXPECT_EQ(window->cbRepeat->currentIndex(), -1);
     ExpectFrameAndLevelShown(1);
 }

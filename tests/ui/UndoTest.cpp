@@ -49,9 +49,9 @@ protected:
         EXPECT_EQ(CurrentLevel, level);
         EXPECT_EQ(window->eLevelNumber->text(), QString::number(level));
         EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(Levels.LevelNames[level - 1]));
-        EXPECT_EQ(window->cbBonus->currentText(), BonusItems[Levels.BonusTypes[level - 1]]);
-        EXPECT_EQ(window->cbTuzkerek->currentText(), ObjectItems[Levels.ObjectTypes[level - 1]]);
-        EXPECT_EQ(window->cbRepeat->currentText(), ShotItems[Levels.ShotCounts[level - 1] - 1]);
+        EXPECT_EQ(window->cbBonus->currentText(), ItemText(BonusItems[Levels.BonusTypes[level - 1]]));
+        EXPECT_EQ(window->cbTuzkerek->currentText(), ItemText(ObjectItems[Levels.ObjectTypes[level - 1]]));
+        EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[Levels.ShotCounts[level - 1] - 1]));
         for (int row = 0; row < GridRows; ++row)
             for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
                 ASSERT_EQ(ShownGridTile(row, column),
@@ -234,7 +234,7 @@ TEST_F(UndoTest, ActionsThatChangeNothingLeaveNoStep)
     PressAndRelease(6, 6);                               // painting a coloured cell again
     PressAndRelease(6, 6, Qt::MiddleButton);
     PressAndRelease(6, 6, Qt::RightButton, Qt::ControlModifier);
-    PickItem(window->cbBonus, BonusItems[Levels.BonusTypes[0]]);
+    PickItem(window->cbBonus, ItemText(BonusItems[Levels.BonusTypes[0]]));
     Click(window->btnChangeName);
     PressTab();                                          // the name left as it was
     Click(window->cbOrokElet);
