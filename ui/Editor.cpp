@@ -135,6 +135,10 @@ TForm1::TForm1(QWidget* parent)
     CreatePanel(client);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
+    // Only once the panel is inside the window does the window's font reach its captions.
+    ApplyFittingFont(this, StoredWindowFont(),
+                     {Label1, Label2, Label3, Label4, btnFirst, btnPrev, btnNextLevel, btnLast, btnChangeName,
+                      btnFill, bntEmpty, cbOrokElet});
 
     ConnectHandlers();
     Playfield.changed = [this](const QRect& area) { imgScreen->update(area); };
@@ -206,10 +210,6 @@ void TForm1::CreatePanel(QWidget* client)
                                  btnChangeName, btnFill, bntEmpty, cbTuzkerek, cbRepeat, cbOrokElet};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    ApplyFittingFont(this, StoredWindowFont(),
-                     {Label1, Label2, Label3, Label4, btnFirst, btnPrev, btnNextLevel, btnLast, btnChangeName,
-                      btnFill, bntEmpty, cbOrokElet});
 }
 
 void TForm1::ConnectHandlers()

@@ -195,6 +195,20 @@ TEST_F(EditorTest, EveryControlHasItsNameCaptionPlaceAndSize)
     for (const QComboBox* box : {window->cbBonus, window->cbTuzkerek, window->cbRepeat})
         EXPECT_TRUE(box->isEditable());
     EXPECT_EQ(window->btnFill->toolTip(), "Avail.: Alone, CTRL, SHIFT !");
+
+    // The font is narrowed only as far as the captions need: one step wider, one of them is cut off.
+    const int stretch = window->font().stretch();
+    if (stretch != QFont::AnyStretch && stretch < QFont::Unstretched) {
+        QFont wider = window->font();
+        wider.setStretch(stretch + 5);
+        window->setFont(wider);
+        bool allFit = true;
+        for (const Place& place : places) {
+            if (place.caption != nullptr)
+                allFit = allFit && CaptionFits(window->findChild<QWidget*>(QString::fromLatin1(place.name)));
+        }
+        EXPECT_FALSE(allFit) << "stretch " << stretch << " is narrower than needed";
+    }
 }
 
 TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndOnlyUndoAndRedoHaveShortcuts)
