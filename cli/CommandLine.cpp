@@ -25,7 +25,7 @@ const char* const Description =
     "\n"
     "Exit status: 0 success, 1 failure, 2 wrong usage.";
 
-struct CommandSpec {
+struct CommandSyntax {
     const char* name;
     CommandKind kind;
     int leastArguments;   // after the command name
@@ -35,7 +35,7 @@ struct CommandSpec {
     bool takesTiles;
 };
 
-constexpr CommandSpec Commands[] = {
+constexpr CommandSyntax Commands[] = {
     {"show", CommandKind::Show, 1, 2, false, false, false},
     {"export", CommandKind::Export, 1, 1, true, false, false},
     {"import", CommandKind::Import, 2, 2, true, false, false},
@@ -67,34 +67,34 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
     if (positional.isEmpty())
         throw UsageError("no command given");
     const QString name = positional.front();
-    const CommandSpec* spec = nullptr;
+    const CommandSyntax* syntax = nullptr;
     for (const auto& candidate : Commands)
         if (name == QLatin1String(candidate.name))
-            spec = &candidate;
-    if (!spec)
+            syntax = &candidate;
+    if (!syntax)
         throw UsageError("unknown command '" + name.toStdString() + "'");
     const QStringList arguments = positional.mid(1);
-    if (arguments.size() < spec->leastArguments)
-        throw UsageError(std::string(spec->name) + ": missing arguments");
-    if (arguments.size() > spec->mostArguments)
-        throw UsageError(std::string(spec->name) + ": too many arguments");
-    if (outputGiven && !spec->takesOutput)
-        throw UsageError(std::string(spec->name) + " takes no -o");
-    if (!outputGiven && spec->needsOutput)
-        throw UsageError(std::string(spec->name) + " needs -o PICTURE.png");
+    if (arguments.size() < syntax->leastArguments)
+        throw UsageError(std::string(syntax->name) + ": missing arguments");
+    if (arguments.size() > syntax->mostArguments)
+        throw UsageError(std::string(syntax->name) + ": too many arguments");
+    if (outputGiven && !syntax->takesOutput)
+        throw UsageError(std::string(syntax->name) + " takes no -o");
+    if (!outputGiven && syntax->needsOutput)
+        throw UsageError(std::string(syntax->name) + " needs -o PICTURE.png");
     if (outputGiven && output.isEmpty())
         throw UsageError("-o needs a file name");
-    if (tilesGiven && !spec->takesTiles)
-        throw UsageError(std::string(spec->name) + " takes no --tiles");
+    if (tilesGiven && !syntax->takesTiles)
+        throw UsageError(std::string(syntax->name) + " takes no --tiles");
     if (tilesGiven && tiles.isEmpty())
         throw UsageError("--tiles needs a folder");
 
     Command command;
-    command.kind = spec->kind;
+    command.kind = syntax->kind;
     command.game = arguments[0].toStdString();
     command.output = output.toStdString();
     command.tilesFolder = tiles.toStdString();
-    switch (spec->kind) {
+    switch (syntax->kind) {
     case CommandKind::Show:
         if (arguments.size() == 2)
             command.level = ParseLevelNumber(arguments[1]);
