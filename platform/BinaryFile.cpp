@@ -215,28 +215,6 @@ BinaryFile::~BinaryFile()
         ::close(fd_);
 }
 
-void BinaryFile::Seek(off_t offset)
-{
-    if (::lseek(fd_, offset, SEEK_SET) < 0)
-        throw MakeInOutError(errno, FileOperation::Seek, path_);
-}
-
-void BinaryFile::ReadExact(std::uint8_t* into, std::size_t count)
-{
-    while (count > 0) {
-        const ssize_t got = ::read(fd_, into, count);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw MakeInOutError(errno, FileOperation::Read, path_);
-        }
-        if (got == 0)
-            throw InOutError(ioReadBeyondEnd);
-        into += got;
-        count -= static_cast<std::size_t>(got);
-    }
-}
-
 std::vector<std::uint8_t> BinaryFile::ReadToEnd()
 {
     std::vector<std::uint8_t> bytes;

@@ -14,7 +14,7 @@ namespace zq {
 // Which kind of call failed: the same host error means different things for an open of an existing
 // file, a create, a read or a write (a missing entry on open is "File not found" or, when a folder
 // on the path is missing, "Invalid filename").
-enum class FileOperation { OpenExisting, Create, Read, Write, Seek, Close, Rename, Sync };
+enum class FileOperation { OpenExisting, Create, Read, Write, Close, Rename, Sync };
 
 // The input/output failure that a host error number (errno) gives for an operation on a path.
 InOutError MakeInOutError(int hostError, FileOperation operation, const std::string& path);
@@ -30,9 +30,6 @@ public:
     BinaryFile& operator=(BinaryFile&&) = delete;
     ~BinaryFile();
 
-    void Seek(off_t offset);
-    // Reads exactly count bytes; fewer is "Read beyond end of file".
-    void ReadExact(std::uint8_t* into, std::size_t count);
     // Reads from the current position to the end of the file.
     std::vector<std::uint8_t> ReadToEnd();
     void Close();

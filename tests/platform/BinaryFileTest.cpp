@@ -85,19 +85,15 @@ TEST(MakeInOutErrorTest, MapsHostErrorsOntoTheFailureTable)
     EXPECT_STREQ(MakeInOutError(EIO, FileOperation::Read, inExistingFolder).what(), "I/O error 5");
 }
 
-TEST(BinaryFileTest, ReadsExactlyAndFailsBeyondTheEnd)
+TEST(BinaryFileTest, ReadsTheWholeFile)
 {
     TempFolder folder;
-    const std::vector<std::uint8_t> content{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<std::uint8_t> content(200000);
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<std::uint8_t>(i * 7);
     WriteBytes(folder / "f", content);
 
     BinaryFile file = BinaryFile::OpenForUpdate(folder / "f");
-    std::uint8_t part[4]{};
-    file.Seek(3);
-    file.ReadExact(part, 4);
-    EXPECT_EQ(std::vector<std::uint8_t>(part, part + 4), (std::vector<std::uint8_t>{4, 5, 6, 7}));
-    EXPECT_EQ(FailureCodeOf([&] { file.ReadExact(part, 3); }), ioReadBeyondEnd);
-    file.Seek(0);
     EXPECT_EQ(file.ReadToEnd(), content);
     file.Close();
 }
