@@ -194,9 +194,34 @@ InOutError MakeInOutError(int hostError, FileOperation operation, const std::str
     }
 }
 
+std::vector<std::uint8_t> ReadDescriptorToEnd(int fd, const std::string& name)
+{
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw MakeInOutError(errno, FileOperation::Read, name);
+        }
+        if (got == 0)
+            return bytes;
+        bytes.insert(bytes.end(), block, block + got);
+    }
+}
+
 BinaryFile BinaryFile::OpenForUpdate(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        throw MakeInOutError(errno, FileOperation::OpenExisting, path);
+    return BinaryFile(fd, path);
+}
+
+BinaryFile BinaryFile::OpenForReading(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw MakeInOutError(errno, FileOperation::OpenExisting, path);
     return BinaryFile(fd, path);
@@ -217,19 +242,7 @@ BinaryFile::~BinaryFile()
 
 std::vector<std::uint8_t> BinaryFile::ReadToEnd()
 {
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t block[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd_, block, sizeof block);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw MakeInOutError(errno, FileOperation::Read, path_);
-        }
-        if (got == 0)
-            return bytes;
-        bytes.insert(bytes.end(), block, block + got);
-    }
+    return ReadDescriptorToEnd(fd_, path_);
 }
 
 void BinaryFile::Close()

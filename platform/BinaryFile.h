@@ -19,12 +19,17 @@ enum class FileOperation { OpenExisting, Create, Read, Write, Close, Rename, Syn
 // The input/output failure that a host error number (errno) gives for an operation on a path.
 InOutError MakeInOutError(int hostError, FileOperation operation, const std::string& path);
 
+// Reads from a descriptor's current position to its end; name is what a failure names.
+std::vector<std::uint8_t> ReadDescriptorToEnd(int fd, const std::string& name);
+
 // A file opened by the byte, closed on every path out of its owner.
 class BinaryFile {
 public:
     // Opens an existing file for reading and writing, as the game file is opened for a load: a file
     // that may not be written fails with "File access denied".
     static BinaryFile OpenForUpdate(const std::string& path);
+    // Opens an existing file for reading only, for whoever only looks at a game file.
+    static BinaryFile OpenForReading(const std::string& path);
 
     BinaryFile(BinaryFile&& other) noexcept;
     BinaryFile& operator=(BinaryFile&&) = delete;
