@@ -66,6 +66,11 @@ void LoadProgramFile(const std::string& name)
     BinaryFile file = BinaryFile::OpenForUpdate(name);
     const std::vector<std::uint8_t> fileBytes = file.ReadToEnd();
     file.Close();
+    LoadProgramBytes(name, fileBytes);
+}
+
+void LoadProgramBytes(const std::string& name, std::span<const std::uint8_t> fileBytes)
+{
     DecodedProgram decoded = DecodeProgram(fileBytes);
 
     Levels = std::move(decoded.levels);

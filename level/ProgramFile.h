@@ -42,6 +42,8 @@ std::string SaveTargetName(const std::string& name);
 // gets the lives flag and the caption "Zelmo Quab leveleditor : " + name, CurrentLevel := 1, and the
 // window runs ShowLevel, DrawFrame and DrawLevel, in this order.
 void LoadProgramFile(const std::string& name);
+// The same with the file's bytes given instead of read (a copy of the file kept elsewhere).
+void LoadProgramBytes(const std::string& name, std::span<const std::uint8_t> fileBytes);
 
 // Writes Levels and the window's unlimited-lives flag into the file SaveTargetName(name). Changes
 // nothing of the document or the window; a failure leaves an existing file as it was.

@@ -1,0 +1,52 @@
+#include "level/SavedFileRecord.h"
+
+#include <sys/stat.h>
+
+#include "level/ProgramFile.h"
+
+namespace zq {
+
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::uint64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                     static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
+void SavedFileRecord::RecordLoad(const std::string& name, std::vector<std::uint8_t> bytes)
+{
+    stamp_ = StampOf(SaveTargetName(name));
+    bytes_ = std::move(bytes);
+}
+
+void SavedFileRecord::RecordSave(const std::string& currentName, const std::string& savedName,
+                                 std::vector<std::uint8_t> bytes)
+{
+    if (currentName.empty())
+        return;
+    const auto saved = StampOf(SaveTargetName(savedName));
+    const auto current = StampOf(SaveTargetName(currentName));
+    if (!saved || !current || !saved->SameFileAs(*current))
+        return;
+    stamp_ = current;
+    bytes_ = std::move(bytes);
+}
+
+bool SavedFileRecord::ChangedOnDisk(const std::string& name) const
+{
+    if (!stamp_)
+        return false;
+    const auto now = StampOf(SaveTargetName(name));
+    return now && *now != *stamp_;
+}
+
+void SavedFileRecord::Restore(std::optional<FileStamp> stamp, std::vector<std::uint8_t> bytes)
+{
+    stamp_ = stamp;
+    bytes_ = std::move(bytes);
+}
+
+} // namespace zq

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zq {
+
+// What tells one state of a file on disk from another: which file it is (device and inode), its size
+// and its modification time to the nanosecond. Another program that replaces or rewrites the file
+// changes at least one of them.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool SameFileAs(const FileStamp& other) const { return device == other.device && inode == other.inode; }
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file that path names (symbolic links followed), or none when there is no such file.
+std::optional<FileStamp> StampOf(const std::string& path);
+
+// The game file that File, Save writes (the save target of CurrentFileName) as the editor left it: its
+// stamp and its bytes as they were read by the load or written by the last save. A save can then tell
+// whether another program changed the file since.
+class SavedFileRecord {
+public:
+    // After a successful load of name, whose bytes were read.
+    void RecordLoad(const std::string& name, std::vector<std::uint8_t> bytes);
+    // After a save into savedName: recorded when that is the file Save writes for currentName (any
+    // spelling of it), so that a Save as onto it counts as well; a save into another file is not.
+    void RecordSave(const std::string& currentName, const std::string& savedName, std::vector<std::uint8_t> bytes);
+    // Whether the file Save writes for name exists and is not what it was at the load or last save. A
+    // file that is gone, or that was never recorded, has nothing that a save would overwrite unseen.
+    bool ChangedOnDisk(const std::string& name) const;
+
+    // Puts back a record kept elsewhere (a recovered one).
+    void Restore(std::optional<FileStamp> stamp, std::vector<std::uint8_t> bytes);
+    const std::optional<FileStamp>& Stamp() const { return stamp_; }
+    std::span<const std::uint8_t> Bytes() const { return bytes_; }
+
+private:
+    std::optional<FileStamp> stamp_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+} // namespace zq
