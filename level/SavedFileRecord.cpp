@@ -35,6 +35,19 @@ void SavedFileRecord::RecordSave(const std::string& currentName, const std::stri
     bytes_ = std::move(bytes);
 }
 
+void SavedFileRecord::RecordLoad(const std::string& name, const LevelSet& levels)
+{
+    std::vector<std::uint8_t> bytes = levels.ProgramImage;
+    bytes.insert(bytes.end(), levels.ProgramTail.begin(), levels.ProgramTail.end());
+    RecordLoad(name, std::move(bytes));
+}
+
+void SavedFileRecord::RecordSave(const std::string& currentName, const std::string& savedName,
+                                 const LevelSet& levels, bool unlimitedLives)
+{
+    RecordSave(currentName, savedName, EncodeProgram(levels, unlimitedLives));
+}
+
 bool SavedFileRecord::ChangedOnDisk(const std::string& name) const
 {
     if (!stamp_)

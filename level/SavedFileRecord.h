@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelSet.h"
+
 namespace zq {
 
 // What tells one state of a file on disk from another: which file it is (device and inode), its size
@@ -37,6 +39,12 @@ public:
     // Whether the file Save writes for name exists and is not what it was at the load or last save. A
     // file that is gone, or that was never recorded, has nothing that a save would overwrite unseen.
     bool ChangedOnDisk(const std::string& name) const;
+
+    // The same for the levels as they are now: the bytes a load read (ProgramImage and ProgramTail), and
+    // the bytes a save of them writes.
+    void RecordLoad(const std::string& name, const LevelSet& levels);
+    void RecordSave(const std::string& currentName, const std::string& savedName, const LevelSet& levels,
+                    bool unlimitedLives);
 
     // Puts back a record kept elsewhere (a recovered one).
     void Restore(std::optional<FileStamp> stamp, std::vector<std::uint8_t> bytes);

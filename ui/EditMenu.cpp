@@ -82,6 +82,7 @@ void TForm1::RecordLevelEdit(const QString& what, const LevelSnapshot& before, i
 void TForm1::StartNewHistory()
 {
     undoStack->clear();
+    savedFile.RecordLoad(CurrentFileName, Levels);
 }
 
 } // namespace zq

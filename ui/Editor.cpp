@@ -30,7 +30,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const char* const NoProgramCaption = "Zelmo Quab Leveleditor : No program loaded";
 const char* const DefaultProgramFile = "ZELMO.PRG";
 
 // The layout of the client area: the playfield at the top-left, the panel in a column beside it.

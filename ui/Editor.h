@@ -7,6 +7,7 @@
 
 #include "level/BrickCode.h"
 #include "level/LevelWindow.h"
+#include "level/SavedFileRecord.h"
 #include "ui/LevelSnapshot.h"
 #include "view/BrickPainting.h"
 
@@ -102,6 +103,8 @@ public:
 
     // The history of the user's changes since the last load; clean where they were last loaded or saved.
     QUndoStack* undoStack = nullptr;
+    // The game file as the last load or save left it, so that Save sees a change by another program.
+    SavedFileRecord savedFile;
 
     // The scroll area that holds the fixed layout and gives a small window its scroll bars.
     QScrollArea* clientArea = nullptr;
@@ -150,11 +153,18 @@ public:
     void StoreObjectType(int index);
     void StoreShotCount(int index);
 
+signals:
+    // The window closes, its unsaved changes saved or discarded by the user.
+    void closingSettled();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Restores recovered changes as a load does, and asks the unsaved-changes question at a logout.
+    friend class RecoveryKeeper;
+
     void CreateMenus();
     void CreatePanel(QWidget* client);
     QFileDialog* OpenDialog();
@@ -212,6 +222,9 @@ private:
         int number = 0;   // counts the strokes, so that the cells of one merge into one step
     } stroke_;
 };
+
+// The caption while no game file is loaded.
+inline constexpr char NoProgramCaption[] = "Zelmo Quab Leveleditor : No program loaded";
 
 // The main window, from the moment it exists until it is destroyed.
 extern TForm1* Form1;

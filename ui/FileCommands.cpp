@@ -9,6 +9,7 @@
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
 #include "ui/About.h"
+#include "ui/FileSafetyQuestions.h"
 #include "ui/Unit2.h"
 
 namespace zq {
@@ -88,7 +89,11 @@ bool TForm1::SaveLevels()
 {
     if (CurrentFileName.empty())
         return SaveThroughDialog();
+    if (savedFile.ChangedOnDisk(CurrentFileName)
+        && !AskToSaveOverChangedFile(this, QFile::decodeName(QByteArray::fromStdString(CurrentFileName))))
+        return false;
     SaveProgramFile(CurrentFileName);
+    savedFile.RecordSave(CurrentFileName, CurrentFileName, Levels, UnlimitedLives());
     undoStack->setClean();
     return true;
 }
@@ -99,6 +104,7 @@ bool TForm1::SaveThroughDialog()
     if (path.isEmpty())
         return false;
     SaveProgramFile(FileSystemName(path));
+    savedFile.RecordSave(CurrentFileName, FileSystemName(path), Levels, UnlimitedLives());
     undoStack->setClean();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ui/StartUp.h"
 
 #include "platform/EventGuard.h"
+#include "ui/RecoveryKeeper.h"
 #include "ui/Unit2.h"
 
 namespace zq {
@@ -11,6 +12,7 @@ std::unique_ptr<TForm1> StartEditor()
     RunGuarded([&] { window->FormCreate(); });
     CreateHelpWindow(window.get());
     window->ShowAtStart();
+    KeepRecoveryCopies(*window);
     return window;
 }
 

@@ -26,6 +26,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool mayClose = false;
     RunGuarded([&] { mayClose = FormCloseQuery(); });
     event->setAccepted(mayClose);
+    if (mayClose)
+        emit closingSettled();
 }
 
 bool TForm1::FormCloseQuery()

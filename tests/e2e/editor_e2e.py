@@ -166,8 +166,9 @@ class Session:
             except BlockingIOError:
                 time.sleep(0.05)
         os.close(read_end)
+        # The editors keep their recovery copies in a data folder of the test's own.
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=self.runtime_dir)
+                        XDG_RUNTIME_DIR=self.runtime_dir, XDG_DATA_HOME=self.new_folder())
         self.env.pop("XAUTHORITY", None)
         wait_until("the X server", lambda: self.run(["xdotool", "getmouselocation"], check_exit=False) is not None)
 

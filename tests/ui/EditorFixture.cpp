@@ -29,6 +29,9 @@ void EditorTest::SetUp()
         ASSERT_TRUE(QFile::copy(data.filePath(name), work_.filePath(name))) << name.toStdString();
     previousDirectory_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work_.path()));
+    // Recovery copies go to a data folder of the case's own, never the user's.
+    previousDataHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(DataHome()));
     ResetLevelState();
     Playfield.Clear();
     SetMessageRecorder([this](const ShownMessage& message) {
@@ -49,6 +52,10 @@ void EditorTest::TearDown()
     SetSaveChangesResponder(nullptr);
     SetWriteCallForTests(nullptr);
     QDir::setCurrent(previousDirectory_);
+    if (previousDataHome_.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previousDataHome_);
     ResetLevelState();
     Playfield.Clear();
 }

@@ -40,6 +40,8 @@ protected:
     void Reactivate();
 
     QString PathOf(const QString& name) const { return work_.filePath(name); }
+    // The user's data folder during the case (XDG_DATA_HOME), inside the working folder.
+    QString DataHome() const { return work_.filePath(QStringLiteral("data-home")); }
     QByteArray ReadFile(const QString& name) const;
 
     // The text of every box shown since the start (error reports with their full stop).
@@ -71,6 +73,7 @@ protected:
 private:
     QTemporaryDir work_;
     QString previousDirectory_;
+    QByteArray previousDataHome_;
 };
 
 // The pixel at the middle of a grid cell on the playfield.

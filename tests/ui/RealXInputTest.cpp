@@ -89,6 +89,9 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         QFile::copy(data.filePath(name), work.filePath(name));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(work.path());
+    // Recovery copies go to a data folder of the test's own, never the user's.
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("data-home"))));
 
     std::string displayArgument = server.Display();
     char program[] = "ui_real_x_test";
@@ -137,6 +140,10 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
     ResetLevelState();
     Playfield.Clear();
     QDir::setCurrent(previous);
+    if (previousDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previousDataHome);
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "ui/FileSafetyQuestions.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/ApplicationTitle.h"
+
+namespace zq {
+
+namespace {
+
+SafetyQuestionResponder& Responder()
+{
+    static SafetyQuestionResponder responder;
+    return responder;
+}
+
+} // namespace
+
+bool AskToSaveOverChangedFile(QWidget* owner, const QString& fileName)
+{
+    const QString question =
+        QStringLiteral("%1 was changed by another program since it was opened. Save over it anyway?").arg(fileName);
+    if (Responder())
+        return Responder()(ApplicationTitle(), question);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), question, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool AskToRestoreRecovery(QWidget* owner, const QString& fileName, const QString& time)
+{
+    const QString question =
+        QStringLiteral("Unsaved changes to %1 from %2 were recovered. Restore them?").arg(fileName, time);
+    if (Responder())
+        return Responder()(ApplicationTitle(), question);
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    // No escape button: Esc or the close box would pass for an answer that throws the changes away.
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
+void SetSafetyQuestionResponder(SafetyQuestionResponder responder)
+{
+    Responder() = std::move(responder);
+}
+
+} // namespace zq

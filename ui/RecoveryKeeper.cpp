@@ -1,0 +1,205 @@
+#include "ui/RecoveryKeeper.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSessionManager>
+#include <QUndoStack>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "level/LevelSet.h"
+#include "level/ProgramFile.h"
+#include "level/RecoveryFolder.h"
+#include "platform/EventGuard.h"
+#include "ui/Editor.h"
+#include "ui/FileSafetyQuestions.h"
+#include "ui/RecoveredChangesCommand.h"
+#include "ui/TerminationSignals.h"
+
+namespace zq {
+
+namespace {
+
+QString ShownName(const std::string& fileName)
+{
+    return fileName.empty() ? QStringLiteral("the levels") : QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
+std::string WorkingFolder()
+{
+    std::error_code ignored;
+    return std::filesystem::current_path(ignored).string();
+}
+
+} // namespace
+
+RecoveryKeeper::RecoveryKeeper(TForm1& window)
+    : QObject(&window)
+    , window_(window)
+    , writer_(RecoveryFolder(), [this](const std::string& message) {
+        // Written from the writer's thread; once is enough, the next copy will be tried all the same.
+        if (!failureReported_.exchange(true))
+            std::fprintf(stderr, "Zq_Edit: the recovery copy of the unsaved changes could not be written: %s\n",
+                         message.c_str());
+    })
+{
+    delay_.setSingleShot(true);
+    delay_.setInterval(WriteDelayMilliseconds);
+    connect(&delay_, &QTimer::timeout, this, [this] { RunGuarded([this] { WriteLater(); }); });
+    connect(window_.undoStack, &QUndoStack::indexChanged, this, [this] { Changed(); });
+    connect(window_.undoStack, &QUndoStack::cleanChanged, this, [this] { Changed(); });
+    connect(&window_, &TForm1::closingSettled, this, [this] { Discard(); });
+    connect(&TerminationSignals::Instance(), &TerminationSignals::received, this, &RecoveryKeeper::Terminate);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        RunGuarded([&] { CommitData(manager); });
+    });
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+bool RecoveryKeeper::HasUnsavedChanges() const
+{
+    return !window_.undoStack->isClean();
+}
+
+void RecoveryKeeper::Changed()
+{
+    if (!HasUnsavedChanges()) {
+        Discard();
+        return;
+    }
+    // A burst of changes is written once, a moment after its first change: the copy is never older than
+    // the delay, and painting never waits for the disk.
+    if (!delay_.isActive())
+        delay_.start();
+}
+
+void RecoveryKeeper::WriteLater()
+{
+    if (HasUnsavedChanges())
+        writer_.Write(EncodeRecovery(Content()));
+}
+
+void RecoveryKeeper::Discard()
+{
+    delay_.stop();
+    writer_.Remove();
+}
+
+void RecoveryKeeper::WriteNow()
+{
+    delay_.stop();
+    if (HasUnsavedChanges()) {
+        writer_.WriteNow(EncodeRecovery(Content()));
+    } else {
+        writer_.Remove();
+        writer_.Wait();
+    }
+}
+
+std::string RecoveryKeeper::Path()
+{
+    return writer_.Path();
+}
+
+void RecoveryKeeper::Terminate(int signal)
+{
+    try {
+        WriteNow();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "Zq_Edit: the recovery copy of the unsaved changes could not be written: %s\n",
+                     failure.what());
+    }
+    EndBySignal(signal);
+}
+
+bool RecoveryKeeper::SessionEnding(bool mayAsk)
+{
+    if (!HasUnsavedChanges())
+        return true;
+    if (!mayAsk) {
+        WriteNow();
+        return true;
+    }
+    if (!window_.SettleUnsavedChanges(QStringLiteral("logging out")))
+        return false;
+    Discard();   // saved, or thrown away by the user's answer
+    return true;
+}
+
+void RecoveryKeeper::CommitData(QSessionManager& manager)
+{
+    const bool mayEnd = SessionEnding(manager.allowsInteraction());
+    manager.release();
+    if (!mayEnd)
+        manager.cancel();
+}
+
+RecoveryContent RecoveryKeeper::Content() const
+{
+    RecoveryContent content;
+    content.writtenAt = static_cast<std::int64_t>(std::time(nullptr));
+    content.folder = WorkingFolder();
+    content.fileName = CurrentFileName;
+    content.fileStamp = window_.savedFile.Stamp();
+    content.fileBytes.assign(window_.savedFile.Bytes().begin(), window_.savedFile.Bytes().end());
+    content.levels = Levels;
+    content.unlimitedLives = window_.UnlimitedLives();
+    content.currentLevel = CurrentLevel;
+    return content;
+}
+
+void RecoveryKeeper::OfferLeftRecoveries()
+{
+    for (const auto& left : FindLeftRecoveries(RecoveryFolder())) {
+        const RecoveryContent& content = left->Content();
+        const QString time = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(content.writtenAt),
+                                                        QLocale::ShortFormat);
+        if (!AskToRestoreRecovery(&window_, ShownName(RecoveredFileName(content, WorkingFolder())), time)) {
+            left->Remove();
+            continue;
+        }
+        Restore(content);
+        // The changes are safe in this run's own file before the one they came from goes.
+        WriteNow();
+        left->Remove();
+        return;
+    }
+}
+
+void RecoveryKeeper::Restore(const RecoveryContent& content)
+{
+    // First the state the changes were made over: the game file as the earlier run loaded or last saved
+    // it, from the copy kept with the changes (the same bytes as the file itself when nobody changed it).
+    const std::string fileName = RecoveredFileName(content, WorkingFolder());
+    if (fileName.empty()) {
+        ResetLevelState();
+        window_.SetUnlimitedLives(false);
+        window_.SetCaption(NoProgramCaption);
+    } else {
+        LoadProgramBytes(fileName, content.fileBytes);
+    }
+    window_.StartNewHistory();
+    // Save compares the file with what the earlier run saw of it, so a change since is still asked about.
+    window_.savedFile.Restore(content.fileStamp, content.fileBytes);
+    window_.DrawFrame();
+
+    EditedState before{Levels, window_.UnlimitedLives(), CurrentLevel};
+    EditedState after{content.levels, content.unlimitedLives, content.currentLevel};
+    if (before.levels == after.levels && before.unlimitedLives == after.unlimitedLives) {
+        window_.ShowLevel();
+        return;
+    }
+    window_.undoStack->push(new RecoveredChangesCommand(std::move(before), std::move(after)));
+}
+
+void KeepRecoveryCopies(TForm1& window)
+{
+    auto* keeper = new RecoveryKeeper(window);
+    RunGuarded([keeper] { keeper->OfferLeftRecoveries(); });
+}
+
+} // namespace zq

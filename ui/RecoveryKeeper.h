@@ -1,0 +1,68 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <string>
+
+#include "level/RecoveryFile.h"
+#include "level/RecoveryWriter.h"
+
+class QSessionManager;
+
+namespace zq {
+
+class TForm1;
+
+// Keeps a recovery copy of the unsaved changes, so that an editor ended by a signal, a crash or a
+// logout loses at most the last moments of work.
+//
+// While the levels differ from the saved ones, a copy is written to this run's recovery file a moment
+// after a change (at most once per WriteDelayMilliseconds, on a thread of its own), and at once when
+// SIGTERM, SIGHUP or SIGINT arrives, before the editor ends by that signal. The file is removed when the
+// changes are saved, undone back to the saved state, or discarded on closing. At start-up, a recovery
+// file left by an editor that no longer runs is offered for restoring.
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int WriteDelayMilliseconds = 2000;
+
+    // Starts keeping copies for window (which owns the keeper) in the user's recovery folder.
+    explicit RecoveryKeeper(TForm1& window);
+    ~RecoveryKeeper() override;
+
+    // Offers the recovery files left by editors that no longer run, the newest first, until one is
+    // restored or none is left. Discard removes a file; Restore puts its changes in as unsaved changes
+    // over the file they belong to and removes it once this run's own copy is written.
+    void OfferLeftRecoveries();
+
+    // Brings this run's recovery file up to date now: written while there are unsaved changes, removed
+    // otherwise. Failures are raised.
+    void WriteNow();
+
+    // The session is ending (a logout): asks the unsaved-changes question when mayAsk, else writes the
+    // copy. Gives whether the session may end.
+    bool SessionEnding(bool mayAsk);
+
+    // This run's recovery file, once one was written; empty before.
+    std::string Path();
+
+private:
+    void Changed();
+    void WriteLater();
+    void Discard();
+    void Terminate(int signal);
+    void CommitData(QSessionManager& manager);
+    bool HasUnsavedChanges() const;
+    RecoveryContent Content() const;
+    void Restore(const RecoveryContent& content);
+
+    TForm1& window_;
+    QTimer delay_;
+    std::atomic<bool> failureReported_{false};
+    RecoveryWriter writer_;
+};
+
+// Start-up's step for the recovery copy: offers what earlier runs left, then keeps this run's copy.
+void KeepRecoveryCopies(TForm1& window);
+
+} // namespace zq
