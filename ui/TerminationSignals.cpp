@@ -15,6 +15,16 @@ namespace {
 
 constexpr int CaughtSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int signalPipe[2] = {-1, -1};
+TerminationSignals* instance = nullptr;
+
+void SetHandler(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+}
 
 // Runs in the signal's context: only the async-signal-safe write of one byte to the pipe, which the
 // event loop reads. A full pipe already holds a signal that is waiting to be handled.
@@ -30,8 +40,9 @@ extern "C" void WriteSignalToPipe(int signal)
 
 TerminationSignals& TerminationSignals::Instance()
 {
-    // Lives as long as the application object, which ends the run.
-    static TerminationSignals* instance = new TerminationSignals;
+    // Lives as long as the application object.
+    if (instance == nullptr)
+        instance = new TerminationSignals;
     return *instance;
 }
 
@@ -42,12 +53,20 @@ TerminationSignals::TerminationSignals()
         return;   // the signals then keep their default: they end the program at once
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Deliver);
-    struct sigaction action {};
-    action.sa_handler = WriteSignalToPipe;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
     for (int signal : CaughtSignals)
-        ::sigaction(signal, &action, nullptr);
+        SetHandler(signal, WriteSignalToPipe);
+}
+
+TerminationSignals::~TerminationSignals()
+{
+    instance = nullptr;
+    if (notifier_ == nullptr)
+        return;
+    for (int signal : CaughtSignals)
+        SetHandler(signal, SIG_DFL);
+    ::close(signalPipe[0]);
+    ::close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
 }
 
 void TerminationSignals::Deliver()
@@ -62,10 +81,7 @@ void TerminationSignals::Deliver()
 
 void EndBySignal(int signal)
 {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signal, &action, nullptr);
+    SetHandler(signal, SIG_DFL);
     sigset_t unblocked;
     sigemptyset(&unblocked);
     sigaddset(&unblocked, signal);

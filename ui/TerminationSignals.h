@@ -11,8 +11,10 @@ namespace zq {
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
-    // Catches the signals from the first call on, for the rest of the run.
+    // Catches the signals from the first call on, for as long as the application object lives.
     static TerminationSignals& Instance();
+    // The signals take their default again: they end the program at once.
+    ~TerminationSignals() override;
 
 signals:
     void received(int signal);
