@@ -105,7 +105,7 @@ std::string RecoveryKeeper::Path()
     return writer_.Path();
 }
 
-void RecoveryKeeper::Terminate(int signal)
+void RecoveryKeeper::WriteNowOrSay()
 {
     try {
         WriteNow();
@@ -113,6 +113,11 @@ void RecoveryKeeper::Terminate(int signal)
         std::fprintf(stderr, "Zq_Edit: the recovery copy of the unsaved changes could not be written: %s\n",
                      failure.what());
     }
+}
+
+void RecoveryKeeper::Terminate(int signal)
+{
+    WriteNowOrSay();
     EndBySignal(signal);
 }
 
@@ -121,7 +126,8 @@ bool RecoveryKeeper::SessionEnding(bool mayAsk)
     if (!HasUnsavedChanges())
         return true;
     if (!mayAsk) {
-        WriteNow();
+        // No box may show now: a failure is only told on the error output.
+        WriteNowOrSay();
         return true;
     }
     if (!window_.SettleUnsavedChanges(QStringLiteral("logging out")))

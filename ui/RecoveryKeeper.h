@@ -50,6 +50,8 @@ private:
     void Changed();
     void WriteLater();
     void Discard();
+    // WriteNow where nobody can be asked or shown a box: a failure goes to the error output.
+    void WriteNowOrSay();
     void Terminate(int signal);
     void CommitData(QSessionManager& manager);
     bool HasUnsavedChanges() const;
