@@ -5,6 +5,7 @@
 #include <set>
 
 #include "level/LevelBytes.h"
+#include "tests/level/LevelByteOffsets.h"
 #include "tests/level/ProgramFileFixture.h"
 
 namespace zq::test {
@@ -117,16 +118,7 @@ TEST(LevelBytesTest, OnlyTheBytesOfTheLevelsPutChange)
         CopyLevel(distinct, level + 10, levels, level);
     PutLevelBytes(file, levels, 4, 6);
 
-    // The bytes of levels 4 to 6 in the file, told from the layout.
-    std::set<std::size_t> levelBytes;
-    for (std::size_t index = 3; index <= 5; ++index) {
-        for (std::size_t g = 0; g < 64; ++g)
-            levelBytes.insert(2049 + index * 64 + g);
-        for (const std::size_t table : {10241u, 10561u, 10593u})
-            levelBytes.insert(table + index);
-        for (std::size_t k = 0; k < 5; ++k)
-            levelBytes.insert(10689 + k * 32 + index);
-    }
+    const std::set<std::size_t> levelBytes = LevelByteOffsets(4, 6);
     ASSERT_EQ(file.size(), original.size());
     for (std::size_t offset = 0; offset < file.size(); ++offset) {
         if (!levelBytes.contains(offset)) {
