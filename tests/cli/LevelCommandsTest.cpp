@@ -304,5 +304,14 @@ TEST_F(ZqLevelsLevelCommandsTest, AReadOnlyGameIsReadButNotChanged)
     ExpectLevel(Levels("other.prg"), 10, DecodeProgram(game).levels, 9, DecodeProgram(other).levels);
 }
 
+TEST_F(ZqLevelsLevelCommandsTest, HelpListsTheLevelCommands)
+{
+    const RunResult help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* line : {"copy SRC LEVEL DST LEVEL", "move GAME FROM TO", "diff A B",
+                             "sheet GAME -o PICTURE.png [--tiles DIR]"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+}
+
 } // namespace
 } // namespace zq::test
