@@ -149,10 +149,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
-    const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.", "DIR");
+    const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",
+                                         "DIR");
     parser.addOption(outputOption);
     parser.addOption(tilesOption);
-    parser.addPositionalArgument("command", "show, export, import, render, lives, copy, move, diff or sheet.");
+    parser.addPositionalArgument("command",
+                                 "show, export, import, render, lives, copy, move, diff or sheet.");
     parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
 
     ParsedCommandLine parsed;

@@ -11,11 +11,12 @@ enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, 
 struct Command {
     CommandKind kind = CommandKind::Show;
     std::string game;            // GAME; copy's SRC, diff's A
-    int level = 0;               // LEVEL of show (0: every level) and render; copy's SRC LEVEL, move's FROM
+    int level = 0;               // LEVEL of show (0: every level), render and copy's SRC; move's FROM
     std::string secondGame;      // copy's DST, diff's B
     int secondLevel = 0;         // copy's DST LEVEL, move's TO
     std::string text;            // TEXT of import; "-" is standard input
-    std::string output;          // -o: export's TEXT, import's OUT, render's and sheet's PICTURE; empty when not given
+    std::string output;          // -o: export's TEXT, import's OUT, render's and sheet's PICTURE; empty
+                                 // when not given
     std::string tilesFolder;     // --tiles DIR of render and sheet; empty for the shipped tiles
     bool unlimitedLives = false; // lives on|off
 };

@@ -33,7 +33,8 @@ QImage DrawLevelSheet(const LevelSet& levels)
             QPainter painter(&sheet);
             painter.drawImage(place + QPoint(0, CaptionHeight), playfield);
         }
-        const std::string caption = std::to_string(level) + " " + levels.LevelNames[static_cast<std::size_t>(level - 1)];
+        const std::string caption =
+            std::to_string(level) + " " + levels.LevelNames[static_cast<std::size_t>(level - 1)];
         DrawCaption(sheet, place.x(), place.y() + CaptionTop, caption, CaptionScale, CaptionColour);
     }
     return sheet;

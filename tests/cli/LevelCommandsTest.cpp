@@ -149,7 +149,11 @@ TEST_F(ZqLevelsLevelCommandsTest, MoveShiftsTheLevelsInBetween)
         const LevelSet after = DecodeProgram(moved).levels;
         for (std::size_t place = 1; place <= c.placesHold.size(); ++place)
             ExpectLevel(after, static_cast<int>(place), before, c.placesHold[place - 1], before);
-        ExpectLevel(after, c.from < c.to ? c.to : c.from, before, c.from < c.to ? c.from : c.from - 1, before);
+        // The far end of the range: the moved level at TO, or the neighbour that took its place at FROM.
+        if (c.from < c.to)
+            ExpectLevel(after, c.to, before, c.from, before);
+        else
+            ExpectLevel(after, c.from, before, c.from - 1, before);
     }
 
     // Moving a level to its own place leaves the file as it was.

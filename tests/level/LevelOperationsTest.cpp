@@ -57,7 +57,7 @@ TEST(LevelOperationsTest, MoveShiftsTheLevelsInBetweenAndLeavesTheOuterColumnsIn
 {
     const struct {
         int from, to;
-        std::vector<int> placesHold;   // the level each place 1, 2, ... holds afterwards, up to the last changed
+        std::vector<int> placesHold;   // the level each place holds afterwards, up to the last changed
     } cases[] = {
         {1, 3, {2, 3, 1}},
         {3, 1, {3, 1, 2}},
