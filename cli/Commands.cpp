@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 
 #include "cli/GameFile.h"
 #include "cli/LevelTextReader.h"
 #include "cli/LevelTextWriter.h"
 #include "cli/ShippedData.h"
+#include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
 #include "platform/BinaryFile.h"
 #include "view/Playfield.h"
@@ -87,42 +89,42 @@ void Lives(const Command& command)
     ForFile(command.game, [&] { WriteWholeFile(command.game, bytes); });
 }
 
-// Loads the tiles with the editor's own routine, which reads them from the current directory.
-void LoadTilesFrom(const std::string& folder)
+// A tile folder that is missing, no folder or closed to the user fails as a folder, before any of its
+// tiles is tried.
+void CheckTileFolder(const std::string& folder)
 {
-    const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (home < 0)
-        throw MakeInOutError(errno, FileOperation::OpenExisting, ".");
-    if (::chdir(folder.c_str()) != 0) {
-        const int error = errno;
-        ::close(home);
+    struct stat status {};
+    int error = 0;
+    if (::stat(folder.c_str(), &status) != 0)
+        error = errno;
+    else if (!S_ISDIR(status.st_mode))
+        error = ENOTDIR;
+    else if (::access(folder.c_str(), X_OK) != 0)
+        error = errno;
+    if (error != 0)
         throw MakeInOutError(error, FileOperation::OpenExisting, folder);
-    }
-    struct ReturnHome {
-        int fd;
-        ~ReturnHome()
-        {
-            [[maybe_unused]] const int ignored = ::fchdir(fd);
-            ::close(fd);
-        }
-    } returnHome{home};
-    LoadTiles();
 }
 
+// Draws the level as the editor shows it after a load, with a document and tiles of its own.
 void Render(const Command& command)
 {
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
-    const std::string tiles = command.tilesFolder.empty() ? ShippedDataFolder() : command.tilesFolder;
-    ForFile(tiles, [&] { LoadTilesFrom(tiles); });
-    Levels = game.levels;
-    CurrentLevel = static_cast<std::uint8_t>(command.level);
-    Playfield.Clear();
-    DrawFrame();
-    DrawLevel();
+    DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const std::string folder = command.tilesFolder.empty() ? ShippedDataFolder() : command.tilesFolder;
+    TileSet tiles;
+    ForFile(folder, [&] {
+        CheckTileFolder(folder);
+        LoadTiles(tiles, QFile::decodeName(QByteArray::fromStdString(folder)));
+    });
+    LevelDocument document;
+    document.ReplaceLevelSet(std::move(game.levels), game.unlimitedLives, command.game);
+    document.SetCurrentLevel(command.level);
+    PlayfieldSurface playfield(tiles);
+    DrawFrame(playfield);
+    DrawLevel(playfield, document);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!Playfield.Picture().save(&buffer, "PNG"))
+    if (!playfield.Picture().save(&buffer, "PNG"))
         throw CommandFailure(command.output + ": the picture could not be encoded as PNG");
     ForFile(command.output, [&] {
         WriteWholeFile(command.output, AsBytes(std::string_view(png.constData(), static_cast<std::size_t>(png.size()))));
