@@ -246,6 +246,25 @@ TEST_F(UndoTest, ActionsThatChangeNothingLeaveNoStep)
     EXPECT_TRUE(messages.empty());
 }
 
+// A stroke that leaves its cells as they were (painted, then painted back with Shift on the way back)
+// is no step: nothing to undo, and nothing unsaved.
+TEST_F(UndoTest, AStrokeThatEndsWhereItBeganIsNoStep)
+{
+    Document().SetCell(1, 4, 4, bcGrey);
+    PressOnPlayfield(CellX(4), CellY(4));
+    ASSERT_EQ(Levels().LevelGrids[CellIndex(1, 4, 4)], bcColoured);
+    ASSERT_EQ(History().count(), 1);
+    MoveOnPlayfield(CellX(0), CellY(4), Qt::LeftButton);   // over the side wall: out of the cell
+    MoveOnPlayfield(CellX(4), CellY(4), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(CellX(4), CellY(4));
+
+    EXPECT_EQ(Levels().LevelGrids[CellIndex(1, 4, 4)], bcGrey);
+    EXPECT_EQ(History().count(), 0);
+    EXPECT_TRUE(History().isClean());
+    EXPECT_FALSE(window->Undo1->isEnabled());
+    EXPECT_FALSE(window->isWindowModified());
+}
+
 TEST_F(UndoTest, ALoadStartsAnEmptyHistory)
 {
     EXPECT_EQ(History().count(), 0);

@@ -127,6 +127,35 @@ TEST(DecodeBitmap, ReadsWellFormedBitmapsOfEveryLayoutUsed)
     }
 }
 
+// A run of literal pixels is padded to an even number of bytes; the padding byte is no command. Read as
+// one, it would end the first line early and leave the second one cut short.
+TEST(DecodeBitmap, OddLiteralRunsAreFollowedByTheirPaddingByte)
+{
+    const struct {
+        const char* name;
+        std::uint16_t bitCount;
+        std::uint32_t compression;
+        int width;
+        const char* pixels;   // literal bottom row (white, black, white, ...), end of line, top row white
+    } cases[] = {
+        {"8-bit, three pixels", 8, 1, 3, "0003" "010001" "00" "0000" "0301" "0001"},
+        {"4-bit, five pixels", 4, 2, 5, "0005" "101010" "00" "0000" "0511" "0001"},
+    };
+    for (const auto& c : cases) {
+        BitmapHeader rle;
+        rle.width = c.width;
+        rle.bitCount = c.bitCount;
+        rle.compression = c.compression;
+        const QByteArray bitmap = MakeBitmap(rle, BlackWhite, QByteArray::fromHex(c.pixels));
+        ASSERT_EQ(FailureOf(bitmap), "") << c.name;
+        const QImage image = zq::DecodeBitmap(bitmap);
+        ASSERT_EQ(image.size(), QSize(c.width, 2)) << c.name;
+        EXPECT_EQ(image.pixel(0, 1), qRgb(255, 255, 255)) << c.name;
+        EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0)) << c.name;
+        EXPECT_EQ(image.pixel(c.width - 1, 0), qRgb(255, 255, 255)) << c.name;
+    }
+}
+
 TEST(DecodeBitmap, TellsANonBitmapFromOneThatEndsTooEarly)
 {
     BitmapHeader zeroWidth;
