@@ -69,8 +69,8 @@ void Lives(const Command& command)
 void Render(const Command& command)
 {
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
-    LoadTilesFrom(command.tilesFolder);
-    WritePicture(DrawLevelPicture(game.levels, command.level), command.output);
+    const TileSet tiles = LoadTilesFrom(command.tilesFolder);
+    WritePicture(DrawLevelPicture(tiles, game.levels, command.level), command.output);
 }
 
 } // namespace

@@ -1,59 +1,58 @@
 #include "cli/LevelPicture.h"
 
 #include <cerrno>
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 
 #include "cli/FileSteps.h"
 #include "cli/ShippedData.h"
+#include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
 #include "view/Playfield.h"
-#include "view/Tiles.h"
 
 namespace zq::cli {
 namespace {
 
-// The editor's tile loading reads from the current directory.
-void LoadTilesInFolder(const std::string& folder)
+void CheckTileFolder(const std::string& folder)
 {
-    const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (home < 0)
-        throw MakeInOutError(errno, FileOperation::OpenExisting, ".");
-    if (::chdir(folder.c_str()) != 0) {
-        const int error = errno;
-        ::close(home);
+    struct stat status {};
+    int error = 0;
+    if (::stat(folder.c_str(), &status) != 0)
+        error = errno;
+    else if (!S_ISDIR(status.st_mode))
+        error = ENOTDIR;
+    else if (::access(folder.c_str(), X_OK) != 0)
+        error = errno;
+    if (error != 0)
         throw MakeInOutError(error, FileOperation::OpenExisting, folder);
-    }
-    struct ReturnHome {
-        int fd;
-        ~ReturnHome()
-        {
-            [[maybe_unused]] const int ignored = ::fchdir(fd);
-            ::close(fd);
-        }
-    } returnHome{home};
-    LoadTiles();
 }
 
 } // namespace
 
-void LoadTilesFrom(const std::string& folder)
+TileSet LoadTilesFrom(const std::string& folder)
 {
-    const std::string tiles = folder.empty() ? ShippedDataFolder() : folder;
-    ForFile(tiles, [&] { LoadTilesInFolder(tiles); });
+    const std::string tileFolder = folder.empty() ? ShippedDataFolder() : folder;
+    TileSet tiles;
+    ForFile(tileFolder, [&] {
+        CheckTileFolder(tileFolder);
+        LoadTiles(tiles, QFile::decodeName(QByteArray::fromStdString(tileFolder)));
+    });
+    return tiles;
 }
 
-QImage DrawLevelPicture(const LevelSet& levels, int level)
+QImage DrawLevelPicture(const TileSet& tiles, const LevelSet& levels, int level)
 {
-    Levels = levels;
-    CurrentLevel = static_cast<std::uint8_t>(level);
-    Playfield.Clear();
-    DrawFrame();
-    DrawLevel();
-    return Playfield.Picture();
+    LevelDocument document;
+    document.ReplaceLevelSet(levels, false, std::string());
+    document.SetCurrentLevel(level);
+    PlayfieldSurface playfield(tiles);
+    DrawFrame(playfield);
+    DrawLevel(playfield, document);
+    return playfield.Picture();
 }
 
 void WritePicture(const QImage& picture, const std::string& path)

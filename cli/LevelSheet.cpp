@@ -21,14 +21,14 @@ QPoint SheetPlace(int level)
             SheetGap + (index / SheetColumns) * (CaptionHeight + PlayfieldHeight + SheetGap)};
 }
 
-QImage DrawLevelSheet(const LevelSet& levels)
+QImage DrawLevelSheet(const TileSet& tiles, const LevelSet& levels)
 {
     QImage sheet(SheetColumns * (PlayfieldWidth + SheetGap) + SheetGap,
                  SheetRows * (CaptionHeight + PlayfieldHeight + SheetGap) + SheetGap, QImage::Format_RGB32);
     sheet.fill(SheetGround);
     for (int level = 1; level <= LevelCount; ++level) {
         const QPoint place = SheetPlace(level);
-        const QImage playfield = DrawLevelPicture(levels, level);
+        const QImage playfield = DrawLevelPicture(tiles, levels, level);
         {
             QPainter painter(&sheet);
             painter.drawImage(place + QPoint(0, CaptionHeight), playfield);
@@ -43,8 +43,8 @@ QImage DrawLevelSheet(const LevelSet& levels)
 void SheetCommand(const Command& command)
 {
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
-    LoadTilesFrom(command.tilesFolder);
-    WritePicture(DrawLevelSheet(game.levels), command.output);
+    const TileSet tiles = LoadTilesFrom(command.tilesFolder);
+    WritePicture(DrawLevelSheet(tiles, game.levels), command.output);
 }
 
 } // namespace zq::cli

@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "level/LevelSet.h"
+#include "view/Tiles.h"
 
 namespace zq::cli {
 
@@ -21,7 +22,7 @@ inline constexpr QRgb CaptionColour = 0xFFFFFFFF;
 QPoint SheetPlace(int level);
 
 // The sheet of levels, drawn with the tiles loaded last.
-QImage DrawLevelSheet(const LevelSet& levels);
+QImage DrawLevelSheet(const TileSet& tiles, const LevelSet& levels);
 
 // sheet GAME -o PICTURE.png [--tiles DIR]
 void SheetCommand(const Command& command);

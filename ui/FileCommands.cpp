@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QUndoStack>
 
-#include "level/LevelSet.h"
 #include "level/ProgramFile.h"
 #include "ui/About.h"
 #include "ui/Unit2.h"
@@ -70,7 +69,7 @@ void TForm1::Open1Click()
     const QString path = RunFileDialog(OpenDialog(), lastOpenPath_);
     if (path.isEmpty())
         return;
-    LoadProgramFile(FileSystemName(path));
+    LoadProgramFile(document_, FileSystemName(path));
     StartNewHistory();
 }
 
@@ -86,9 +85,9 @@ void TForm1::Saveas1Click()
 
 bool TForm1::SaveLevels()
 {
-    if (CurrentFileName.empty())
+    if (document_.CurrentFileName().empty())
         return SaveThroughDialog();
-    SaveProgramFile(CurrentFileName);
+    SaveProgramFile(document_, document_.CurrentFileName());
     undoStack->setClean();
     return true;
 }
@@ -98,7 +97,7 @@ bool TForm1::SaveThroughDialog()
     const QString path = RunFileDialog(SaveDialog(), lastSavePath_);
     if (path.isEmpty())
         return false;
-    SaveProgramFile(FileSystemName(path));
+    SaveProgramFile(document_, FileSystemName(path));
     undoStack->setClean();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/LevelSheet.h"
+#include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
 #include "tests/cli/ZqLevelsRunner.h"
 #include "view/Playfield.h"
@@ -16,19 +17,16 @@ namespace {
 // The playfield as the editor draws a level after a load, with the tiles of folder.
 QImage EditorPicture(const std::vector<std::uint8_t>& game, int level, const QString& tileFolder)
 {
-    const QString home = QDir::currentPath();
-    QDir::setCurrent(tileFolder);
-    LoadTiles();
-    QDir::setCurrent(home);
-    Levels = DecodeProgram(game).levels;
-    CurrentLevel = static_cast<std::uint8_t>(level);
-    Playfield.Clear();
-    DrawFrame();
-    DrawLevel();
-    QImage picture = Playfield.Picture().convertToFormat(QImage::Format_RGB32);
-    ResetLevelState();
-    Playfield.Clear();
-    return picture;
+    TileSet tiles;
+    LoadTiles(tiles, tileFolder);
+    DecodedProgram decoded = DecodeProgram(game);
+    LevelDocument document;
+    document.ReplaceLevelSet(std::move(decoded.levels), decoded.unlimitedLives, "GAME.PRG");
+    document.SetCurrentLevel(level);
+    PlayfieldSurface playfield(tiles);
+    DrawFrame(playfield);
+    DrawLevel(playfield, document);
+    return playfield.Picture().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage RenderedPicture(const QString& path)

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "level/LevelSet.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
 #include "ui/PlayfieldImage.h"
@@ -29,8 +28,6 @@ void EditorTest::SetUp()
         ASSERT_TRUE(QFile::copy(data.filePath(name), work_.filePath(name))) << name.toStdString();
     previousDirectory_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work_.path()));
-    ResetLevelState();
-    Playfield.Clear();
     SetMessageRecorder([this](const ShownMessage& message) {
         messages.push_back(message);
         windowVisibleAtMessage.push_back(Form1 != nullptr && Form1->isVisible());
@@ -49,8 +46,6 @@ void EditorTest::TearDown()
     SetSaveChangesResponder(nullptr);
     SetWriteCallForTests(nullptr);
     QDir::setCurrent(previousDirectory_);
-    ResetLevelState();
-    Playfield.Clear();
 }
 
 void EditorTest::RemoveFile(const QString& name)
@@ -154,13 +149,14 @@ void EditorTest::PickItem(QComboBox* box, const QString& item)
 
 int ShownTile(int screenRow, int screenColumn)
 {
-    if (!Playfield.IsDrawn())
+    const PlayfieldSurface& playfield = Form1->Playfield();
+    if (!playfield.IsDrawn())
         return -1;
-    const QImage shown = Playfield.Picture()
+    const QImage shown = playfield.Picture()
                              .copy(screenColumn * TileWidth, screenRow * TileHeight, TileWidth, TileHeight)
                              .convertToFormat(QImage::Format_RGB32);
     for (int tile = 0; tile < TileCount; ++tile) {
-        if (Tiles[tile].copy(0, 0, TileWidth, TileHeight).convertToFormat(QImage::Format_RGB32) == shown)
+        if (Form1->Tiles()[tile].copy(0, 0, TileWidth, TileHeight).convertToFormat(QImage::Format_RGB32) == shown)
             return tile;
     }
     return -1;
@@ -168,7 +164,7 @@ int ShownTile(int screenRow, int screenColumn)
 
 void MarkGridCell(int gridRow, int gridColumn, int tile)
 {
-    Playfield.DrawTile(gridColumn * TileWidth, (gridRow + 3) * TileHeight, tile);
+    Form1->Playfield().DrawTile(gridColumn * TileWidth, (gridRow + 3) * TileHeight, tile);
 }
 
 FileDialogAnswer::FileDialogAnswer(std::function<QString(QFileDialog&)> answer)
