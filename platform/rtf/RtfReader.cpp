@@ -11,6 +11,7 @@
 #include "platform/rtf/RtfCodePage.h"
 #include "platform/rtf/RtfDocumentWriter.h"
 #include "platform/rtf/RtfGroupState.h"
+#include "platform/rtf/RtfLimits.h"
 #include "platform/rtf/RtfTokenizer.h"
 
 namespace zq {
@@ -23,11 +24,8 @@ using namespace rtf;
 // so that any nesting reads in bounded memory.
 constexpr std::size_t kMaxGroupDepth = 512;
 constexpr std::size_t kMaxTabStops = 64;
-constexpr std::size_t kMaxRowCells = 63;
-constexpr int kMaxListLevels = 9;
 constexpr int kMaxTwips = 31680;       // 22 inches
 constexpr int kMaxFontHalfPoints = 3276;
-constexpr double kTwipsPerPixel = 15.0;
 
 enum class Keyword {
     Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, UnicodeFallback, Unicode,
@@ -708,7 +706,7 @@ void RtfParser::HandleControlWord(const RtfToken& token)
         writer_.DefineRowCells(rowCells_);
         break;
     case Keyword::CellRightEdge:
-        if (rowCells_.size() < kMaxRowCells) {
+        if (rowCells_.size() < static_cast<std::size_t>(kMaxRowCells)) {
             rowCells_.push_back(ClampTwips(parameter, 0));
             writer_.DefineRowCells(rowCells_);
         }
