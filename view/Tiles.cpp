@@ -6,7 +6,7 @@
 #include <QImageReader>
 
 #include "platform/Failure.h"
-#include "view/BitmapDecoding.h"
+#include "view/BitmapCheck.h"
 
 namespace zq {
 
