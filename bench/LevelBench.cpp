@@ -18,7 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 
-#include "level/LevelSet.h"
+#include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
@@ -68,16 +68,17 @@ BENCHMARK(BM_EncodeProgram);
 // A level with a brick in every cell, all four kinds, drawn as the editor redraws the playfield.
 void BM_DrawLevel(benchmark::State& state)
 {
-    for (int i = 0; i < zq::TileCount; ++i)
-        zq::Tiles[i] = zq::LoadBitmapFile(QString::fromStdString((DataDir / zq::TileFileNames[i]).string()));
-    zq::ResetLevelState();
+    zq::TileSet tiles;
+    zq::LoadTiles(tiles, QString::fromStdString(DataDir.string()));
+    zq::LevelDocument document;
     const std::array kinds{zq::bcGrey, zq::bcColoured, zq::bcAlfal, zq::bcColoured};
     for (int row = 0; row < zq::GridRows; ++row)
         for (int column = 0; column < zq::GridColumns; ++column)
-            zq::CurrentCell(row, column) = kinds[(row + column) % kinds.size()];
-    zq::DrawFrame();
-    for (auto _ : state) zq::DrawLevel();
-    benchmark::DoNotOptimize(zq::Playfield.Picture().constBits());
+            document.SetCell(1, row, column, kinds[(row + column) % kinds.size()]);
+    zq::PlayfieldSurface playfield(tiles);
+    zq::DrawFrame(playfield);
+    for (auto _ : state) zq::DrawLevel(playfield, document);
+    benchmark::DoNotOptimize(playfield.Picture().constBits());
 }
 BENCHMARK(BM_DrawLevel);
 
@@ -85,7 +86,8 @@ BENCHMARK(BM_DrawLevel);
 void BM_LoadProgramFile(benchmark::State& state)
 {
     SampleFolder folder;
-    for (auto _ : state) zq::LoadProgramFile(folder.File());
+    zq::LevelDocument document;
+    for (auto _ : state) zq::LoadProgramFile(document, folder.File());
 }
 BENCHMARK(BM_LoadProgramFile);
 
@@ -93,8 +95,9 @@ BENCHMARK(BM_LoadProgramFile);
 void BM_SaveProgramFile(benchmark::State& state)
 {
     SampleFolder folder;
-    zq::LoadProgramFile(folder.File());
-    for (auto _ : state) zq::SaveProgramFile(folder.File());
+    zq::LevelDocument document;
+    zq::LoadProgramFile(document, folder.File());
+    for (auto _ : state) zq::SaveProgramFile(document, folder.File());
 }
 BENCHMARK(BM_SaveProgramFile);
 
@@ -102,10 +105,11 @@ BENCHMARK(BM_SaveProgramFile);
 void BM_SaveWithoutFlush(benchmark::State& state)
 {
     SampleFolder folder;
-    zq::LoadProgramFile(folder.File());
+    zq::LevelDocument document;
+    zq::LoadProgramFile(document, folder.File());
     const std::string fresh = folder.File() + ".new";
     for (auto _ : state) {
-        const auto bytes = zq::EncodeProgram(zq::Levels, false);
+        const auto bytes = zq::EncodeProgram(document.Levels(), false);
         const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
         if (fd < 0 || ::close(fd) != 0 || !written || ::rename(fresh.c_str(), folder.File().c_str()) != 0) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Time from starting Zq_Edit to its first painted window under Xvfb, and its peak memory, against a
-# minimal Qt Widgets window measured in the same run (the floor for any Qt program here). The two
-# programs take turns, so that a busy machine slows both alike; the medians are compared.
+# Time from starting Zq_Edit to its first painted window under Xvfb, the processor time its threads used
+# until then, and its peak memory, against two
+# programs measured in the same run: a minimal Qt Widgets window (the floor for any Qt program here) and
+# the editor's widgets alone (editor_widgets: what the editor's start-up adds beyond building its
+# windows). The programs take turns, so that a busy machine slows all alike; the medians are compared.
 #
 # Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]   (BUILD_DIR configured with -DZQ_BENCHMARKS=ON)
 set -euo pipefail
@@ -9,7 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 rounds=${2:-21}
-cmake --build "$build" --target Zq_Edit minimal_window startup_probe >/dev/null
+cmake --build "$build" --target Zq_Edit minimal_window editor_widgets startup_probe >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -27,25 +29,27 @@ xvfb_pid=$!
 read -r -t 15 display_number < "$work/display"
 export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 
-measure() {   # program -> appends "ms kib" to $work/<name>
-  (cd "$work" && "$build/bin/startup_probe" "$1") | sed -E 's/first_paint_ms=([0-9.]+) peak_kib=([0-9]+)/\1 \2/' >> "$work/$(basename "$1")"
+measure() {   # program -> appends "ms kib cpu_ms" to $work/<name>
+  (cd "$work" && "$build/bin/startup_probe" "$1") |
+    sed -E 's/first_paint_ms=([0-9.]+) peak_kib=([0-9]+) cpu_ms=([0-9.]+)/\1 \2 \3/' >> "$work/$(basename "$1")"
 }
-measure "$build/bin/minimal_window"   # a first start warms the caches for both
+measure "$build/bin/minimal_window"   # a first start warms the caches for all
 : > "$work/minimal_window"
 for _ in $(seq "$rounds"); do
   measure "$build/bin/minimal_window"
+  measure "$build/bin/editor_widgets"
   measure "$build/bin/Zq_Edit"
 done
 
 median() {   # column file
   cut -d' ' -f"$1" "$2" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-min_ms=$(median 1 "$work/minimal_window"); min_kib=$(median 2 "$work/minimal_window")
-zq_ms=$(median 1 "$work/Zq_Edit"); zq_kib=$(median 2 "$work/Zq_Edit")
-awk -v a="$min_ms" -v b="$min_kib" -v c="$zq_ms" -v d="$zq_kib" 'BEGIN {
-  printf "%-16s %18s %18s\n", "", "first paint (ms)", "peak memory (MiB)"
-  printf "%-16s %18.1f %18.1f\n", "minimal window", a, b / 1024
-  printf "%-16s %18.1f %18.1f\n", "Zq_Edit", c, d / 1024
-  printf "%-16s %18.2f %18.2f\n", "ratio", c / a, d / b
-}'
-echo "medians of $rounds starts each, taking turns"
+printf "%-16s %17s %17s %17s %26s\n" "" "first paint (ms)" "processor (ms)" "peak memory (MiB)" "Zq_Edit against it"
+for program in minimal_window editor_widgets Zq_Edit; do
+  ms=$(median 1 "$work/$program"); kib=$(median 2 "$work/$program"); cpu=$(median 3 "$work/$program")
+  printf "%-16s %17.1f %17.1f %17.1f" "$program" "$ms" "$cpu" "$(awk -v k="$kib" 'BEGIN { print k / 1024 }')"
+  [ "$program" = Zq_Edit ] || awk -v a="$ms" -v b="$cpu" -v c="$kib" -v d="$(median 1 "$work/Zq_Edit")" \
+    -v e="$(median 3 "$work/Zq_Edit")" -v f="$(median 2 "$work/Zq_Edit")" 'BEGIN { printf "%12.2f / %.2f / %.2f", d / a, e / b, f / c }'
+  echo
+done
+echo "medians of $rounds starts each, taking turns; ratios: first paint / processor / peak memory"

@@ -1,12 +1,15 @@
 // Starts a program and reports how long it takes until its first top-level window is mapped and shows
-// painted pixels, and the program's peak memory (VmHWM) half a second later, once start-up has settled.
+// painted pixels, the processor time its threads have used by then (which a busy machine disturbs less
+// than the wall time), and the program's peak memory (VmHWM) half a second later, once start-up has
+// settled.
 // Needs an X server whose root window is black (Xvfb -br): a window counts as painted once any of its
 // pixels is not black.
 //
-// Usage: startup_probe PROGRAM [ARGS...]   prints "first_paint_ms=<ms> peak_kib=<KiB>"
+// Usage: startup_probe PROGRAM [ARGS...]   prints "first_paint_ms=<ms> peak_kib=<KiB> cpu_ms=<ms>"
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -27,6 +30,21 @@ long PeakMemoryKib(pid_t pid)
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
     return -1;
+}
+
+// The processor time used so far by all threads of the process, from the scheduler's nanosecond counts.
+double ProcessorMilliseconds(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double runNanoseconds = 0;
+        if (schedstat >> runNanoseconds)
+            total += runNanoseconds / 1e6;
+    }
+    return total;
 }
 
 bool ShowsPaint(Display* display, Window window)
@@ -87,6 +105,7 @@ int main(int argc, char** argv)
         if (!painted) std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double processor = ProcessorMilliseconds(child);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const long peak = PeakMemoryKib(child);
     kill(child, SIGTERM);
@@ -96,6 +115,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no painted window within 30 s\n");
         return 1;
     }
-    std::printf("first_paint_ms=%.1f peak_kib=%ld\n", elapsed, peak);
+    std::printf("first_paint_ms=%.1f peak_kib=%ld cpu_ms=%.1f\n", elapsed, peak, processor);
     return 0;
 }

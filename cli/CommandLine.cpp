@@ -11,8 +11,8 @@ namespace zq::cli {
 namespace {
 
 const char* const Description =
-    "Shows, exports, imports and renders the 32 levels of a Zelmo Quab game file, and switches its\n"
-    "unlimited-lives patch. Files are written with the editor's safe save.\n"
+    "Shows, exports, imports, renders, copies, moves and compares the 32 levels of a Zelmo Quab game\n"
+    "file, and switches its unlimited-lives patch. Files are written with the editor's safe save.\n"
     "\n"
     "Commands:\n"
     "  show GAME [LEVEL]                    every level (or one, 1 to 32) as text\n"
@@ -22,8 +22,15 @@ const char* const Description =
     "  render GAME LEVEL -o PICTURE.png [--tiles DIR]\n"
     "                                       the playfield picture of a level\n"
     "  lives GAME on|off                    switches the unlimited-lives patch of GAME\n"
+    "  copy SRC LEVEL DST LEVEL             puts a level of SRC over a level of DST (the same file or\n"
+    "                                       another); the outer columns under the walls stay DST's\n"
+    "  move GAME FROM TO                    moves level FROM to place TO; the levels between shift\n"
+    "  diff A B                             the levels that differ, side by side; exit status 0 the\n"
+    "                                       same, 1 different, 2 trouble\n"
+    "  sheet GAME -o PICTURE.png [--tiles DIR]\n"
+    "                                       all 32 levels in one picture, numbered and named\n"
     "\n"
-    "Exit status: 0 success, 1 failure, 2 wrong usage.";
+    "Exit status: 0 success, 1 failure, 2 wrong usage (diff: 2 for any trouble).";
 
 struct CommandSyntax {
     const char* name;
@@ -41,6 +48,10 @@ constexpr CommandSyntax Commands[] = {
     {"import", CommandKind::Import, 2, 2, true, false, false},
     {"render", CommandKind::Render, 2, 2, true, true, true},
     {"lives", CommandKind::Lives, 2, 2, false, false, false},
+    {"copy", CommandKind::Copy, 4, 4, false, false, false},
+    {"move", CommandKind::Move, 3, 3, false, false, false},
+    {"diff", CommandKind::Diff, 2, 2, false, false, false},
+    {"sheet", CommandKind::Sheet, 1, 1, true, true, true},
 };
 
 class UsageError {
@@ -110,7 +121,20 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
             throw UsageError("lives: say on or off, not '" + arguments[1].toStdString() + "'");
         command.unlimitedLives = arguments[1] == QLatin1String("on");
         break;
+    case CommandKind::Copy:
+        command.level = ParseLevelNumber(arguments[1]);
+        command.secondGame = arguments[2].toStdString();
+        command.secondLevel = ParseLevelNumber(arguments[3]);
+        break;
+    case CommandKind::Move:
+        command.level = ParseLevelNumber(arguments[1]);
+        command.secondLevel = ParseLevelNumber(arguments[2]);
+        break;
+    case CommandKind::Diff:
+        command.secondGame = arguments[1].toStdString();
+        break;
     case CommandKind::Export:
+    case CommandKind::Sheet:
         break;
     }
     return command;
@@ -125,10 +149,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
-    const QCommandLineOption tilesOption("tiles", "render: the folder of the seven tile bitmaps.", "DIR");
+    const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",
+                                         "DIR");
     parser.addOption(outputOption);
     parser.addOption(tilesOption);
-    parser.addPositionalArgument("command", "show, export, import, render or lives.");
+    parser.addPositionalArgument("command",
+                                 "show, export, import, render, lives, copy, move, diff or sheet.");
     parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
 
     ParsedCommandLine parsed;

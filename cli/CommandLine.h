@@ -5,16 +5,19 @@
 
 namespace zq::cli {
 
-enum class CommandKind { Show, Export, Import, Render, Lives };
+enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, Sheet };
 
 // One call of zq-levels, its arguments checked.
 struct Command {
     CommandKind kind = CommandKind::Show;
-    std::string game;            // GAME
-    int level = 0;               // LEVEL of show (0: every level) and render
+    std::string game;            // GAME; copy's SRC, diff's A
+    int level = 0;               // LEVEL of show (0: every level), render and copy's SRC; move's FROM
+    std::string secondGame;      // copy's DST, diff's B
+    int secondLevel = 0;         // copy's DST LEVEL, move's TO
     std::string text;            // TEXT of import; "-" is standard input
-    std::string output;          // -o: export's TEXT, import's OUT, render's PICTURE; empty when not given
-    std::string tilesFolder;     // --tiles DIR of render; empty for the shipped tiles
+    std::string output;          // -o: export's TEXT, import's OUT, render's and sheet's PICTURE; empty
+                                 // when not given
+    std::string tilesFolder;     // --tiles DIR of render and sheet; empty for the shipped tiles
     bool unlimitedLives = false; // lives on|off
 };
 

@@ -1,40 +1,19 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <QBuffer>
-#include <QByteArray>
-
+#include "cli/FileSteps.h"
 #include "cli/GameFile.h"
+#include "cli/LevelCommands.h"
+#include "cli/LevelDiff.h"
+#include "cli/LevelPicture.h"
+#include "cli/LevelSheet.h"
 #include "cli/LevelTextReader.h"
 #include "cli/LevelTextWriter.h"
-#include "cli/ShippedData.h"
 #include "level/ProgramFile.h"
-#include "platform/BinaryFile.h"
-#include "view/Playfield.h"
-#include "view/Tiles.h"
 
 namespace zq::cli {
 namespace {
-
-// Runs one step on a file and tells its failure with the file's name.
-template <typename Step>
-auto ForFile(const std::string& name, Step step) -> decltype(step())
-{
-    try {
-        return step();
-    } catch (const Failure& failure) {
-        throw CommandFailure(name + ": " + failure.what());
-    }
-}
-
-DecodedProgram ReadGame(const std::string& game, FileAccess access)
-{
-    return ForFile(game, [&] { return DecodeProgram(ReadWholeFile(game, access)); });
-}
 
 std::span<const std::uint8_t> AsBytes(std::string_view text)
 {
@@ -87,59 +66,34 @@ void Lives(const Command& command)
     ForFile(command.game, [&] { WriteWholeFile(command.game, bytes); });
 }
 
-// Loads the tiles with the editor's own routine, which reads them from the current directory.
-void LoadTilesFrom(const std::string& folder)
-{
-    const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (home < 0)
-        throw MakeInOutError(errno, FileOperation::OpenExisting, ".");
-    if (::chdir(folder.c_str()) != 0) {
-        const int error = errno;
-        ::close(home);
-        throw MakeInOutError(error, FileOperation::OpenExisting, folder);
-    }
-    struct ReturnHome {
-        int fd;
-        ~ReturnHome()
-        {
-            [[maybe_unused]] const int ignored = ::fchdir(fd);
-            ::close(fd);
-        }
-    } returnHome{home};
-    LoadTiles();
-}
-
 void Render(const Command& command)
 {
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
-    const std::string tiles = command.tilesFolder.empty() ? ShippedDataFolder() : command.tilesFolder;
-    ForFile(tiles, [&] { LoadTilesFrom(tiles); });
-    Levels = game.levels;
-    CurrentLevel = static_cast<std::uint8_t>(command.level);
-    Playfield.Clear();
-    DrawFrame();
-    DrawLevel();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!Playfield.Picture().save(&buffer, "PNG"))
-        throw CommandFailure(command.output + ": the picture could not be encoded as PNG");
-    ForFile(command.output, [&] {
-        WriteWholeFile(command.output, AsBytes(std::string_view(png.constData(), static_cast<std::size_t>(png.size()))));
-    });
+    const TileSet tiles = LoadTilesFrom(command.tilesFolder);
+    WritePicture(DrawLevelPicture(tiles, game.levels, command.level), command.output);
 }
 
 } // namespace
 
-void RunCommand(const Command& command, std::ostream& out)
+int RunCommand(const Command& command, std::ostream& out)
 {
     switch (command.kind) {
-    case CommandKind::Show: return Show(command, out);
-    case CommandKind::Export: return Export(command, out);
-    case CommandKind::Import: return Import(command);
-    case CommandKind::Render: return Render(command);
-    case CommandKind::Lives: return Lives(command);
+    case CommandKind::Show: Show(command, out); break;
+    case CommandKind::Export: Export(command, out); break;
+    case CommandKind::Import: Import(command); break;
+    case CommandKind::Render: Render(command); break;
+    case CommandKind::Lives: Lives(command); break;
+    case CommandKind::Copy: CopyLevelCommand(command); break;
+    case CommandKind::Move: MoveLevelCommand(command); break;
+    case CommandKind::Diff: return DiffCommand(command, out);
+    case CommandKind::Sheet: SheetCommand(command); break;
     }
+    return 0;
+}
+
+int FailureExitStatus(CommandKind kind)
+{
+    return kind == CommandKind::Diff ? DiffTrouble : 1;
 }
 
 } // namespace zq::cli

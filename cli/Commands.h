@@ -12,8 +12,12 @@ public:
     using Failure::Failure;
 };
 
-// Runs one command; show and export without -o write their text to out. Every failure is a
-// CommandFailure, raised before anything is written when the command writes a file.
-void RunCommand(const Command& command, std::ostream& out);
+// Runs one command; show, export without -o and diff write their text to out. Every failure is a
+// CommandFailure, raised before anything is written when the command writes a file. Gives the exit
+// status: 0, or 1 when diff finds the levels different.
+int RunCommand(const Command& command, std::ostream& out);
+
+// The exit status of a failed command: 1, or 2 for diff, which answers as diff does.
+int FailureExitStatus(CommandKind kind);
 
 } // namespace zq::cli

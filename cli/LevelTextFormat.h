@@ -29,9 +29,12 @@ struct AttributeField {
     std::string_view description;   // for messages: "bonus type"
 };
 
-inline constexpr AttributeField BonusField{BonusKey, BonusItems, 0, "bonus type"};
-inline constexpr AttributeField ObjectField{ObjectKey, ObjectItems, 0, "object type"};
-inline constexpr AttributeField ShotsField{ShotsKey, ShotItems, 1, "shot count"};
+inline constexpr AttributeField BonusField{BonusKey, BonusItems, FirstItemValue(LevelAttribute::BonusType),
+                                          "bonus type"};
+inline constexpr AttributeField ObjectField{ObjectKey, ObjectItems, FirstItemValue(LevelAttribute::ObjectType),
+                                           "object type"};
+inline constexpr AttributeField ShotsField{ShotsKey, ShotItems, FirstItemValue(LevelAttribute::ShotCount),
+                                          "shot count"};
 
 // The item text of a value, or nothing when the value names no item.
 inline std::optional<std::string_view> ItemText(const AttributeField& field, std::uint8_t value)

@@ -26,15 +26,15 @@ int main(int argc, char** argv)
         break;
     }
     try {
-        zq::cli::RunCommand(parsed.command, std::cout);
+        const int status = zq::cli::RunCommand(parsed.command, std::cout);
         std::cout.flush();
         if (!std::cout) {
             std::cerr << "zq-levels: standard output: Disk full\n";
-            return 1;
+            return zq::cli::FailureExitStatus(parsed.command.kind);
         }
-        return 0;
+        return status;
     } catch (const std::exception& failure) {
         std::cerr << "zq-levels: " << failure.what() << "\n";
-        return 1;
+        return zq::cli::FailureExitStatus(parsed.command.kind);
     }
 }

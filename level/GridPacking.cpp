@@ -27,8 +27,8 @@ LevelGridCells UnpackGrids(std::span<const std::uint8_t> packed)
     for (std::size_t g = 0; g < PackedGridBytes; ++g) {
         // The binary text shows the highest bits first, so the byte's first cell is its last piece.
         const std::string text = ByteToBinText(packed[g]);
-        for (std::size_t i = 0; i < 4; ++i)
-            cells[4 * g + i] = BrickCodeOfPiece(text, 6 - 2 * i);
+        for (std::size_t i = 0; i < CellsPerPackedByte; ++i)
+            cells[CellsPerPackedByte * g + i] = BrickCodeOfPiece(text, 6 - 2 * i);
     }
     return cells;
 }
@@ -38,8 +38,8 @@ std::vector<std::uint8_t> PackGrids(const LevelGridCells& cells)
     std::vector<std::uint8_t> packed(PackedGridBytes);
     for (std::size_t g = 0; g < PackedGridBytes; ++g) {
         std::string text;
-        for (std::size_t i = 4; i-- > 0;)
-            text += BitPairOfBrickCode[cells[4 * g + i] & 3];
+        for (std::size_t i = CellsPerPackedByte; i-- > 0;)
+            text += BitPairOfBrickCode[cells[CellsPerPackedByte * g + i] & 3];
         packed[g] = BinTextToByte(text);
     }
     return packed;

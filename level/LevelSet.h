@@ -20,8 +20,8 @@ inline constexpr std::size_t ProgramImageSize = 12288;
 inline constexpr int FirstEditableColumn = 1;
 inline constexpr int LastEditableColumn = 14;
 
-// The editor's one document: the 32 levels of a game file and the game's own bytes around them. The
-// unlimited-lives flag is not here: the window's check box holds it (see LevelWindow).
+// The 32 levels of a game file and the game's own bytes around them (LevelDocument holds the one the
+// editor shows, with the unlimited-lives flag).
 struct LevelSet {
     std::array<BrickCode, LevelCount * CellsPerLevel> LevelGrids{};
     std::array<std::string, LevelCount> LevelNames{};   // single-byte characters, 5 after a load
@@ -41,16 +41,5 @@ constexpr std::size_t CellIndex(int level, int row, int column)
 {
     return static_cast<std::size_t>((level - 1) * CellsPerLevel + row * GridColumns + column);
 }
-
-// The module-level document and editor state: one of each for the whole run.
-extern LevelSet Levels;
-extern std::uint8_t CurrentLevel;        // 1 to 32: the level shown and edited
-extern std::string CurrentFileName;      // the name passed to the last successful load; empty until then
-
-// The cell of CurrentLevel at a grid row and column.
-BrickCode& CurrentCell(int row, int column);
-
-// Puts the document and editor state back to their start values (all empty, CurrentLevel 1).
-void ResetLevelState();
 
 } // namespace zq

@@ -5,7 +5,6 @@
 #include "level/AttributeCodes.h"
 #include "level/Gor_Util.h"
 #include "level/GridPacking.h"
-#include "level/LevelWindow.h"
 #include "level/NameCodes.h"
 #include "platform/BinaryFile.h"
 
@@ -59,34 +58,26 @@ std::string SaveTargetName(const std::string& name)
     return name;
 }
 
-void LoadProgramFile(const std::string& name)
+void LoadProgramFile(LevelDocument& document, const std::string& name)
 {
     // The whole file is read and decoded before anything of the document changes, so a failure
     // leaves every field as it was.
     BinaryFile file = BinaryFile::OpenForUpdate(name);
     const std::vector<std::uint8_t> fileBytes = file.ReadToEnd();
     file.Close();
-    LoadProgramBytes(name, fileBytes);
+    LoadProgramBytes(document, name, fileBytes);
 }
 
-void LoadProgramBytes(const std::string& name, std::span<const std::uint8_t> fileBytes)
+void LoadProgramBytes(LevelDocument& document, const std::string& name, std::span<const std::uint8_t> fileBytes)
 {
     DecodedProgram decoded = DecodeProgram(fileBytes);
 
-    Levels = std::move(decoded.levels);
-    CurrentFileName = name;
-    LevelWindow& window = AttachedLevelWindow();
-    window.SetUnlimitedLives(decoded.unlimitedLives);
-    window.SetCaption("Zelmo Quab leveleditor : " + name);
-    CurrentLevel = 1;
-    window.ShowLevel();
-    window.DrawFrame();
-    window.DrawLevel();
+    document.ReplaceLevelSet(std::move(decoded.levels), decoded.unlimitedLives, name);
 }
 
-void SaveProgramFile(const std::string& name)
+void SaveProgramFile(const LevelDocument& document, const std::string& name)
 {
-    const std::vector<std::uint8_t> bytes = EncodeProgram(Levels, AttachedLevelWindow().UnlimitedLives());
+    const std::vector<std::uint8_t> bytes = EncodeProgram(document.Levels(), document.UnlimitedLives());
     ReplaceFileContents(SaveTargetName(name), bytes);
 }
 

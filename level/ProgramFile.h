@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelDocument.h"
 #include "level/LevelSet.h"
 
 namespace zq {
@@ -37,16 +38,15 @@ std::vector<std::uint8_t> EncodeProgram(const LevelSet& levels, bool unlimitedLi
 // ".PRG"; any other is used as it is.
 std::string SaveTargetName(const std::string& name);
 
-// Reads the game file named exactly name (no extension is added) into Levels. The whole file is read
-// and decoded first, so a failure changes nothing. On success CurrentFileName := name, then the window
-// gets the lives flag and the caption "Zelmo Quab leveleditor : " + name, CurrentLevel := 1, and the
-// window runs ShowLevel, DrawFrame and DrawLevel, in this order.
-void LoadProgramFile(const std::string& name);
+// Reads the game file named exactly name (no extension is added) into the document: its level set,
+// its lives flag and name as its CurrentFileName, with level 1 current (ReplaceLevelSet). The whole file
+// is read and decoded first, so a failure changes nothing.
+void LoadProgramFile(LevelDocument& document, const std::string& name);
 // The same with the file's bytes given instead of read (a copy of the file kept elsewhere).
-void LoadProgramBytes(const std::string& name, std::span<const std::uint8_t> fileBytes);
+void LoadProgramBytes(LevelDocument& document, const std::string& name, std::span<const std::uint8_t> fileBytes);
 
-// Writes Levels and the window's unlimited-lives flag into the file SaveTargetName(name). Changes
-// nothing of the document or the window; a failure leaves an existing file as it was.
-void SaveProgramFile(const std::string& name);
+// Writes the document's level set and unlimited-lives flag into the file SaveTargetName(name). Changes
+// nothing of the document; a failure leaves an existing file as it was.
+void SaveProgramFile(const LevelDocument& document, const std::string& name);
 
 } // namespace zq

@@ -1,6 +1,8 @@
 #include "platform/StrToInt.h"
 
+#include <charconv>
 #include <cstddef>
+#include <system_error>
 
 #include "platform/Failure.h"
 
@@ -8,71 +10,34 @@ namespace zq {
 
 namespace {
 
-int HexDigitValue(char c)
+// Reads the whole of [first, last) as an unsigned number in base: false when it is empty, holds
+// anything but digits of the base (no sign, no prefix) or does not fit.
+template <typename Number>
+bool ReadUnsigned(const char* first, const char* last, int base, Number& value)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool IsDecimalDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Reads hexadecimal digits from pos to the end as an unsigned 32-bit value; false when a character is
-// no hex digit, there is none, or the value needs more than 32 bits (leading zeros are allowed).
-bool ReadHex(const std::string& text, std::size_t pos, std::uint32_t& value)
-{
-    if (pos == text.size()) return false;
-    std::uint64_t accumulated = 0;
-    for (; pos < text.size(); ++pos) {
-        const int digit = HexDigitValue(text[pos]);
-        if (digit < 0) return false;
-        accumulated = accumulated * 16 + static_cast<std::uint64_t>(digit);
-        if (accumulated > 0xFFFFFFFFu) return false;
-    }
-    value = static_cast<std::uint32_t>(accumulated);
-    return true;
-}
-
-// Reads decimal digits from pos to the end; false when a character is no digit, there is none, or the
-// magnitude passes limit.
-bool ReadDecimal(const std::string& text, std::size_t pos, std::uint64_t limit, std::uint64_t& magnitude)
-{
-    if (pos == text.size()) return false;
-    std::uint64_t accumulated = 0;
-    for (; pos < text.size(); ++pos) {
-        if (!IsDecimalDigit(text[pos])) return false;
-        accumulated = accumulated * 10 + static_cast<std::uint64_t>(text[pos] - '0');
-        if (accumulated > limit) return false;
-    }
-    magnitude = accumulated;
-    return true;
+    const auto [end, error] = std::from_chars(first, last, value, base);
+    return error == std::errc{} && end == last;
 }
 
 bool TryStrToInt(const std::string& text, std::int32_t& result)
 {
-    std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ') ++pos;
-    if (pos == text.size()) return false;
+    const char* first = text.data();
+    const char* const last = text.data() + text.size();
+    while (first != last && *first == ' ') ++first;
+    if (first == last) return false;
 
-    if (text[pos] == '$') {
+    if (*first == '$') {
         std::uint32_t bits = 0;
-        if (!ReadHex(text, pos + 1, bits)) return false;
+        if (!ReadUnsigned(first + 1, last, 16, bits)) return false;
         result = static_cast<std::int32_t>(bits);   // two's complement: $FFFFFFFF is -1
         return true;
     }
 
-    bool negative = false;
-    if (text[pos] == '+' || text[pos] == '-') {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
-    std::uint64_t magnitude = 0;
-    if (!ReadDecimal(text, pos, limit, magnitude)) return false;
+    const bool negative = *first == '-';
+    if (*first == '+' || *first == '-') ++first;
+    std::uint32_t magnitude = 0;
+    if (!ReadUnsigned(first, last, 10, magnitude)) return false;
+    if (magnitude > (negative ? 2147483648u : 2147483647u)) return false;
     result = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
                       : static_cast<std::int32_t>(magnitude);
     return true;

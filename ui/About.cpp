@@ -6,13 +6,6 @@
 
 namespace zq {
 
-namespace {
-
-// The program's version, the same as the build's project version.
-const QString ProgramVersion = QStringLiteral("1.0.0");
-
-} // namespace
-
 void ShowAbout()
 {
     ShowPlainMessage(QStringLiteral("Zq_Edit %1\n\n"
@@ -20,7 +13,7 @@ void ShowAbout()
                                     "Commodore 64. It edits the bricks, names, bonus types, objects and "
                                     "shot counts of the game's 32 levels and its unlimited-lives setting, "
                                     "and writes them back into the game's program file.")
-                         .arg(ProgramVersion));
+                         .arg(QStringLiteral(ZQ_VERSION)));
 }
 
 } // namespace zq

@@ -1,10 +1,8 @@
 // Editing the bricks with the mouse: painting on the playfield, Fill and Empty.
 #include "ui/Editor.h"
 
-#include <QComboBox>
 #include <optional>
 
-#include "level/LevelSet.h"
 #include "ui/PlayfieldImage.h"
 #include "view/Playfield.h"
 
@@ -102,24 +100,19 @@ void TForm1::PaintStrokeCell(int x, int y, bool shift, bool ctrl)
     stroke_.inCell = true;
     stroke_.row = row;
     stroke_.column = column;
-    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
-    if (PaintCellAt(x, y, stroke_.button, shift, ctrl).shotCountRaised)
-        ShowItemText(cbRepeat, Levels.ShotCounts[CurrentLevel - 1] - 1);
-    RecordLevelEdit(QStringLiteral("Paint"), before, stroke_.number);
+    EditDocument(
+        QStringLiteral("Paint"),
+        [&](LevelDocument& document) { PaintCellAt(document, x, y, stroke_.button, shift, ctrl); }, stroke_.number);
 }
 
 void TForm1::FillCurrentLevel(BrickCode code)
 {
-    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
-    FillLevel(code);
-    RecordLevelEdit(QStringLiteral("Fill"), before);
+    EditDocument(QStringLiteral("Fill"), [&](LevelDocument& document) { FillLevel(document, code); });
 }
 
 void TForm1::EmptyCurrentLevel()
 {
-    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
-    FillLevel(bcEmpty);
-    RecordLevelEdit(QStringLiteral("Empty"), before);
+    EditDocument(QStringLiteral("Empty"), [](LevelDocument& document) { FillLevel(document, bcEmpty); });
 }
 
 } // namespace zq

@@ -6,8 +6,7 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
-#include "level/LevelSet.h"
-#include "ui/LevelEditCommand.h"
+#include "ui/EditCommand.h"
 #include "ui/UndoKeyRouter.h"
 
 namespace zq {
@@ -28,13 +27,10 @@ void TForm1::RouteUndoKeys()
     auto* router = new UndoKeyRouter(Undo1->shortcuts(), Redo1->shortcuts(), this);
     router->Watch(eLevelNumber, eLevelNumber, [this] { return LevelNumberHoldsTyping(); });
     router->Watch(eLevelName, eLevelName, [this] { return LevelNameHoldsTyping(); });
-    const std::pair<QComboBox*, std::function<int()>> boxes[] = {
-        {cbBonus, [] { return int{Levels.BonusTypes[CurrentLevel - 1]}; }},
-        {cbTuzkerek, [] { return int{Levels.ObjectTypes[CurrentLevel - 1]}; }},
-        {cbRepeat, [] { return Levels.ShotCounts[CurrentLevel - 1] - 1; }},
-    };
-    for (const auto& [box, storedIndex] : boxes) {
-        const auto holdsTyping = [box, storedIndex] { return BoxHoldsTyping(box, storedIndex()); };
+    for (const LevelAttribute attribute :
+         {LevelAttribute::BonusType, LevelAttribute::ObjectType, LevelAttribute::ShotCount}) {
+        QComboBox* const box = AttributeBoxOf(attribute);
+        const auto holdsTyping = [this, box, attribute] { return BoxHoldsTyping(box, StoredItemIndex(attribute)); };
         router->Watch(box, box->lineEdit(), holdsTyping);
         router->Watch(box->lineEdit(), box->lineEdit(), holdsTyping);
     }
@@ -43,14 +39,14 @@ void TForm1::RouteUndoKeys()
 // The text differs from what ShowLevel put there.
 bool TForm1::LevelNumberHoldsTyping() const
 {
-    return eLevelNumber->text() != QString::number(CurrentLevel);
+    return eLevelNumber->text() != QString::number(document_.CurrentLevel());
 }
 
 // Leaving the open name edit now would store another name.
 bool TForm1::LevelNameHoldsTyping() const
 {
     return eLevelName->isEnabled() &&
-           StoredLevelName(TypedLevelName()) != StoredLevelName(Levels.LevelNames[CurrentLevel - 1]);
+           StoredLevelName(TypedLevelName()) != StoredLevelName(document_.Levels().LevelNames[document_.CurrentLevel() - 1]);
 }
 
 // The box shows another text than that of the stored value's item, as ShowLevel or a pick left it.
@@ -72,17 +68,19 @@ void TForm1::Redo1Click()
     undoStack->redo();
 }
 
-void TForm1::RecordLevelEdit(const QString& what, const LevelSnapshot& before, int strokeNumber)
+void TForm1::EditDocument(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber)
 {
-    LevelSnapshot after = LevelSnapshot::Take(before.level);
+    EditState before = EditState::Take(document_);
+    change(document_);
+    EditState after = EditState::Take(document_);
     if (after != before)
-        undoStack->push(new LevelEditCommand(what, before, std::move(after), strokeNumber));
+        undoStack->push(new EditCommand(document_, what, std::move(before), std::move(after), strokeNumber));
 }
 
 void TForm1::StartNewHistory()
 {
     undoStack->clear();
-    savedFile.RecordLoad(CurrentFileName, Levels);
+    savedFile.RecordLoad(document_.CurrentFileName(), document_.Levels());
 }
 
 } // namespace zq

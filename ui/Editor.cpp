@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QWindowStateChangeEvent>
 #include <QTimer>
@@ -13,7 +14,6 @@
 #include <QScrollArea>
 
 #include "level/AttributeItems.h"
-#include "level/LevelSet.h"
 #include "level/ProgramFile.h"
 #include "platform/EventGuard.h"
 #include "ui/FocusExitTracker.h"
@@ -21,8 +21,6 @@
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/WindowFont.h"
-#include "view/Playfield.h"
-#include "view/Tiles.h"
 
 namespace zq {
 
@@ -116,7 +114,6 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
 {
     Form1 = this;
-    AttachLevelWindow(this);
     setObjectName(QStringLiteral("Form1"));
     SetShownCaption(QString::fromLatin1(NoProgramCaption));
     setWindowIcon(EditorIcon());
@@ -129,7 +126,7 @@ TForm1::TForm1(QWidget* parent)
     clientArea->setFrameShape(QFrame::NoFrame);
     auto* client = Named(new QWidget, "clientLayout");
     client->setFixedSize(LayoutSize);
-    imgScreen = Named(new TPlayfieldImage(client), "imgScreen");
+    imgScreen = Named(new TPlayfieldImage(playfield_, client), "imgScreen");
     imgScreen->move(0, 0);
     CreatePanel(client);
     clientArea->setWidget(client);
@@ -140,7 +137,8 @@ TForm1::TForm1(QWidget* parent)
                       btnFill, bntEmpty, cbOrokElet});
 
     ConnectHandlers();
-    Playfield.changed = [this](const QRect& area) { imgScreen->update(area); };
+    FollowDocument();
+    playfield_.changed = [this](const QRect& area) { imgScreen->update(area); };
 
     move(RestoredBounds.topLeft());
     resize(RestoredBounds.size());
@@ -148,8 +146,6 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1()
 {
-    Playfield.changed = nullptr;
-    AttachLevelWindow(nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -251,10 +247,9 @@ void TForm1::ConnectHandlers()
 
 void TForm1::FormCreate()
 {
-    CurrentLevel = 1;
-    CurrentFileName.clear();
-    LoadTiles();
-    LoadProgramFile(DefaultProgramFile);
+    // The document starts at level 1 with no file name.
+    LoadTiles(tiles_, QDir::currentPath());
+    LoadProgramFile(document_, DefaultProgramFile);
     StartNewHistory();
     DrawFrame();
     ShowLevel();
@@ -294,30 +289,30 @@ void TForm1::FitRestoredBounds()
     setGeometry(RestoredBounds.marginsRemoved(margins));
 }
 
-void TForm1::SetCaption(const std::string& caption)
-{
-    SetShownCaption(QFile::decodeName(QByteArray::fromStdString(caption)));
-}
-
-void TForm1::SetUnlimitedLives(bool on)
-{
-    cbOrokElet->setChecked(on);
-}
-
-bool TForm1::UnlimitedLives() const
-{
-    return cbOrokElet->isChecked();
-}
-
 void TForm1::ShowLevel()
 {
-    const int level = CurrentLevel - 1;
-    eLevelNumber->setText(QString::number(CurrentLevel));
-    eLevelName->setText(QString::fromLatin1(Levels.LevelNames[level]));
-    ShowItemText(cbBonus, Levels.BonusTypes[level]);
-    ShowItemText(cbTuzkerek, Levels.ObjectTypes[level]);
-    ShowItemText(cbRepeat, Levels.ShotCounts[level] - 1);
+    const int level = document_.CurrentLevel();
+    eLevelNumber->setText(QString::number(level));
+    eLevelName->setText(QString::fromLatin1(document_.Levels().LevelNames[level - 1]));
+    for (const LevelAttribute attribute :
+         {LevelAttribute::BonusType, LevelAttribute::ObjectType, LevelAttribute::ShotCount})
+        ShowItemText(AttributeBoxOf(attribute), StoredItemIndex(attribute));
     DrawLevel();
+}
+
+QComboBox* TForm1::AttributeBoxOf(LevelAttribute attribute) const
+{
+    switch (attribute) {
+    case LevelAttribute::BonusType: return cbBonus;
+    case LevelAttribute::ObjectType: return cbTuzkerek;
+    case LevelAttribute::ShotCount: break;
+    }
+    return cbRepeat;
+}
+
+int TForm1::StoredItemIndex(LevelAttribute attribute) const
+{
+    return ItemIndexOf(attribute, document_.Attribute(document_.CurrentLevel(), attribute));
 }
 
 QString TForm1::ItemText(const QComboBox* box, int index)
@@ -334,12 +329,12 @@ void TForm1::ShowItemText(QComboBox* box, int index)
 
 void TForm1::DrawFrame()
 {
-    zq::DrawFrame();
+    zq::DrawFrame(playfield_);
 }
 
 void TForm1::DrawLevel()
 {
-    zq::DrawLevel();
+    zq::DrawLevel(playfield_, document_);
 }
 
 } // namespace zq

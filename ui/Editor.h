@@ -2,14 +2,19 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "level/AttributeItems.h"
 #include "level/BrickCode.h"
-#include "level/LevelWindow.h"
+#include "level/LevelDocument.h"
 #include "level/SavedFileRecord.h"
-#include "ui/LevelSnapshot.h"
+#include "ui/DocumentSignals.h"
 #include "view/BrickPainting.h"
+#include "view/Playfield.h"
+#include "view/PlayfieldView.h"
+#include "view/Tiles.h"
 
 class QAction;
 class QCheckBox;
@@ -31,33 +36,40 @@ class TPlayfieldImage;
 class TPressButton;
 
 // The main window: the playfield, the level panel beside it and the menu bar. Every control carries
-// its own name as its object name. The window is also the level code's window (LevelWindow): a load
-// sets its caption and check box and refreshes the panel and the playfield through it.
+// its own name as its object name. The window owns the document it shows, for the whole run, and
+// follows it: the caption, the check box, the panel and the playfield show what the document holds.
 //
-// Every change a user makes to the level set runs through one of the routines under "Edits", so that
-// each kind of change has exactly one place where it happens and is recorded in the undo history.
-class TForm1 : public QMainWindow, public LevelWindow {
+// Every change a user makes to the document runs through EditDocument, which records it as a step of
+// the undo history; the routines under "Edits" are the kinds of change.
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // Creates the window hidden, with every control in its stored state, and makes it Form1 and the
-    // level code's window. The creation handler FormCreate is run by start-up, not here.
+    // Creates the window hidden, with every control in its stored state and an empty document, and
+    // makes it Form1. The creation handler FormCreate is run by start-up, not here.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Start-up's work inside the window: level 1, no file, the tiles, the default game file, the frame
-    // and level 1. Failures are raised; start-up reports them.
+    // Start-up's work inside the window: the tiles from the working directory, the default game file,
+    // the frame and level 1. Failures are raised; start-up reports them.
     void FormCreate();
 
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
 
-    // LevelWindow
-    void SetCaption(const std::string& caption) override;
-    void SetUnlimitedLives(bool on) override;
-    bool UnlimitedLives() const override;
-    void ShowLevel() override;
-    void DrawFrame() override;
-    void DrawLevel() override;
+    // The document the window shows and edits, and its announcements as Qt signals, for a view to
+    // follow with one connection.
+    LevelDocument& Document() { return document_; }
+    DocumentSignals& Signals() { return documentSignals_; }
+
+    // Brings the level panel and the playfield in line with the document's CurrentLevel.
+    void ShowLevel();
+    // The playfield's walls and cleared inside; the cells of the CurrentLevel.
+    void DrawFrame();
+    void DrawLevel();
+
+    // The playfield's picture and the tiles it is drawn with.
+    PlayfieldSurface& Playfield() { return playfield_; }
+    const TileSet& Tiles() const { return tiles_; }
 
     // Playfield
     TPlayfieldImage* imgScreen = nullptr;
@@ -95,7 +107,7 @@ public:
     QComboBox* cbTuzkerek = nullptr;
     QLabel* Label4 = nullptr;
     QComboBox* cbRepeat = nullptr;
-    QCheckBox* cbOrokElet = nullptr;   // holds the unlimited-lives flag; a click only toggles it
+    QCheckBox* cbOrokElet = nullptr;   // shows the document's unlimited-lives flag; a click toggles it
     QMenu* Help1 = nullptr;
     QAction* Help2 = nullptr;
     QAction* N2 = nullptr;
@@ -138,20 +150,21 @@ public:
     void Help2Click();
     void About1Click();
 
-    // Edits: the only places where the level set changes on a user's action, each a step of the undo
-    // history. A paint stroke is the press on the playfield and the cells the pointer then moves into
-    // while the button stays held; it is one step. The unlimited-lives flag is the one exception:
-    // cbOrokElet holds it and a click toggles it there, which its clicked signal reports
-    // (cbOrokEletClick records the step).
+    // Changes the document by change and records it as one step of the undo history, named what; a
+    // change that changed nothing is no step. The steps of one paint stroke (strokeNumber not 0) merge.
+    void EditDocument(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber = 0);
+
+    // Edits: the kinds of change a user makes, each through EditDocument. A paint stroke is the press on
+    // the playfield and the cells the pointer then moves into while the button stays held; it is one
+    // step. The unlimited-lives check box toggles itself on a click, which cbOrokEletClick then stores.
     void BeginPaintStroke(PressButton button, int x, int y, bool shift, bool ctrl);
     void ContinuePaintStroke(int x, int y, bool shift, bool ctrl);
     void EndPaintStroke();
     void FillCurrentLevel(BrickCode code);
     void EmptyCurrentLevel();
     void StoreLevelName(const std::string& name);
-    void StoreBonusType(int index);
-    void StoreObjectType(int index);
-    void StoreShotCount(int index);
+    // Stores the value of an attribute box's item (0 to 3).
+    void StoreAttribute(LevelAttribute attribute, int index);
 
 signals:
     // The window closes, its unsaved changes saved or discarded by the user.
@@ -171,10 +184,21 @@ private:
     QFileDialog* SaveDialog();
     void CreateHistory();
     void ConnectHandlers();
+    void FollowDocument();
     void RouteUndoKeys();
     void PaintStrokeCell(int x, int y, bool shift, bool ctrl);
+    // The three attribute boxes share one handler: it stores the item picked in the box.
+    void AttributeBoxChange(LevelAttribute attribute);
+    QComboBox* AttributeBoxOf(LevelAttribute attribute) const;
+    // The list index of the stored value of an attribute of the CurrentLevel.
+    int StoredItemIndex(LevelAttribute attribute) const;
     // Shows the text of a box's item the way ShowLevel does: the text only, no item selected.
     static void ShowItemText(QComboBox* box, int index);
+    // What the window shows of the document where it follows a change: the caption for the file name,
+    // and the name or an attribute of the CurrentLevel where the panel shows another one.
+    void SetCaption(const std::string& caption);
+    void ShowStoredLevelName();
+    void ShowStoredAttribute(LevelAttribute attribute);
     // Runs a file dialog in the working directory, offering the path last confirmed in it; gives the
     // confirmed path, or an empty text when the user cancels.
     static QString RunFileDialog(QFileDialog* dialog, QString& lastConfirmed);
@@ -183,9 +207,6 @@ private:
     bool SaveLevels();
     bool SaveThroughDialog();
 
-    // Records a change of one level as a step of the history; the level as it is now is the state
-    // after it. A change that changed nothing is no step.
-    void RecordLevelEdit(const QString& what, const LevelSnapshot& before, int strokeNumber = 0);
     // After a load: the history starts anew, and the level set counts as saved.
     void StartNewHistory();
     // Offers to save the unsaved changes before an action that would throw them away ("closing");
@@ -208,6 +229,13 @@ private:
     // area so that the outer size is the stored one.
     void FitRestoredBounds();
     bool restoredBoundsFitted_ = false;
+
+    // Declared in this order so that the document outlives its views.
+    TileSet tiles_;
+    PlayfieldSurface playfield_{tiles_};
+    LevelDocument document_;
+    PlayfieldView playfieldView_{document_, playfield_};
+    DocumentSignals documentSignals_{document_};
 
     FocusExitTracker* exitTracker_ = nullptr;
     QString lastOpenPath_;

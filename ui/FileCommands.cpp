@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QUndoStack>
 
-#include "level/LevelSet.h"
 #include "level/ProgramFile.h"
 #include "ui/About.h"
 #include "ui/FileSafetyQuestions.h"
@@ -71,7 +70,7 @@ void TForm1::Open1Click()
     const QString path = RunFileDialog(OpenDialog(), lastOpenPath_);
     if (path.isEmpty())
         return;
-    LoadProgramFile(FileSystemName(path));
+    LoadProgramFile(document_, FileSystemName(path));
     StartNewHistory();
 }
 
@@ -87,13 +86,14 @@ void TForm1::Saveas1Click()
 
 bool TForm1::SaveLevels()
 {
-    if (CurrentFileName.empty())
+    if (document_.CurrentFileName().empty())
         return SaveThroughDialog();
-    if (savedFile.ChangedOnDisk(CurrentFileName)
-        && !AskToSaveOverChangedFile(this, QFile::decodeName(QByteArray::fromStdString(CurrentFileName))))
+    if (savedFile.ChangedOnDisk(document_.CurrentFileName())
+        && !AskToSaveOverChangedFile(this, QFile::decodeName(QByteArray::fromStdString(document_.CurrentFileName()))))
         return false;
-    SaveProgramFile(CurrentFileName);
-    savedFile.RecordSave(CurrentFileName, CurrentFileName, Levels, UnlimitedLives());
+    SaveProgramFile(document_, document_.CurrentFileName());
+    savedFile.RecordSave(document_.CurrentFileName(), document_.CurrentFileName(), document_.Levels(),
+                         document_.UnlimitedLives());
     undoStack->setClean();
     return true;
 }
@@ -103,8 +103,9 @@ bool TForm1::SaveThroughDialog()
     const QString path = RunFileDialog(SaveDialog(), lastSavePath_);
     if (path.isEmpty())
         return false;
-    SaveProgramFile(FileSystemName(path));
-    savedFile.RecordSave(CurrentFileName, FileSystemName(path), Levels, UnlimitedLives());
+    SaveProgramFile(document_, FileSystemName(path));
+    savedFile.RecordSave(document_.CurrentFileName(), FileSystemName(path), document_.Levels(),
+                         document_.UnlimitedLives());
     undoStack->setClean();
     return true;
 }

@@ -5,39 +5,31 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
-#include "level/LevelSet.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StrToInt.h"
-#include "ui/UnlimitedLivesCommand.h"
 
 namespace zq {
 
 void TForm1::btnFirstClick()
 {
-    CurrentLevel = 1;
-    ShowLevel();
+    document_.SetCurrentLevel(1);
 }
 
 void TForm1::btnPrevClick()
 {
-    if (CurrentLevel > 1) {
-        --CurrentLevel;
-        ShowLevel();
-    }
+    if (document_.CurrentLevel() > 1)
+        document_.SetCurrentLevel(document_.CurrentLevel() - 1);
 }
 
 void TForm1::btnNextLevelClick()
 {
-    if (CurrentLevel < LevelCount) {
-        ++CurrentLevel;
-        ShowLevel();
-    }
+    if (document_.CurrentLevel() < LevelCount)
+        document_.SetCurrentLevel(document_.CurrentLevel() + 1);
 }
 
 void TForm1::btnLastClick()
 {
-    CurrentLevel = LevelCount;
-    ShowLevel();
+    document_.SetCurrentLevel(LevelCount);
 }
 
 void TForm1::eLevelNumberExit()
@@ -47,8 +39,7 @@ void TForm1::eLevelNumberExit()
         ShowPlainMessage(QStringLiteral("Please 1 between 32 !"));
         return;
     }
-    CurrentLevel = static_cast<std::uint8_t>(number);
-    ShowLevel();
+    document_.SetCurrentLevel(number);
 }
 
 void TForm1::btnChangeNameClick()
@@ -78,53 +69,45 @@ std::string TForm1::StoredLevelName(const std::string& name)
 
 void TForm1::cbBonusChange(int)
 {
-    if (cbBonus->currentIndex() >= 0)
-        StoreBonusType(cbBonus->currentIndex());
+    AttributeBoxChange(LevelAttribute::BonusType);
 }
 
 void TForm1::cbTuzkerekChange(int)
 {
-    if (cbTuzkerek->currentIndex() >= 0)
-        StoreObjectType(cbTuzkerek->currentIndex());
+    AttributeBoxChange(LevelAttribute::ObjectType);
 }
 
 void TForm1::cbRepeatChange(int)
 {
-    if (cbRepeat->currentIndex() >= 0)
-        StoreShotCount(cbRepeat->currentIndex());
+    AttributeBoxChange(LevelAttribute::ShotCount);
+}
+
+void TForm1::AttributeBoxChange(LevelAttribute attribute)
+{
+    const int index = AttributeBoxOf(attribute)->currentIndex();
+    if (index >= 0)
+        StoreAttribute(attribute, index);
 }
 
 void TForm1::cbOrokEletClick(bool checked)
 {
-    undoStack->push(new UnlimitedLivesCommand(checked));
+    // The box has toggled itself already; the document follows it here.
+    EditDocument(QStringLiteral("Unlimited lives"), [&](LevelDocument& document) { document.SetUnlimitedLives(checked); });
 }
 
 void TForm1::StoreLevelName(const std::string& name)
 {
-    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
-    Levels.LevelNames[CurrentLevel - 1] = StoredLevelName(name);
-    RecordLevelEdit(QStringLiteral("Level name"), before);
+    EditDocument(QStringLiteral("Level name"), [&](LevelDocument& document) {
+        document.SetLevelName(document.CurrentLevel(), StoredLevelName(name));
+    });
 }
 
-void TForm1::StoreBonusType(int index)
+void TForm1::StoreAttribute(LevelAttribute attribute, int index)
 {
-    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
-    Levels.BonusTypes[CurrentLevel - 1] = static_cast<std::uint8_t>(index);
-    RecordLevelEdit(QStringLiteral("Bonus type"), before);
-}
-
-void TForm1::StoreObjectType(int index)
-{
-    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
-    Levels.ObjectTypes[CurrentLevel - 1] = static_cast<std::uint8_t>(index);
-    RecordLevelEdit(QStringLiteral("Object type"), before);
-}
-
-void TForm1::StoreShotCount(int index)
-{
-    const LevelSnapshot before = LevelSnapshot::Take(CurrentLevel);
-    Levels.ShotCounts[CurrentLevel - 1] = static_cast<std::uint8_t>(index + 1);
-    RecordLevelEdit(QStringLiteral("Shot count"), before);
+    static constexpr const char* EditNames[] = {"Bonus type", "Object type", "Shot count"};
+    EditDocument(QString::fromLatin1(EditNames[static_cast<int>(attribute)]), [&](LevelDocument& document) {
+        document.SetAttribute(document.CurrentLevel(), attribute, ValueOfItem(attribute, index));
+    });
 }
 
 } // namespace zq

@@ -20,8 +20,9 @@ QPoint PixelAt(const QMouseEvent* event)
 
 } // namespace
 
-TPlayfieldImage::TPlayfieldImage(QWidget* parent)
+TPlayfieldImage::TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* parent)
     : QWidget(parent)
+    , playfield_(playfield)
 {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(PlayfieldWidth, PlayfieldHeight);
@@ -30,10 +31,10 @@ TPlayfieldImage::TPlayfieldImage(QWidget* parent)
 void TPlayfieldImage::paintEvent(QPaintEvent* event)
 {
     RunGuarded([&] {
-        if (!Playfield.IsDrawn())
+        if (!playfield_.IsDrawn())
             return;
         QPainter painter(this);
-        painter.drawImage(event->rect(), Playfield.Picture(), event->rect());
+        painter.drawImage(event->rect(), playfield_.Picture(), event->rect());
     });
 }
 

@@ -3,13 +3,15 @@
 
 namespace zq {
 
-// imgScreen: shows the playfield's picture at its own size in the top-left corner (nothing until the
+class PlayfieldSurface;
+
+// imgScreen: shows a playfield's picture at its own size in the top-left corner (nothing until the
 // first drawing) and reports the mouse in the picture's own pixels. It never takes the keyboard focus.
 // The second press of a double click is reported as a press, like the first.
 class TPlayfieldImage : public QWidget {
     Q_OBJECT
 public:
-    explicit TPlayfieldImage(QWidget* parent = nullptr);
+    TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* parent = nullptr);
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -23,6 +25,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const PlayfieldSurface& playfield_;
 };
 
 } // namespace zq

@@ -2,12 +2,16 @@
 
 #include <utility>
 
-#include "level/LevelWindow.h"
-
 namespace zq {
 
-RecoveredChangesCommand::RecoveredChangesCommand(EditedState before, EditedState after)
+EditedState EditedState::Take(const LevelDocument& document)
+{
+    return {document.Levels(), document.UnlimitedLives(), static_cast<std::uint8_t>(document.CurrentLevel())};
+}
+
+RecoveredChangesCommand::RecoveredChangesCommand(LevelDocument& document, EditedState before, EditedState after)
     : QUndoCommand(QStringLiteral("Recovered changes"))
+    , document_(document)
     , before_(std::move(before))
     , after_(std::move(after))
 {
@@ -15,21 +19,19 @@ RecoveredChangesCommand::RecoveredChangesCommand(EditedState before, EditedState
 
 void RecoveredChangesCommand::undo()
 {
-    Show(before_);
+    Apply(before_);
 }
 
 void RecoveredChangesCommand::redo()
 {
-    Show(after_);
+    Apply(after_);
 }
 
-void RecoveredChangesCommand::Show(const EditedState& state)
+void RecoveredChangesCommand::Apply(const EditedState& state)
 {
-    Levels = state.levels;
-    CurrentLevel = state.currentLevel;
-    LevelWindow& window = AttachedLevelWindow();
-    window.SetUnlimitedLives(state.unlimitedLives);
-    window.ShowLevel();
+    document_.ReplaceLevelSet(state.levels, state.unlimitedLives, document_.CurrentFileName());
+    if (state.currentLevel != 1)
+        document_.SetCurrentLevel(state.currentLevel);
 }
 
 } // namespace zq

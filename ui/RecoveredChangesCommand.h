@@ -2,6 +2,7 @@
 #include <QUndoCommand>
 #include <cstdint>
 
+#include "level/LevelDocument.h"
 #include "level/LevelSet.h"
 
 namespace zq {
@@ -11,20 +12,24 @@ struct EditedState {
     LevelSet levels;
     bool unlimitedLives = false;
     std::uint8_t currentLevel = 1;
+
+    static EditedState Take(const LevelDocument& document);
 };
 
 // Unsaved changes put back from a recovery file over the game file they belong to: one step of the
-// history, whose undo shows the file as it was and whose redo the recovered levels.
+// history, whose undo puts the file's levels back into the document and whose redo the recovered ones.
+// The document keeps its file name; the windows follow it. Pushing the command makes the change.
 class RecoveredChangesCommand : public QUndoCommand {
 public:
-    RecoveredChangesCommand(EditedState before, EditedState after);
+    RecoveredChangesCommand(LevelDocument& document, EditedState before, EditedState after);
 
     void undo() override;
     void redo() override;
 
 private:
-    static void Show(const EditedState& state);
+    void Apply(const EditedState& state);
 
+    LevelDocument& document_;
     EditedState before_;
     EditedState after_;
 };

@@ -146,15 +146,16 @@ void RecoveryKeeper::CommitData(QSessionManager& manager)
 
 RecoveryContent RecoveryKeeper::Content() const
 {
+    const LevelDocument& document = window_.Document();
     RecoveryContent content;
     content.writtenAt = static_cast<std::int64_t>(std::time(nullptr));
     content.folder = WorkingFolder();
-    content.fileName = CurrentFileName;
+    content.fileName = document.CurrentFileName();
     content.fileStamp = window_.savedFile.Stamp();
     content.fileBytes.assign(window_.savedFile.Bytes().begin(), window_.savedFile.Bytes().end());
-    content.levels = Levels;
-    content.unlimitedLives = window_.UnlimitedLives();
-    content.currentLevel = CurrentLevel;
+    content.levels = document.Levels();
+    content.unlimitedLives = document.UnlimitedLives();
+    content.currentLevel = static_cast<std::uint8_t>(document.CurrentLevel());
     return content;
 }
 
@@ -179,27 +180,23 @@ void RecoveryKeeper::OfferLeftRecoveries()
 void RecoveryKeeper::Restore(const RecoveryContent& content)
 {
     // First the state the changes were made over: the game file as the earlier run loaded or last saved
-    // it, from the copy kept with the changes (the same bytes as the file itself when nobody changed it).
+    // it, from the copy kept with the changes (the same bytes as the file itself when nobody changed it),
+    // or no file at all.
+    LevelDocument& document = window_.Document();
     const std::string fileName = RecoveredFileName(content, WorkingFolder());
-    if (fileName.empty()) {
-        ResetLevelState();
-        window_.SetUnlimitedLives(false);
-        window_.SetCaption(NoProgramCaption);
-    } else {
-        LoadProgramBytes(fileName, content.fileBytes);
-    }
+    if (fileName.empty())
+        document.ReplaceLevelSet(LevelSet{}, false, {});
+    else
+        LoadProgramBytes(document, fileName, content.fileBytes);
     window_.StartNewHistory();
     // Save compares the file with what the earlier run saw of it, so a change since is still asked about.
     window_.savedFile.Restore(content.fileStamp, content.fileBytes);
-    window_.DrawFrame();
 
-    EditedState before{Levels, window_.UnlimitedLives(), CurrentLevel};
+    EditedState before = EditedState::Take(document);
     EditedState after{content.levels, content.unlimitedLives, content.currentLevel};
-    if (before.levels == after.levels && before.unlimitedLives == after.unlimitedLives) {
-        window_.ShowLevel();
+    if (before.levels == after.levels && before.unlimitedLives == after.unlimitedLives)
         return;
-    }
-    window_.undoStack->push(new RecoveredChangesCommand(std::move(before), std::move(after)));
+    window_.undoStack->push(new RecoveredChangesCommand(document, std::move(before), std::move(after)));
 }
 
 void KeepRecoveryCopies(TForm1& window)

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextEdit>
+#include <utility>
 
 #include "platform/EventGuard.h"
 #include "platform/Failure.h"
@@ -77,9 +78,16 @@ void TForm2::FormCreate()
     QFile file(HelpFileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure("Cannot open file " + HelpFileName.toStdString());
-    const QByteArray content = file.readAll();
+    QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Failure("Failed to Load Stream");
+    helpDocument_ = std::move(content);
+}
+
+void TForm2::LayOutHelpDocument()
+{
+    laidOut_ = true;
+    const QByteArray content = std::exchange(helpDocument_, QByteArray());
     try {
         ReadRtf(content, *reHelp->document());
     } catch (const RtfFormatError&) {
@@ -108,6 +116,15 @@ void TForm2::keyPressEvent(QKeyEvent* event)
         default:
             QDialog::keyPressEvent(event);
         }
+    });
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    RunGuarded([&] {
+        QDialog::showEvent(event);
+        if (!laidOut_)
+            LayOutHelpDocument();
     });
 }
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
-#include "level/LevelSet.h"
 #include "platform/EventGuard.h"
 #include "ui/SaveChangesQuestion.h"
 
@@ -42,8 +41,9 @@ bool TForm1::SettleUnsavedChanges(const QString& beforeWhat)
 {
     if (undoStack->isClean())
         return true;
-    const QString fileName = CurrentFileName.empty() ? QStringLiteral("the levels")
-                                                     : QFile::decodeName(QByteArray::fromStdString(CurrentFileName));
+    const std::string& currentFileName = document_.CurrentFileName();
+    const QString fileName = currentFileName.empty() ? QStringLiteral("the levels")
+                                                     : QFile::decodeName(QByteArray::fromStdString(currentFileName));
     const QString question = QStringLiteral("Save changes to %1 before %2?").arg(fileName, beforeWhat);
     switch (AskToSaveChanges(this, question)) {
     case SaveChangesAnswer::Save: {

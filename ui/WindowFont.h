@@ -16,8 +16,10 @@ QFont LabelFont();
 // Whether a label's, button's or check box's caption shows whole within the control's width.
 bool CaptionFits(const QWidget* control);
 
-// Sets font on window and narrows it, in steps, until every control's caption fits the control's fixed
-// width. Wide platform fonts would otherwise clip captions such as "Previous level".
+// Sets font on window, narrowed in steps only as far as every control's caption needs to fit the
+// control's fixed width; the stretch is chosen from font metrics before the font is set, once. Wide
+// platform fonts would otherwise clip captions such as "Previous level". The controls are labels and
+// buttons inside window, with only their own font settings (no font of the window's yet).
 void ApplyFittingFont(QWidget* window, QFont font, const QList<QWidget*>& controls);
 
 } // namespace zq

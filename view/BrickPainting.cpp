@@ -1,6 +1,6 @@
 #include "view/BrickPainting.h"
 
-#include "level/LevelSet.h"
+#include "level/LevelDocument.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
 
@@ -18,7 +18,7 @@ bool EditableCellAt(int x, int y, int& gridRow, int& gridColumn)
     return true;
 }
 
-PaintResult PaintCellAt(int x, int y, PressButton button, bool shift, bool ctrl)
+PaintResult PaintCellAt(LevelDocument& document, int x, int y, PressButton button, bool shift, bool ctrl)
 {
     PaintResult result;
     int row = 0;
@@ -26,13 +26,8 @@ PaintResult PaintCellAt(int x, int y, PressButton button, bool shift, bool ctrl)
     if (!EditableCellAt(x, y, row, column)) return result;
     result.hit = true;
 
-    BrickCode& cell = CurrentCell(row, column);
-    const int left = column * TileWidth;
-    const int top = (row + GridTopScreenRow) * TileHeight;
-    const auto place = [&](BrickCode code) {
-        cell = code;
-        Playfield.DrawTile(left, top, TileForCell(code, row));
-    };
+    const int level = document.CurrentLevel();
+    const auto place = [&](BrickCode code) { document.SetCell(level, row, column, code); };
 
     // Each rule is tried by itself, so Shift with the left button paints over what rule a or c drew.
     const bool leftButton = button == PressButton::Left;
@@ -40,9 +35,8 @@ PaintResult PaintCellAt(int x, int y, PressButton button, bool shift, bool ctrl)
     if (button == PressButton::Right && !ctrl) place(bcEmpty);
     if (leftButton && ctrl) {
         place(bcAlfal);
-        std::uint8_t& shots = Levels.ShotCounts[CurrentLevel - 1];
-        if (shots == 1) {
-            shots = 2;
+        if (document.Attribute(level, LevelAttribute::ShotCount) == 1) {
+            document.SetAttribute(level, LevelAttribute::ShotCount, 2);
             result.shotCountRaised = true;
         }
     }
@@ -57,13 +51,9 @@ BrickCode FillValue(bool shift, bool ctrl)
     return bcColoured;
 }
 
-void FillLevel(BrickCode code)
+void FillLevel(LevelDocument& document, BrickCode code)
 {
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
-            CurrentCell(row, column) = code;
-    }
-    DrawLevel();
+    document.FillCells(document.CurrentLevel(), {0, FirstEditableColumn, GridRows - 1, LastEditableColumn}, code);
 }
 
 } // namespace zq

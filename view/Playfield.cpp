@@ -2,12 +2,9 @@
 
 #include <QPainter>
 
-#include "level/LevelSet.h"
-#include "view/Tiles.h"
+#include "level/LevelDocument.h"
 
 namespace zq {
-
-PlayfieldSurface Playfield;
 
 void PlayfieldSurface::DrawTile(int x, int y, int tile)
 {
@@ -15,7 +12,7 @@ void PlayfieldSurface::DrawTile(int x, int y, int tile)
         picture_ = QImage(PlayfieldWidth, PlayfieldHeight, QImage::Format_RGB32);
         picture_.fill(Qt::white);
     }
-    const QImage& image = Tiles.at(static_cast<std::size_t>(tile));
+    const QImage& image = tiles_.at(static_cast<std::size_t>(tile));
     {
         QPainter painter(&picture_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -41,28 +38,31 @@ int TileForCell(BrickCode code, int gridRow)
     return tileEmpty;
 }
 
-void DrawFrame()
+void DrawFrame(PlayfieldSurface& playfield)
 {
-    for (int c = 0; c < ScreenColumns; ++c) Playfield.DrawTile(c * TileWidth, 0, tileGrey);
+    for (int c = 0; c < ScreenColumns; ++c) playfield.DrawTile(c * TileWidth, 0, tileGrey);
     // One row more than the surface holds: the last pair lands below it and leaves no mark.
     for (int r = 0; r <= ScreenRows; ++r) {
-        Playfield.DrawTile(0, r * TileHeight, tileGrey);
-        Playfield.DrawTile((ScreenColumns - 1) * TileWidth, r * TileHeight, tileGrey);
+        playfield.DrawTile(0, r * TileHeight, tileGrey);
+        playfield.DrawTile((ScreenColumns - 1) * TileWidth, r * TileHeight, tileGrey);
     }
     for (int r = 1; r < ScreenRows; ++r) {
-        for (int c = 1; c < ScreenColumns - 1; ++c) Playfield.DrawTile(c * TileWidth, r * TileHeight, tileEmpty);
+        for (int c = 1; c < ScreenColumns - 1; ++c) playfield.DrawTile(c * TileWidth, r * TileHeight, tileEmpty);
     }
 }
 
-void DrawLevel()
+void DrawLevel(PlayfieldSurface& playfield, const LevelDocument& document)
 {
     // Column by column, top to bottom: a tile larger than a cell is covered by the cells drawn after it.
     for (int column = 0; column < GridColumns; ++column) {
-        for (int row = 0; row < GridRows; ++row) {
-            Playfield.DrawTile(column * TileWidth, (row + GridTopScreenRow) * TileHeight,
-                               TileForCell(CurrentCell(row, column), row));
-        }
+        for (int row = 0; row < GridRows; ++row) DrawCell(playfield, document, row, column);
     }
+}
+
+void DrawCell(PlayfieldSurface& playfield, const LevelDocument& document, int gridRow, int gridColumn)
+{
+    playfield.DrawTile(gridColumn * TileWidth, (gridRow + GridTopScreenRow) * TileHeight,
+                       TileForCell(document.CurrentCell(gridRow, gridColumn), gridRow));
 }
 
 } // namespace zq

@@ -4,8 +4,11 @@
 #include <QRect>
 
 #include "level/BrickCode.h"
+#include "view/Tiles.h"
 
 namespace zq {
+
+class LevelDocument;
 
 inline constexpr int PlayfieldWidth = 448;
 inline constexpr int PlayfieldHeight = 384;
@@ -13,10 +16,15 @@ inline constexpr int ScreenColumns = 16;
 inline constexpr int ScreenRows = 24;
 inline constexpr int GridTopScreenRow = 3;   // grid row j is screen row j + 3
 
-// The playfield's persistent picture. Nothing is shown until the first drawing, which gives it a white
-// 448 by 384 picture; from then on it keeps everything drawn on it.
+// The playfield's persistent picture, drawn with a tile set. Nothing is shown until the first drawing,
+// which gives it a white 448 by 384 picture; from then on it keeps everything drawn on it.
 class PlayfieldSurface {
 public:
+    explicit PlayfieldSurface(const TileSet& tiles)
+        : tiles_(tiles)
+    {
+    }
+
     bool IsDrawn() const { return !picture_.isNull(); }
     const QImage& Picture() const { return picture_; }
 
@@ -31,18 +39,18 @@ public:
     void Clear();
 
 private:
+    const TileSet& tiles_;
     QImage picture_;
 };
-
-// The one playfield surface of the main window, imgScreen's picture.
-extern PlayfieldSurface Playfield;
 
 // The tile that shows a cell of a grid row.
 int TileForCell(BrickCode code, int gridRow);
 
 // Draws the walls and clears the inside.
-void DrawFrame();
-// Draws all 256 cells of CurrentLevel.
-void DrawLevel();
+void DrawFrame(PlayfieldSurface& playfield);
+// Draws all 256 cells of the document's CurrentLevel.
+void DrawLevel(PlayfieldSurface& playfield, const LevelDocument& document);
+// Draws one cell of the document's CurrentLevel.
+void DrawCell(PlayfieldSurface& playfield, const LevelDocument& document, int gridRow, int gridColumn);
 
 } // namespace zq

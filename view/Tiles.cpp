@@ -1,19 +1,18 @@
 #include "view/Tiles.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 
 #include "platform/Failure.h"
-#include "view/BitmapDecoding.h"
+#include "view/BitmapCheck.h"
 
 namespace zq {
 
 const std::array<const char*, TileCount> TileFileNames = {
     "URES.BMP", "SZURKE.BMP", "SARGA.BMP", "ZOLD.BMP", "PIROS.BMP", "KEK.BMP", "ALFAL.BMP",
 };
-
-std::array<QImage, TileCount> Tiles;
 
 namespace {
 
@@ -27,24 +26,33 @@ QImage BlankTile()
     return tile;
 }
 
-} // namespace
-
-void LoadTiles()
+// Reads the bitmap file at path; a failure to open it names the file as shownName.
+QImage LoadBitmapFileAt(const QString& path, const QString& shownName)
 {
-    for (QImage& tile : Tiles) tile = BlankTile();
-    for (int index = 0; index < TileCount; ++index)
-        Tiles[index] = LoadBitmapFile(QString::fromLatin1(TileFileNames[index]));
-}
-
-QImage LoadBitmapFile(const QString& fileName)
-{
-    QFile file(fileName);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot open file " + fileName.toStdString());
+        throw Failure("Cannot open file " + shownName.toStdString());
     if (file.size() > MaxBitmapFileBytes) throw Failure("Bitmap image is not valid");
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) throw Failure("Stream read error");
     return DecodeBitmap(bytes);
+}
+
+} // namespace
+
+void LoadTiles(TileSet& tiles, const QString& folder)
+{
+    for (QImage& tile : tiles) tile = BlankTile();
+    const QDir tileFolder(folder);
+    for (int index = 0; index < TileCount; ++index) {
+        const QString name = QString::fromLatin1(TileFileNames[index]);
+        tiles[index] = LoadBitmapFileAt(tileFolder.filePath(name), name);
+    }
+}
+
+QImage LoadBitmapFile(const QString& fileName)
+{
+    return LoadBitmapFileAt(fileName, fileName);
 }
 
 QImage DecodeBitmap(const QByteArray& bytes)

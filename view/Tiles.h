@@ -23,13 +23,13 @@ enum TileIndex : int {
 // The file each tile is loaded from, by index, with no directory.
 extern const std::array<const char*, TileCount> TileFileNames;
 
-// The seven tile pictures; each keeps the size of its file once loaded.
-extern std::array<QImage, TileCount> Tiles;
+// The seven tile pictures, by index; each keeps the size of its file once loaded.
+using TileSet = std::array<QImage, TileCount>;
 
-// Creates the seven tiles blank (white, 28 by 16), then loads them from their files in the current
-// directory in index order. A failing file ends the loading there: the earlier tiles are loaded, the
-// failing and later ones stay blank, and the failure is raised.
-void LoadTiles();
+// Makes the seven tiles blank (white, 28 by 16), then loads them from their files in folder in index
+// order. A failing file ends the loading there: the earlier tiles are loaded, the failing and later ones
+// stay blank, and the failure is raised, naming the file as it is named in the folder.
+void LoadTiles(TileSet& tiles, const QString& folder);
 
 // Reads one Windows bitmap file. Fails with "Cannot open file <fileName>" when it cannot be opened,
 // "Bitmap image is not valid" when it is no bitmap, "Stream read error" when it ends too early.

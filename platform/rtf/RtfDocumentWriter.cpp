@@ -5,16 +5,14 @@
 #include <QTextTable>
 #include <algorithm>
 
+#include "platform/rtf/RtfLimits.h"
+
 namespace zq::rtf {
 
 namespace {
 
-// Word processors allow 63 cells a row. The cell budget keeps a hostile file from building millions of
-// empty cells with a few bytes each.
-constexpr int kMaxColumns = 63;
+// The cell budget keeps a hostile file from building millions of empty cells with a few bytes each.
 constexpr long long kMaxTableCells = 20000;
-constexpr int kMaxListLevel = 8;
-constexpr double kTwipsPerPixel = 15.0;  // 1440 twips an inch, 96 pixels an inch
 
 } // namespace
 
@@ -97,7 +95,7 @@ void RtfDocumentWriter::PlaceInTable()
     }
     if (cursorInCell_)
         return;
-    if (column_ >= table_->columns() && table_->columns() < kMaxColumns
+    if (column_ >= table_->columns() && table_->columns() < kMaxRowCells
         && cellsUsed_ + table_->rows() <= kMaxTableCells) {
         cellsUsed_ += table_->rows();
         table_->appendColumns(1);
@@ -114,7 +112,7 @@ void RtfDocumentWriter::PlaceInTable()
 
 int RtfDocumentWriter::TableColumnsWanted() const
 {
-    return std::clamp(static_cast<int>(rowCells_.size()), 1, kMaxColumns);
+    return std::clamp(static_cast<int>(rowCells_.size()), 1, kMaxRowCells);
 }
 
 void RtfDocumentWriter::OpenTable()
@@ -175,8 +173,8 @@ void RtfDocumentWriter::LayOutParagraph(const ParagraphLayout& paragraph, const 
     cursor_.setBlockFormat(block);
     cursor_.setBlockCharFormat(markFormat);
     if (numbered) {
-        const int level = std::clamp(paragraph.listLevel, 0, kMaxListLevel);
-        const qint64 key = qint64(paragraph.listOverride) * (kMaxListLevel + 1) + level;
+        const int level = std::clamp(paragraph.listLevel, 0, kMaxListLevels - 1);
+        const qint64 key = qint64(paragraph.listOverride) * kMaxListLevels + level;
         if (QTextList* list = lists_.value(key)) {
             list->add(cursor_.block());
         } else {

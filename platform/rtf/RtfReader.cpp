@@ -11,6 +11,7 @@
 #include "platform/rtf/RtfCodePage.h"
 #include "platform/rtf/RtfDocumentWriter.h"
 #include "platform/rtf/RtfGroupState.h"
+#include "platform/rtf/RtfLimits.h"
 #include "platform/rtf/RtfTokenizer.h"
 
 namespace zq {
@@ -23,11 +24,8 @@ using namespace rtf;
 // so that any nesting reads in bounded memory.
 constexpr std::size_t kMaxGroupDepth = 512;
 constexpr std::size_t kMaxTabStops = 64;
-constexpr std::size_t kMaxRowCells = 63;
-constexpr int kMaxListLevels = 9;
 constexpr int kMaxTwips = 31680;       // 22 inches
 constexpr int kMaxFontHalfPoints = 3276;
-constexpr double kTwipsPerPixel = 15.0;
 
 enum class Keyword {
     Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, UnicodeFallback, Unicode,
@@ -127,6 +125,16 @@ const std::unordered_map<std::string_view, KeywordEntry>& Keywords()
     return keywords;
 }
 
+// A control word as its handler sees it.
+struct ControlWord {
+    Keyword keyword;
+    std::string_view text;
+    int parameter = 0;
+    bool hasParameter = false;
+    bool toggle = true;        // a switch's value: on without a parameter, else whether it is not 0
+    char16_t character = 0;    // Keyword::Character
+};
+
 struct FontEntry {
     QString name;
     int codePage = 0;  // 0: the document's
@@ -190,6 +198,13 @@ private:
     void OpenGroup();
     void CloseGroup();
     void HandleControlWord(const RtfToken& token);
+    bool DocumentWord(const ControlWord& word, GroupState& state);
+    bool DestinationWord(const ControlWord& word, GroupState& state);
+    bool FontOrColourTableWord(const ControlWord& word, GroupState& state);
+    bool ListWord(const ControlWord& word, GroupState& state);
+    bool CharacterWord(const ControlWord& word, GroupState& state);
+    bool ParagraphWord(const ControlWord& word, GroupState& state);
+    bool ContentWord(const ControlWord& word, GroupState& state);
     void HandleControlSymbol(char symbol);
     void HandleBytes(QByteArrayView bytes);
     bool SkipFallback();
@@ -540,30 +555,35 @@ void RtfParser::HandleControlWord(const RtfToken& token)
         return;
     }
     const Keyword keyword = found->second.keyword;
-    const int parameter = token.parameter;
-    const int toggle = token.hasParameter ? parameter != 0 : 1;
     if (ignorable && keyword != Keyword::ListTable && keyword != Keyword::ListOverrideTable) {
         state.destination = Destination::Skip;
         return;
     }
 
-    CharacterState& character = state.character;
-    ParagraphState& paragraph = state.paragraph;
-    const bool inBody = state.destination == Destination::Text || state.destination == Destination::ListMarker;
+    const ControlWord word{keyword, std::string_view(token.word.data(), token.word.size()), token.parameter,
+                           token.hasParameter, token.hasParameter ? token.parameter != 0 : true,
+                           found->second.character};
+    // Each kind of word has its handler; the first that knows the word handles it.
+    DocumentWord(word, state) || DestinationWord(word, state) || FontOrColourTableWord(word, state) ||
+        ListWord(word, state) || CharacterWord(word, state) || ParagraphWord(word, state) || ContentWord(word, state);
+}
 
-    switch (keyword) {
+// The document's code page, its default font and Unicode characters.
+bool RtfParser::DocumentWord(const ControlWord& word, GroupState& state)
+{
+    switch (word.keyword) {
     case Keyword::Ansi: documentCodePage_ = kWindowsLatin1CodePage; break;
     case Keyword::Mac: documentCodePage_ = 10000; break;
     case Keyword::Pc: documentCodePage_ = 437; break;
     case Keyword::Pca: documentCodePage_ = 850; break;
     case Keyword::AnsiCodePage:
-        if (parameter > 0)
-            documentCodePage_ = parameter;
+        if (word.parameter > 0)
+            documentCodePage_ = word.parameter;
         break;
-    case Keyword::DefaultFont: defaultFont_ = parameter; break;
-    case Keyword::UnicodeFallback: state.unicodeFallbackLength = std::clamp(parameter, 0, 16); break;
+    case Keyword::DefaultFont: defaultFont_ = word.parameter; break;
+    case Keyword::UnicodeFallback: state.unicodeFallbackLength = std::clamp(word.parameter, 0, 16); break;
     case Keyword::Unicode: {
-        const int unit = parameter < 0 ? parameter + 65536 : parameter;
+        const int unit = word.parameter < 0 ? word.parameter + 65536 : word.parameter;
         if (unit >= 0 && unit <= 0xFFFF) {
             const int codePage = CurrentCodePage();
             const bool symbolFont = codePage == kSymbolCodePage || codePage == kWingdingsCodePage;
@@ -577,7 +597,16 @@ void RtfParser::HandleControlWord(const RtfToken& token)
         fallbackToSkip_ = state.unicodeFallbackLength;
         break;
     }
+    default: return false;
+    }
+    return true;
+}
 
+// The words that open a destination: where the text of the group goes.
+bool RtfParser::DestinationWord(const ControlWord& word, GroupState& state)
+{
+    const bool inBody = state.destination == Destination::Text || state.destination == Destination::ListMarker;
+    switch (word.keyword) {
     case Keyword::FontTable: state.destination = Destination::FontTable; break;
     case Keyword::ColourTable: state.destination = Destination::ColourTable; break;
     case Keyword::ListTable: state.destination = Destination::ListTable; break;
@@ -589,23 +618,39 @@ void RtfParser::HandleControlWord(const RtfToken& token)
             state.destination = Destination::Skip;
         break;
     case Keyword::SkippedDestination: state.destination = Destination::Skip; break;
+    default: return false;
+    }
+    return true;
+}
 
+// The font table's and the colour table's entries.
+bool RtfParser::FontOrColourTableWord(const ControlWord& word, GroupState& state)
+{
+    switch (word.keyword) {
     case Keyword::FontFamily:
         if (state.destination == Destination::FontTable)
-            fontDefinition_.hint = FamilyHint(std::string_view(token.word.data(), token.word.size()));
+            fontDefinition_.hint = FamilyHint(word.text);
         break;
     case Keyword::Charset:
         if (state.destination == Destination::FontTable && fontDefinition_.codePage == 0)
-            fontDefinition_.codePage = CodePageOfCharset(parameter);
+            fontDefinition_.codePage = CodePageOfCharset(word.parameter);
         break;
     case Keyword::FontCodePage:
-        if (state.destination == Destination::FontTable && parameter > 0)
-            fontDefinition_.codePage = parameter;
+        if (state.destination == Destination::FontTable && word.parameter > 0)
+            fontDefinition_.codePage = word.parameter;
         break;
-    case Keyword::Red: red_ = std::clamp(parameter, 0, 255); break;
-    case Keyword::Green: green_ = std::clamp(parameter, 0, 255); break;
-    case Keyword::Blue: blue_ = std::clamp(parameter, 0, 255); break;
+    case Keyword::Red: red_ = std::clamp(word.parameter, 0, 255); break;
+    case Keyword::Green: green_ = std::clamp(word.parameter, 0, 255); break;
+    case Keyword::Blue: blue_ = std::clamp(word.parameter, 0, 255); break;
+    default: return false;
+    }
+    return true;
+}
 
+// The list tables, and the list a paragraph belongs to.
+bool RtfParser::ListWord(const ControlWord& word, GroupState& state)
+{
+    switch (word.keyword) {
     case Keyword::List:
         if (state.destination == Destination::ListTable)
             lists_.emplace_back();
@@ -617,13 +662,13 @@ void RtfParser::HandleControlWord(const RtfToken& token)
         break;
     case Keyword::ListNumberFormat:
         if (state.destination == Destination::ListTable && !lists_.empty() && !lists_.back().levelFormats.empty())
-            lists_.back().levelFormats.back() = parameter;
+            lists_.back().levelFormats.back() = word.parameter;
         break;
     case Keyword::ListId:
         if (state.destination == Destination::ListTable && !lists_.empty())
-            lists_.back().id = parameter;
+            lists_.back().id = word.parameter;
         else if (state.destination == Destination::ListOverrideTable && !listOverrides_.empty())
-            listOverrides_.back().listId = parameter;
+            listOverrides_.back().listId = word.parameter;
         break;
     case Keyword::ListOverride:
         if (state.destination == Destination::ListOverrideTable)
@@ -632,63 +677,89 @@ void RtfParser::HandleControlWord(const RtfToken& token)
     case Keyword::ListOverrideNumber:
         if (state.destination == Destination::ListOverrideTable) {
             if (!listOverrides_.empty())
-                listOverrides_.back().number = parameter;
+                listOverrides_.back().number = word.parameter;
         } else {
-            paragraph.listOverride = parameter;
+            state.paragraph.listOverride = word.parameter;
         }
         break;
-    case Keyword::ListLevelNumber: paragraph.listLevel = std::clamp(parameter, 0, kMaxListLevels - 1); break;
+    case Keyword::ListLevelNumber:
+        state.paragraph.listLevel = std::clamp(word.parameter, 0, kMaxListLevels - 1);
+        break;
+    default: return false;
+    }
+    return true;
+}
 
-    case Keyword::Plain: character = CharacterState(); break;
-    case Keyword::Bold: character.bold = toggle; break;
-    case Keyword::Italic: character.italic = toggle; break;
-    case Keyword::Underline: character.underline = toggle; break;
-    case Keyword::UnderlineNone: character.underline = false; break;
-    case Keyword::Strike: character.strike = toggle; break;
-    case Keyword::Hidden: character.hidden = toggle; break;
-    case Keyword::AllCaps: character.allCaps = toggle; break;
-    case Keyword::SmallCaps: character.smallCaps = toggle; break;
-    case Keyword::Superscript: character.verticalShift = 1; break;
-    case Keyword::Subscript: character.verticalShift = -1; break;
-    case Keyword::NoSuperSub: character.verticalShift = 0; break;
+// Character formatting.
+bool RtfParser::CharacterWord(const ControlWord& word, GroupState& state)
+{
+    switch (word.keyword) {
+    case Keyword::Plain: state.character = CharacterState(); break;
+    case Keyword::Bold: state.character.bold = word.toggle; break;
+    case Keyword::Italic: state.character.italic = word.toggle; break;
+    case Keyword::Underline: state.character.underline = word.toggle; break;
+    case Keyword::UnderlineNone: state.character.underline = false; break;
+    case Keyword::Strike: state.character.strike = word.toggle; break;
+    case Keyword::Hidden: state.character.hidden = word.toggle; break;
+    case Keyword::AllCaps: state.character.allCaps = word.toggle; break;
+    case Keyword::SmallCaps: state.character.smallCaps = word.toggle; break;
+    case Keyword::Superscript: state.character.verticalShift = 1; break;
+    case Keyword::Subscript: state.character.verticalShift = -1; break;
+    case Keyword::NoSuperSub: state.character.verticalShift = 0; break;
     case Keyword::FontSize:
-        character.fontSize = token.hasParameter ? std::clamp(parameter, 2, kMaxFontHalfPoints) : 24;
+        state.character.fontSize = word.hasParameter ? std::clamp(word.parameter, 2, kMaxFontHalfPoints) : 24;
         break;
     case Keyword::Font:
         if (state.destination == Destination::FontTable) {
-            fontBeingDefined_ = parameter;
+            fontBeingDefined_ = word.parameter;
             fontDefinition_ = FontEntry();
         } else {
-            character.font = parameter;
+            state.character.font = word.parameter;
         }
         break;
-    case Keyword::Foreground: character.foreground = parameter; break;
+    case Keyword::Foreground: state.character.foreground = word.parameter; break;
     case Keyword::Highlight:
-    case Keyword::Background: character.background = parameter; break;
+    case Keyword::Background: state.character.background = word.parameter; break;
+    default: return false;
+    }
+    return true;
+}
 
-    case Keyword::ParagraphDefault: paragraph = ParagraphState(); break;
-    case Keyword::AlignLeft: paragraph.alignment = Qt::AlignLeft; break;
-    case Keyword::AlignCentre: paragraph.alignment = Qt::AlignHCenter; break;
-    case Keyword::AlignRight: paragraph.alignment = Qt::AlignRight; break;
-    case Keyword::AlignJustify: paragraph.alignment = Qt::AlignJustify; break;
-    case Keyword::LeftIndent: paragraph.leftIndent = parameter; break;
-    case Keyword::RightIndent: paragraph.rightIndent = parameter; break;
-    case Keyword::FirstLineIndent: paragraph.firstLineIndent = parameter; break;
-    case Keyword::SpaceBefore: paragraph.spaceBefore = parameter; break;
-    case Keyword::SpaceAfter: paragraph.spaceAfter = parameter; break;
-    case Keyword::LineSpacing: paragraph.lineSpacing = std::clamp(parameter, -kMaxTwips, kMaxTwips); break;
-    case Keyword::LineSpacingMultiple: paragraph.lineSpacingMultiple = toggle; break;
-    case Keyword::TabCentre: paragraph.nextTabType = QTextOption::CenterTab; break;
-    case Keyword::TabRight: paragraph.nextTabType = QTextOption::RightTab; break;
-    case Keyword::TabDecimal: paragraph.nextTabType = QTextOption::DelimiterTab; break;
+// Paragraph formatting.
+bool RtfParser::ParagraphWord(const ControlWord& word, GroupState& state)
+{
+    switch (word.keyword) {
+    case Keyword::ParagraphDefault: state.paragraph = ParagraphState(); break;
+    case Keyword::AlignLeft: state.paragraph.alignment = Qt::AlignLeft; break;
+    case Keyword::AlignCentre: state.paragraph.alignment = Qt::AlignHCenter; break;
+    case Keyword::AlignRight: state.paragraph.alignment = Qt::AlignRight; break;
+    case Keyword::AlignJustify: state.paragraph.alignment = Qt::AlignJustify; break;
+    case Keyword::LeftIndent: state.paragraph.leftIndent = word.parameter; break;
+    case Keyword::RightIndent: state.paragraph.rightIndent = word.parameter; break;
+    case Keyword::FirstLineIndent: state.paragraph.firstLineIndent = word.parameter; break;
+    case Keyword::SpaceBefore: state.paragraph.spaceBefore = word.parameter; break;
+    case Keyword::SpaceAfter: state.paragraph.spaceAfter = word.parameter; break;
+    case Keyword::LineSpacing: state.paragraph.lineSpacing = std::clamp(word.parameter, -kMaxTwips, kMaxTwips); break;
+    case Keyword::LineSpacingMultiple: state.paragraph.lineSpacingMultiple = word.toggle; break;
+    case Keyword::TabCentre: state.paragraph.nextTabType = QTextOption::CenterTab; break;
+    case Keyword::TabRight: state.paragraph.nextTabType = QTextOption::RightTab; break;
+    case Keyword::TabDecimal: state.paragraph.nextTabType = QTextOption::DelimiterTab; break;
     case Keyword::TabPosition:
-        if (paragraph.tabStops.size() < kMaxTabStops)
-            paragraph.tabStops.push_back({parameter, paragraph.nextTabType});
-        paragraph.nextTabType = QTextOption::LeftTab;
+        if (state.paragraph.tabStops.size() < kMaxTabStops)
+            state.paragraph.tabStops.push_back({word.parameter, state.paragraph.nextTabType});
+        state.paragraph.nextTabType = QTextOption::LeftTab;
         break;
-    case Keyword::InTable: paragraph.inTable = true; break;
-    case Keyword::TableDepth: paragraph.inTable = parameter > 0; break;
+    case Keyword::InTable: state.paragraph.inTable = true; break;
+    case Keyword::TableDepth: state.paragraph.inTable = word.parameter > 0; break;
+    default: return false;
+    }
+    return true;
+}
 
+// Words that stand for content: paragraph and line ends, tabs, table cells and rows, characters.
+bool RtfParser::ContentWord(const ControlWord& word, GroupState& state)
+{
+    switch (word.keyword) {
     case Keyword::Paragraph:
         if (state.destination == Destination::Text)
             writer_.EndParagraph(Layout(), CharacterFormat());
@@ -708,15 +779,17 @@ void RtfParser::HandleControlWord(const RtfToken& token)
         writer_.DefineRowCells(rowCells_);
         break;
     case Keyword::CellRightEdge:
-        if (rowCells_.size() < kMaxRowCells) {
-            rowCells_.push_back(ClampTwips(parameter, 0));
+        if (rowCells_.size() < static_cast<std::size_t>(kMaxRowCells)) {
+            rowCells_.push_back(ClampTwips(word.parameter, 0));
             writer_.DefineRowCells(rowCells_);
         }
         break;
     case Keyword::NestedCell: Emit(QStringLiteral("\t")); break;
     case Keyword::NestedRow: Emit(QString(QChar::LineSeparator)); break;
-    case Keyword::Character: Emit(QString(QChar(found->second.character))); break;
+    case Keyword::Character: Emit(QString(QChar(word.character))); break;
+    default: return false;
     }
+    return true;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/rtf/RtfTokenizer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <system_error>
 
 namespace zq::rtf {
 
@@ -13,15 +15,11 @@ constexpr qsizetype kMaxWordLength = 32;
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c)
+// The byte that two hexadecimal digits at first give, or false when they are not two hex digits.
+bool ReadHexByte(const char* first, unsigned char& byte)
 {
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    const auto [end, error] = std::from_chars(first, first + 2, byte, 16);
+    return error == std::errc{} && end == first + 2;
 }
 
 } // namespace
@@ -67,15 +65,14 @@ RtfToken RtfTokenizer::ReadControl()
     if (!IsLetter(first)) {
         ++position_;
         if (first == '\'') {
-            const int high = position_ < bytes_.size() ? HexValue(bytes_[position_]) : -1;
-            const int low = position_ + 1 < bytes_.size() ? HexValue(bytes_[position_ + 1]) : -1;
-            if (high < 0 || low < 0) {
+            unsigned char byte = 0;
+            if (position_ + 1 >= bytes_.size() || !ReadHexByte(bytes_.constData() + position_, byte)) {
                 token.kind = RtfToken::Text;  // a broken escape shows nothing
                 return token;
             }
             position_ += 2;
             token.kind = RtfToken::HexByte;
-            token.byte = static_cast<unsigned char>(high * 16 + low);
+            token.byte = byte;
             return token;
         }
         token.kind = RtfToken::ControlSymbol;

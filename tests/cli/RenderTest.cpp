@@ -1,9 +1,11 @@
-// render through the real zq-levels, compared pixel for pixel with the editor's own drawing.
+// render and sheet through the real zq-levels, compared pixel for pixel with the editor's own drawing.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "cli/LevelSheet.h"
+#include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
 #include "tests/cli/ZqLevelsRunner.h"
 #include "view/Playfield.h"
@@ -15,19 +17,16 @@ namespace {
 // The playfield as the editor draws a level after a load, with the tiles of folder.
 QImage EditorPicture(const std::vector<std::uint8_t>& game, int level, const QString& tileFolder)
 {
-    const QString home = QDir::currentPath();
-    QDir::setCurrent(tileFolder);
-    LoadTiles();
-    QDir::setCurrent(home);
-    Levels = DecodeProgram(game).levels;
-    CurrentLevel = static_cast<std::uint8_t>(level);
-    Playfield.Clear();
-    DrawFrame();
-    DrawLevel();
-    QImage picture = Playfield.Picture().convertToFormat(QImage::Format_RGB32);
-    ResetLevelState();
-    Playfield.Clear();
-    return picture;
+    TileSet tiles;
+    LoadTiles(tiles, tileFolder);
+    DecodedProgram decoded = DecodeProgram(game);
+    LevelDocument document;
+    document.ReplaceLevelSet(std::move(decoded.levels), decoded.unlimitedLives, "GAME.PRG");
+    document.SetCurrentLevel(level);
+    PlayfieldSurface playfield(tiles);
+    DrawFrame(playfield);
+    DrawLevel(playfield, document);
+    return playfield.Picture().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage RenderedPicture(const QString& path)
@@ -91,6 +90,61 @@ TEST_F(ZqLevelsRenderTest, RenderUsesTheTilesOfTheFolderGiven)
     const RunResult noFolder = Run({"render", "game.prg", "3", "--tiles", "nowhere", "-o", "other.png"});
     EXPECT_EQ(noFolder.exitCode, 1);
     EXPECT_EQ(noFolder.err, "zq-levels: nowhere: File not found\n");
+}
+
+} // namespace
+} // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+QImage SheetPlayfield(const QImage& sheet, int level)
+{
+    return sheet.copy(QRect(cli::SheetPlace(level) + QPoint(0, cli::CaptionHeight),
+                            QSize(PlayfieldWidth, PlayfieldHeight)));
+}
+
+QImage SheetCaption(const QImage& sheet, int level)
+{
+    return sheet.copy(QRect(cli::SheetPlace(level), QSize(PlayfieldWidth, cli::CaptionHeight)));
+}
+
+TEST_F(ZqLevelsRenderTest, SheetDrawsEveryLevelAsRenderDoesUnderItsNumberAndName)
+{
+    const auto game = SampleGame();
+    LevelSet renamed = DecodeProgram(game).levels;
+    renamed.LevelNames[4] = "NEW 5";
+    WriteBytes(Path("game.prg"), game);
+    WriteBytes(Path("renamed.prg"), EncodeProgram(renamed, false));
+
+    const RunResult result = Run({"sheet", "game.prg", "-o", "all.png"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out + result.err, "");
+    const QImage sheet = RenderedPicture(Path("all.png"));
+    ASSERT_EQ(sheet.size(), QSize(8 * (448 + 16) + 16, 4 * (24 + 384 + 16) + 16));
+    EXPECT_EQ(sheet.pixel(0, 0), cli::SheetGround);
+    for (int level = 1; level <= LevelCount; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(SheetPlayfield(sheet, level) == EditorPicture(game, level, QStringLiteral(ZQ_DATA_DIR)));
+        // Every caption is written, and the numbers tell them apart.
+        const QImage caption = SheetCaption(sheet, level);
+        int written = 0;
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x = 0; x < caption.width(); ++x)
+                written += caption.pixel(x, y) == cli::CaptionColour;
+        EXPECT_GT(written, 0);
+        for (int other = 1; other < level; ++other)
+            EXPECT_FALSE(caption == SheetCaption(sheet, other)) << "the same caption as level " << other;
+    }
+
+    // Renaming a level changes its caption and nothing else.
+    ASSERT_EQ(Run({"sheet", "renamed.prg", "-o", "renamed.png"}).exitCode, 0);
+    const QImage renamedSheet = RenderedPicture(Path("renamed.png"));
+    for (int level = 1; level <= LevelCount; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(SheetPlayfield(renamedSheet, level) == SheetPlayfield(sheet, level));
+        EXPECT_EQ(SheetCaption(renamedSheet, level) == SheetCaption(sheet, level), level != 5);
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QProcess>
 
-#include "level/LevelSet.h"
+#include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
 
 namespace zq::test {
@@ -72,11 +72,10 @@ std::vector<std::uint8_t> SampleGame()
 
 std::vector<std::uint8_t> EditorLoadAndSave(const QString& path)
 {
-    ResetLevelState();
-    LoadProgramFile(QFile::encodeName(path).toStdString());
+    LevelDocument document;
+    LoadProgramFile(document, QFile::encodeName(path).toStdString());
     const QString saved = path + QStringLiteral(".editor-saved");
-    SaveProgramFile(QFile::encodeName(saved).toStdString());
-    ResetLevelState();
+    SaveProgramFile(document, QFile::encodeName(saved).toStdString());
     auto bytes = ReadBytes(saved);
     QFile::remove(saved);
     return bytes;

@@ -19,29 +19,29 @@ protected:
         gameBytes = RandomProgram(11);
         gamePath = GameFile("GAME.PRG", gameBytes);
         LoadProgramFile(gamePath);
-        Levels.LevelNames[3] = "EDIT ";
-        Levels.LevelGrids[CellIndex(4, 5, 6)] = bcAlfal;
-        Levels.ShotCounts[1] = 1;   // one shot
-        Levels.ObjectTypes[1] = 3;  // "None"
-        CurrentLevel = 4;
-        window.unlimitedLives = true;
-        window.calls.clear();
-        before = Levels;
+        document.SetLevelName(4, "EDIT ");
+        document.SetCell(4, 5, 6, bcAlfal);
+        document.SetAttribute(2, LevelAttribute::ShotCount, 1);    // one shot
+        document.SetAttribute(2, LevelAttribute::ObjectType, 3);   // "None"
+        document.SetCurrentLevel(4);
+        document.SetUnlimitedLives(true);
+        listener.calls.clear();
+        before = Levels();
     }
 
-    // True when the document, the editor state, the window and the game file are as SetUp left them.
+    // True when the document, its announcements and the game file are as SetUp left them.
     bool NothingChanged() const
     {
-        return Levels == before && CurrentFileName == gamePath && CurrentLevel == 4 && window.unlimitedLives
-               && window.calls.empty() && ReadBytes(gamePath) == gameBytes;
+        return Levels() == before && document.CurrentFileName() == gamePath && document.CurrentLevel() == 4 &&
+               document.UnlimitedLives() && listener.calls.empty() && ReadBytes(gamePath) == gameBytes;
     }
     void ExpectNothingChanged(const std::string& situation) const
     {
-        EXPECT_EQ(Levels, before) << situation;
-        EXPECT_EQ(CurrentFileName, gamePath) << situation;
-        EXPECT_EQ(CurrentLevel, 4) << situation;
-        EXPECT_TRUE(window.unlimitedLives) << situation;
-        EXPECT_TRUE(window.calls.empty()) << situation;
+        EXPECT_EQ(Levels(), before) << situation;
+        EXPECT_EQ(document.CurrentFileName(), gamePath) << situation;
+        EXPECT_EQ(document.CurrentLevel(), 4) << situation;
+        EXPECT_TRUE(document.UnlimitedLives()) << situation;
+        EXPECT_TRUE(listener.calls.empty()) << situation;
         EXPECT_EQ(ReadBytes(gamePath), gameBytes) << situation;
     }
 
@@ -171,8 +171,8 @@ TEST_F(ProgramFileFailureTest, ReadOnlyTargetIsDeniedThenAnotherSaveWritesTheDoc
     const std::vector<std::uint8_t> copy = ReadBytes(folder / "COPY.PRG");
     EXPECT_EQ(copy[ShotCountOffset + 1], 255);
     EXPECT_EQ(copy[ObjectTypeOffset + 1], 4);
-    EXPECT_EQ(Levels.ShotCounts[1], 1);
-    EXPECT_EQ(Levels.ObjectTypes[1], 3);
+    EXPECT_EQ(Levels().ShotCounts[1], 1);
+    EXPECT_EQ(Levels().ObjectTypes[1], 3);
 }
 
 } // namespace

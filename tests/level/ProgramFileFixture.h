@@ -5,30 +5,48 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelDocument.h"
 #include "level/LevelSet.h"
-#include "level/LevelWindow.h"
 #include "level/ProgramFile.h"
 #include "platform/BinaryFile.h"
 #include "tests/platform/FileFixtures.h"
 
 namespace zq::test {
 
-// Records what the level code asks of the window, in order.
-class RecordingLevelWindow : public LevelWindow {
+// Records what a document announces, in order, with what it holds at that moment.
+class RecordingListener : public LevelDocumentListener {
 public:
-    void SetCaption(const std::string& caption) override { calls.push_back("caption " + caption); }
-    void SetUnlimitedLives(bool on) override
+    explicit RecordingListener(const LevelDocument& document)
+        : document_(document)
     {
-        unlimitedLives = on;
-        calls.push_back(on ? "lives on" : "lives off");
     }
-    bool UnlimitedLives() const override { return unlimitedLives; }
-    void ShowLevel() override { calls.push_back("ShowLevel of level " + std::to_string(CurrentLevel)); }
-    void DrawFrame() override { calls.push_back("DrawFrame"); }
-    void DrawLevel() override { calls.push_back("DrawLevel"); }
+    void CellsChanged(int level, const CellRegion& region) override
+    {
+        calls.push_back("cells of level " + std::to_string(level) + " from " + std::to_string(region.top) + "," +
+                        std::to_string(region.left) + " to " + std::to_string(region.bottom) + "," +
+                        std::to_string(region.right));
+    }
+    void LevelNameChanged(int level) override
+    {
+        calls.push_back("name of level " + std::to_string(level) + " " + document_.Levels().LevelNames[level - 1]);
+    }
+    void LevelAttributeChanged(int level, LevelAttribute attribute) override
+    {
+        calls.push_back("attribute " + std::to_string(static_cast<int>(attribute)) + " of level " +
+                        std::to_string(level) + " " + std::to_string(document_.Attribute(level, attribute)));
+    }
+    void LevelSetReplaced() override
+    {
+        calls.push_back("level set replaced, level " + std::to_string(document_.CurrentLevel()));
+    }
+    void CurrentLevelChanged() override { calls.push_back("current level " + std::to_string(document_.CurrentLevel())); }
+    void FileNameChanged() override { calls.push_back("file name " + document_.CurrentFileName()); }
+    void UnlimitedLivesChanged() override { calls.push_back(document_.UnlimitedLives() ? "lives on" : "lives off"); }
 
     std::vector<std::string> calls;
-    bool unlimitedLives = false;
+
+private:
+    const LevelDocument& document_;
 };
 
 // A game file of any content: every byte drawn from a fixed seed.
@@ -54,17 +72,16 @@ inline int FailureCodeOf(const std::function<void()>& action)
 
 class ProgramFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetLevelState();
-        AttachLevelWindow(&window);
-    }
+    void SetUp() override { document.AddListener(&listener); }
     void TearDown() override
     {
-        AttachLevelWindow(nullptr);
+        document.RemoveListener(&listener);
         SetWriteCallForTests(nullptr);
-        ResetLevelState();
     }
+
+    void LoadProgramFile(const std::string& name) { zq::LoadProgramFile(document, name); }
+    void SaveProgramFile(const std::string& name) { zq::SaveProgramFile(document, name); }
+    const LevelSet& Levels() const { return document.Levels(); }
 
     // Writes bytes into the folder under name and gives the file's path.
     std::string GameFile(const std::string& name, const std::vector<std::uint8_t>& bytes)
@@ -74,7 +91,8 @@ protected:
         return path;
     }
 
-    RecordingLevelWindow window;
+    LevelDocument document;
+    RecordingListener listener{document};
     TempFolder folder;
 };
 

@@ -105,45 +105,47 @@ TEST_F(ProgramFileTest, LoadThenSaveChangesExactlyTheConvertedBytes)
     }
 }
 
-TEST_F(ProgramFileTest, LoadReplacesTheDocumentAndEndsWithTheWindowInOrder)
+TEST_F(ProgramFileTest, LoadReplacesTheDocumentAndAnnouncesItInOrder)
 {
     std::vector<std::uint8_t> bytes = RandomProgram(3);
     std::ranges::copy(NoOperationInstructions, bytes.begin() + LivesPatchOffset);
     const std::string path = GameFile("GAME.PRG", bytes);
-    CurrentLevel = 7;
-    Levels.LevelNames.fill("EDIT ");
+    document.SetCurrentLevel(7);
+    document.SetLevelName(7, "EDIT ");
+    listener.calls.clear();
 
     LoadProgramFile(path);
 
-    EXPECT_EQ(Levels, DecodeProgram(bytes).levels);
-    EXPECT_EQ(CurrentFileName, path);
-    EXPECT_EQ(CurrentLevel, 1);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"lives on", "caption Zelmo Quab leveleditor : " + path,
-                                                      "ShowLevel of level 1", "DrawFrame", "DrawLevel"}));
+    EXPECT_EQ(Levels(), DecodeProgram(bytes).levels);
+    EXPECT_EQ(document.CurrentFileName(), path);
+    EXPECT_EQ(document.CurrentLevel(), 1);
+    EXPECT_TRUE(document.UnlimitedLives());
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"lives on", "file name " + path, "level set replaced, level 1"}));
 }
 
-TEST_F(ProgramFileTest, SaveWritesTheWindowsLivesFlagAndChangesNothing)
+TEST_F(ProgramFileTest, SaveWritesTheDocumentsLivesFlagAndChangesNothing)
 {
     LoadProgramFile(GameFile("GAME.PRG", RandomProgram(4)));
-    Levels.ShotCounts[1] = 1;
-    Levels.ObjectTypes[1] = 3;
-    CurrentLevel = 5;
-    window.calls.clear();
-    const LevelSet before = Levels;
+    document.SetAttribute(2, LevelAttribute::ShotCount, 1);
+    document.SetAttribute(2, LevelAttribute::ObjectType, 3);
+    document.SetCurrentLevel(5);
 
     for (const bool unlimited : {true, false}) {
-        window.unlimitedLives = unlimited;
+        document.SetUnlimitedLives(unlimited);
+        const LevelSet before = Levels();
+        listener.calls.clear();
         SaveProgramFile(folder / "OTHER.PRG");
         const std::vector<std::uint8_t> written = ReadBytes(folder / "OTHER.PRG");
         const LivesPatchBytes patch = LivesPatchFor(unlimited);
         EXPECT_TRUE(std::equal(patch.begin(), patch.end(), written.begin() + LivesPatchOffset)) << unlimited;
         EXPECT_EQ(written[ShotCountOffset + 1], 255);
         EXPECT_EQ(written[ObjectTypeOffset + 1], 4);
+        EXPECT_EQ(Levels(), before);
+        EXPECT_EQ(document.UnlimitedLives(), unlimited);
+        EXPECT_TRUE(listener.calls.empty());
     }
-    EXPECT_EQ(Levels, before);
-    EXPECT_EQ(CurrentFileName, folder / "GAME.PRG");
-    EXPECT_EQ(CurrentLevel, 5);
-    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(document.CurrentFileName(), folder / "GAME.PRG");
+    EXPECT_EQ(document.CurrentLevel(), 5);
 }
 
 TEST(SaveTargetNameTest, AddsTheExtensionOnlyToANameWithoutADot)
@@ -177,14 +179,13 @@ TEST_F(ProgramFileTest, SaveWithNothingLoadedWritesTheEmptyLevels)
     EXPECT_EQ(ReadBytes(folder / "EMPTY.PRG"), expected);
 }
 
-TEST_F(ProgramFileTest, WithoutAWindowTheLivesFlagIsKeptAsAPlainFlag)
+TEST_F(ProgramFileTest, TheLivesFlagGoesFromTheFileIntoTheDocumentAndBack)
 {
-    AttachLevelWindow(nullptr);
     for (const auto& patch : {NoOperationInstructions, TakeALifeInstruction}) {
         std::vector<std::uint8_t> bytes(ProgramImageSize);
         std::ranges::copy(patch, bytes.begin() + LivesPatchOffset);
         LoadProgramFile(GameFile("GAME.PRG", bytes));
-        EXPECT_EQ(AttachedLevelWindow().UnlimitedLives(), patch == NoOperationInstructions);
+        EXPECT_EQ(document.UnlimitedLives(), patch == NoOperationInstructions);
         SaveProgramFile(folder / "OUT.PRG");
         EXPECT_EQ(ReadBytes(folder / "OUT.PRG"), bytes);
     }
@@ -194,9 +195,9 @@ TEST_F(ProgramFileTest, BytesBeyondTheLevelAreaAreKeptFromTheLastLoad)
 {
     const std::vector<std::uint8_t> longGame = RandomProgram(5, 20000);
     LoadProgramFile(GameFile("LONG.PRG", longGame));
-    EXPECT_EQ(Levels.ProgramTail, std::vector<std::uint8_t>(longGame.begin() + ProgramImageSize, longGame.end()));
+    EXPECT_EQ(Levels().ProgramTail, std::vector<std::uint8_t>(longGame.begin() + ProgramImageSize, longGame.end()));
 
-    Levels.LevelGrids[CellIndex(32, 15, 14)] = bcAlfal;
+    document.SetCell(32, 15, 14, bcAlfal);
     SaveProgramFile(folder / "LONG.PRG");
     const std::vector<std::uint8_t> saved = ReadBytes(folder / "LONG.PRG");
     ASSERT_EQ(saved.size(), 20000u);
@@ -205,7 +206,7 @@ TEST_F(ProgramFileTest, BytesBeyondTheLevelAreaAreKeptFromTheLastLoad)
 
     // A load replaces the tail as a whole, also by none.
     LoadProgramFile(GameFile("EXACT.PRG", RandomProgram(6)));
-    EXPECT_TRUE(Levels.ProgramTail.empty());
+    EXPECT_TRUE(Levels().ProgramTail.empty());
     SaveProgramFile(folder / "EXACT.PRG");
     EXPECT_EQ(ReadBytes(folder / "EXACT.PRG").size(), ProgramImageSize);
 }
@@ -213,10 +214,11 @@ TEST_F(ProgramFileTest, BytesBeyondTheLevelAreaAreKeptFromTheLastLoad)
 TEST_F(ProgramFileTest, SecondLoadReplacesEveryName)
 {
     LoadProgramFile(GameFile("FIRST.PRG", RandomProgram(8)));
-    Levels.LevelNames.fill("EDIT ");
+    for (int level = 1; level <= LevelCount; ++level)
+        document.SetLevelName(level, "EDIT ");
     const std::vector<std::uint8_t> second = RandomProgram(9);
     LoadProgramFile(GameFile("SECOND.PRG", second));
-    EXPECT_EQ(Levels.LevelNames, DecodeProgram(second).levels.LevelNames);
+    EXPECT_EQ(Levels().LevelNames, DecodeProgram(second).levels.LevelNames);
 }
 
 TEST_F(ProgramFileTest, SampleGameFileIsWholeAndSurvivesASave)
@@ -227,19 +229,19 @@ TEST_F(ProgramFileTest, SampleGameFileIsWholeAndSurvivesASave)
     EXPECT_EQ(sample[1], 0x08);
 
     LoadProgramFile(GameFile("ZELMO.PRG", sample));
-    EXPECT_FALSE(window.unlimitedLives);
-    std::set<std::string> names(Levels.LevelNames.begin(), Levels.LevelNames.end());
+    EXPECT_FALSE(document.UnlimitedLives());
+    std::set<std::string> names(Levels().LevelNames.begin(), Levels().LevelNames.end());
     EXPECT_EQ(names.size(), static_cast<std::size_t>(LevelCount));
-    std::set<int> bonusTypes(Levels.BonusTypes.begin(), Levels.BonusTypes.end());
-    std::set<int> objectTypes(Levels.ObjectTypes.begin(), Levels.ObjectTypes.end());
-    std::set<int> shotCounts(Levels.ShotCounts.begin(), Levels.ShotCounts.end());
+    std::set<int> bonusTypes(Levels().BonusTypes.begin(), Levels().BonusTypes.end());
+    std::set<int> objectTypes(Levels().ObjectTypes.begin(), Levels().ObjectTypes.end());
+    std::set<int> shotCounts(Levels().ShotCounts.begin(), Levels().ShotCounts.end());
     EXPECT_EQ(bonusTypes, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(objectTypes, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(shotCounts, (std::set<int>{1, 2, 3, 4}));
     for (int level = 1; level <= LevelCount; ++level) {
         for (int row = 0; row < GridRows; ++row) {
-            EXPECT_EQ(Levels.LevelGrids[CellIndex(level, row, 0)], bcGrey) << "level " << level << " row " << row;
-            EXPECT_EQ(Levels.LevelGrids[CellIndex(level, row, 15)], bcGrey) << "level " << level << " row " << row;
+            EXPECT_EQ(Levels().LevelGrids[CellIndex(level, row, 0)], bcGrey) << "level " << level << " row " << row;
+            EXPECT_EQ(Levels().LevelGrids[CellIndex(level, row, 15)], bcGrey) << "level " << level << " row " << row;
         }
     }
 

@@ -32,13 +32,12 @@ protected:
     {
         for (int row = 0; row < GridRows; ++row)
             for (int column = 0; column < GridColumns; ++column)
-                Levels.LevelGrids[CellIndex(1, row, column)] = code;
-        Levels.ShotCounts[0] = shots;
-        CurrentLevel = 1;
-        window->ShowLevel();
+                Document().SetCell(1, row, column, code);
+        Document().SetAttribute(1, LevelAttribute::ShotCount, shots);
+        Document().SetCurrentLevel(1);
     }
 
-    static BrickCode Cell(int row, int column) { return Levels.LevelGrids[CellIndex(CurrentLevel, row, column)]; }
+    BrickCode Cell(int row, int column) const { return Levels().LevelGrids[CellIndex(CurrentLevel(), row, column)]; }
 };
 
 TEST_F(BrickEditingTest, APressPaintsByButtonCtrlAndShift)
@@ -82,7 +81,7 @@ TEST_F(BrickEditingTest, APressPaintsByButtonCtrlAndShift)
         ReleaseOnPlayfield(XOf(column), YOf(row), c.button);
         EXPECT_EQ(Cell(row, column), c.after);
         EXPECT_EQ(ShownGridTile(row, column), c.tile == unchanged ? mark : c.tile);
-        EXPECT_EQ(Levels.ShotCounts[0], c.shotsAfter);
+        EXPECT_EQ(Levels().ShotCounts[0], c.shotsAfter);
         EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[c.shotsAfter - 1]));
         EXPECT_EQ(window->cbRepeat->currentIndex(), -1);
         EXPECT_EQ(QApplication::focusWidget(), focus);
@@ -125,7 +124,7 @@ TEST_F(BrickEditingTest, TheSecondPressOfADoubleClickPaintsToo)
     ShowLevelOne(bcEmpty, 1);
     PressOnPlayfield(XOf(2), YOf(2));
     ReleaseOnPlayfield(XOf(2), YOf(2));
-    Levels.LevelGrids[CellIndex(1, 2, 2)] = bcEmpty;
+    Document().SetCell(1, 2, 2, bcEmpty);
     QTest::mouseDClick(window->imgScreen, Qt::LeftButton, {}, QPoint(XOf(2), YOf(2)));
     EXPECT_EQ(Cell(2, 2), bcColoured);
 }
@@ -182,7 +181,7 @@ TEST_F(BrickEditingTest, ARightStrokeErasesAndACtrlStrokeRaisesTheShotCountOnce)
     ReleaseOnPlayfield(XOf(5), YOf(1));
     EXPECT_EQ(Cell(1, 4), bcAlfal);
     EXPECT_EQ(Cell(1, 5), bcAlfal);
-    EXPECT_EQ(Levels.ShotCounts[0], 2);
+    EXPECT_EQ(Levels().ShotCounts[0], 2);
     EXPECT_EQ(window->cbRepeat->currentText(), "2 X");
 }
 
@@ -206,7 +205,7 @@ TEST_F(BrickEditingTest, FillActsOnAnyPressWithTheValueOfShiftAndCtrl)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShowLevelOne(bcEmpty, 1);
-        Levels.LevelGrids[CellIndex(1, 6, 0)] = bcAlfal;
+        Document().SetCell(1, 6, 0, bcAlfal);
         // The press alone fills: the release may happen anywhere.
         QTest::mousePress(window->btnFill, c.button, c.modifiers);
         for (int row = 0; row < GridRows; ++row) {
@@ -216,7 +215,7 @@ TEST_F(BrickEditingTest, FillActsOnAnyPressWithTheValueOfShiftAndCtrl)
                 EXPECT_EQ(Cell(row, column), c.value) << "row " << row << ", column " << column;
             EXPECT_EQ(ShownGridTile(row, 8), TileForCell(c.value, row));
         }
-        EXPECT_EQ(Levels.ShotCounts[0], 1);
+        EXPECT_EQ(Levels().ShotCounts[0], 1);
         QTest::mouseRelease(window->btnFill, c.button);
     }
 }
@@ -245,15 +244,15 @@ TEST_F(BrickEditingTest, ALeftPressOnFillFinishesAPendingNumberEntryFirst)
     TypeLevelNumber(QStringLiteral("7"));
     // A right press moves no focus: the entry stays pending and level 1 is filled.
     QTest::mouseClick(window->btnFill, Qt::RightButton, Qt::ShiftModifier);
-    EXPECT_EQ(CurrentLevel, 1);
-    EXPECT_EQ(Levels.LevelGrids[CellIndex(1, 0, 1)], bcGrey);
+    EXPECT_EQ(CurrentLevel(), 1);
+    EXPECT_EQ(Levels().LevelGrids[CellIndex(1, 0, 1)], bcGrey);
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
 
     QTest::mouseClick(window->btnFill, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(CurrentLevel, 7);
+    EXPECT_EQ(CurrentLevel(), 7);
     EXPECT_EQ(window->eLevelNumber->text(), "7");
-    EXPECT_EQ(Levels.LevelGrids[CellIndex(7, 0, 1)], bcAlfal);
-    EXPECT_EQ(Levels.LevelGrids[CellIndex(1, 0, 1)], bcGrey);
+    EXPECT_EQ(Levels().LevelGrids[CellIndex(7, 0, 1)], bcAlfal);
+    EXPECT_EQ(Levels().LevelGrids[CellIndex(1, 0, 1)], bcGrey);
     EXPECT_EQ(ShownGridTile(0, 1), tileAlfal);
     EXPECT_TRUE(messages.empty());
 }
@@ -263,7 +262,7 @@ TEST_F(BrickEditingTest, EmptyClearsTheEditableAreaByMouseOrKeyboard)
     for (const bool byKeyboard : {false, true}) {
         SCOPED_TRACE(byKeyboard ? "Space" : "click");
         ShowLevelOne(bcGrey, 1);
-        Levels.LevelGrids[CellIndex(1, 4, 0)] = bcAlfal;
+        Document().SetCell(1, 4, 0, bcAlfal);
         if (byKeyboard) {
             window->bntEmpty->setFocus(Qt::TabFocusReason);
             QTest::keyClick(window->bntEmpty, Qt::Key_Space);

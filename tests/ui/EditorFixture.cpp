@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "level/LevelSet.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
 #include "ui/PlayfieldImage.h"
@@ -32,8 +31,6 @@ void EditorTest::SetUp()
     // Recovery copies go to a data folder of the case's own, never the user's.
     previousDataHome_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(DataHome()));
-    ResetLevelState();
-    Playfield.Clear();
     SetMessageRecorder([this](const ShownMessage& message) {
         messages.push_back(message);
         windowVisibleAtMessage.push_back(Form1 != nullptr && Form1->isVisible());
@@ -56,8 +53,6 @@ void EditorTest::TearDown()
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", previousDataHome_);
-    ResetLevelState();
-    Playfield.Clear();
 }
 
 void EditorTest::RemoveFile(const QString& name)
@@ -161,13 +156,14 @@ void EditorTest::PickItem(QComboBox* box, const QString& item)
 
 int ShownTile(int screenRow, int screenColumn)
 {
-    if (!Playfield.IsDrawn())
+    const PlayfieldSurface& playfield = Form1->Playfield();
+    if (!playfield.IsDrawn())
         return -1;
-    const QImage shown = Playfield.Picture()
+    const QImage shown = playfield.Picture()
                              .copy(screenColumn * TileWidth, screenRow * TileHeight, TileWidth, TileHeight)
                              .convertToFormat(QImage::Format_RGB32);
     for (int tile = 0; tile < TileCount; ++tile) {
-        if (Tiles[tile].copy(0, 0, TileWidth, TileHeight).convertToFormat(QImage::Format_RGB32) == shown)
+        if (Form1->Tiles()[tile].copy(0, 0, TileWidth, TileHeight).convertToFormat(QImage::Format_RGB32) == shown)
             return tile;
     }
     return -1;
@@ -175,7 +171,7 @@ int ShownTile(int screenRow, int screenColumn)
 
 void MarkGridCell(int gridRow, int gridColumn, int tile)
 {
-    Playfield.DrawTile(gridColumn * TileWidth, (gridRow + 3) * TileHeight, tile);
+    Form1->Playfield().DrawTile(gridColumn * TileWidth, (gridRow + 3) * TileHeight, tile);
 }
 
 FileDialogAnswer::FileDialogAnswer(std::function<QString(QFileDialog&)> answer)

@@ -42,6 +42,12 @@ protected:
     QString PathOf(const QString& name) const { return work_.filePath(name); }
     // The user's data folder during the case (XDG_DATA_HOME), inside the working folder.
     QString DataHome() const { return work_.filePath(QStringLiteral("data-home")); }
+
+    // The started window's document, and what it holds.
+    LevelDocument& Document() const { return window->Document(); }
+    const LevelSet& Levels() const { return Document().Levels(); }
+    int CurrentLevel() const { return Document().CurrentLevel(); }
+    const std::string& CurrentFileName() const { return Document().CurrentFileName(); }
     QByteArray ReadFile(const QString& name) const;
 
     // The text of every box shown since the start (error reports with their full stop).
@@ -80,7 +86,7 @@ private:
 inline int CellX(int gridColumn) { return gridColumn * 28 + 14; }
 inline int CellY(int gridRow) { return (gridRow + 3) * 16 + 8; }
 
-// The index of the tile that the playfield shows at a screen cell, or -1 for none of them.
+// The index of the tile that Form1's playfield shows at a screen cell, or -1 for none of them.
 int ShownTile(int screenRow, int screenColumn);
 // The same for a cell of the level grid.
 inline int ShownGridTile(int gridRow, int gridColumn) { return ShownTile(gridRow + 3, gridColumn); }

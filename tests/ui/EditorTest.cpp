@@ -36,7 +36,7 @@ void ExpectFrameAndLevelShown(int level)
             const int gridRow = row - GridTopScreenRow;
             int expected = tileEmpty;
             if (gridRow >= 0 && gridRow < GridRows)
-                expected = TileForCell(Levels.LevelGrids[CellIndex(level, gridRow, column)], gridRow);
+                expected = TileForCell(Form1->Document().Levels().LevelGrids[CellIndex(level, gridRow, column)], gridRow);
             else if (row == 0 || column == 0 || column == ScreenColumns - 1)
                 expected = tileGrey;
             EXPECT_EQ(ShownTile(row, column), expected) << "screen row " << row << ", column " << column;
@@ -61,18 +61,18 @@ TEST_F(EditorTest, OpensMaximizedOnTheSampleGameWithLevelOneAndTheFocusInTheNumb
     Start();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG");
-    EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
+    EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->normalGeometry(), QRect(46, 47, 640, 480));
     EXPECT_EQ(window->windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {48, 48}}));
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
     EXPECT_EQ(window->eLevelNumber->selectedText(), "1");
 
-    EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(Levels.LevelNames[0]));
+    EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(Levels().LevelNames[0]));
     EXPECT_FALSE(window->eLevelName->isEnabled());
-    EXPECT_EQ(window->cbBonus->currentText(), ItemText(BonusItems[Levels.BonusTypes[0]]));
-    EXPECT_EQ(window->cbTuzkerek->currentText(), ItemText(ObjectItems[Levels.ObjectTypes[0]]));
-    EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[Levels.ShotCounts[0] - 1]));
+    EXPECT_EQ(window->cbBonus->currentText(), ItemText(BonusItems[Levels().BonusTypes[0]]));
+    EXPECT_EQ(window->cbTuzkerek->currentText(), ItemText(ObjectItems[Levels().ObjectTypes[0]]));
+    EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[Levels().ShotCounts[0] - 1]));
     EXPECT_EQ(window->cbRepeat->currentIndex(), -1);
     ExpectFrameAndLevelShown(1);
 }
@@ -85,9 +85,9 @@ TEST_F(EditorTest, WithoutTheGameFileReportsItBeforeTheWindowAndOpensEmpty)
     EXPECT_EQ(messages.at(0).kind, ShownMessage::ErrorReport);
     EXPECT_FALSE(windowVisibleAtMessage.at(0));
     EXPECT_EQ(ShownCaption(), NoProgramCaption);
-    EXPECT_EQ(CurrentFileName, "");
-    EXPECT_EQ(CurrentLevel, 1);
-    EXPECT_FALSE(Playfield.IsDrawn());
+    EXPECT_EQ(CurrentFileName(), "");
+    EXPECT_EQ(CurrentLevel(), 1);
+    EXPECT_FALSE(window->Playfield().IsDrawn());
     ExpectPanelInStoredState(*window);
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
 }
@@ -98,14 +98,14 @@ TEST_F(EditorTest, WithATileMissingReportsItAndLoadsNoGame)
     Start();
     EXPECT_EQ(MessageTexts(), std::vector<QString>{"Cannot open file ALFAL.BMP."});
     EXPECT_FALSE(windowVisibleAtMessage.at(0));
-    EXPECT_EQ(CurrentFileName, "");
+    EXPECT_EQ(CurrentFileName(), "");
     EXPECT_EQ(ShownCaption(), NoProgramCaption);
-    EXPECT_FALSE(Playfield.IsDrawn());
+    EXPECT_FALSE(window->Playfield().IsDrawn());
     ExpectPanelInStoredState(*window);
-    EXPECT_EQ(Tiles[tileBlue], LoadBitmapFile(QStringLiteral("KEK.BMP")));
-    QImage blank(TileWidth, TileHeight, Tiles[tileAlfal].format());
+    EXPECT_EQ(window->Tiles()[tileBlue], LoadBitmapFile(QStringLiteral("KEK.BMP")));
+    QImage blank(TileWidth, TileHeight, window->Tiles()[tileAlfal].format());
     blank.fill(Qt::white);
-    EXPECT_EQ(Tiles[tileAlfal], blank);
+    EXPECT_EQ(window->Tiles()[tileAlfal], blank);
 }
 
 TEST_F(EditorTest, ReportsTheGameFileBeforeTheHelpFileAndStartsAllTheSame)

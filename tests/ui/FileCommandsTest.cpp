@@ -49,7 +49,7 @@ TEST_F(FileCommandsTest, CancellingADialogChangesAndWritesNothing)
     Start();
     PaintCell(1);
     const auto before = Folder();
-    const LevelSet levels = Levels;
+    const LevelSet levels = Levels();
     for (QAction* command : {window->Open1, window->Saveas1}) {
         SCOPED_TRACE(command->objectName().toStdString());
         FileDialogAnswer answer(Cancel());
@@ -57,8 +57,8 @@ TEST_F(FileCommandsTest, CancellingADialogChangesAndWritesNothing)
         EXPECT_EQ(answer.Shown(), 1);
     }
     EXPECT_EQ(Folder(), before);
-    EXPECT_TRUE(Levels == levels);
-    EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
+    EXPECT_TRUE(Levels() == levels);
+    EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG*");
     EXPECT_TRUE(messages.empty());
 }
@@ -111,7 +111,7 @@ TEST_F(FileCommandsTest, SaveAsLeavesTheLoadedFileCurrentForTheNextSave)
     const QByteArray copy = ReadFile(QStringLiteral("copy.prg"));
     EXPECT_EQ(SavedCell(copy, 1, 0, 13), PackedPair(bcColoured));
     EXPECT_EQ(ReadFile(Zelmo), original);
-    EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
+    EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG");
 
     PaintCell(12);
@@ -167,7 +167,7 @@ TEST_F(FileCommandsTest, WithNothingLoadedEverySaveAsks)
     window->Save1->trigger();
     EXPECT_EQ(answer.Shown(), 1);
     EXPECT_EQ(answer.OfferedName(), "first");
-    EXPECT_EQ(CurrentFileName, "");
+    EXPECT_EQ(CurrentFileName(), "");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -176,14 +176,14 @@ TEST_F(FileCommandsTest, OpeningAMissingFileReportsItAndChangesNothing)
     Start();
     PaintCell(13);
     window->btnNextLevel->click();
-    const LevelSet levels = Levels;
+    const LevelSet levels = Levels();
     FileDialogAnswer answer(Type(QStringLiteral("missing.prg")));
     window->Open1->trigger();
     EXPECT_EQ(answer.Shown(), 1);
     EXPECT_EQ(MessageTexts(), std::vector<QString>{"File not found."});
-    EXPECT_TRUE(Levels == levels);
-    EXPECT_EQ(CurrentLevel, 2);
-    EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
+    EXPECT_TRUE(Levels() == levels);
+    EXPECT_EQ(CurrentLevel(), 2);
+    EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG*");
 }
 

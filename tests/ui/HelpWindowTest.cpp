@@ -75,6 +75,12 @@ protected:
         return result;
     }
 
+    // Shows Form2 and closes it by its button, which lays out the document on the first showing.
+    void ShowOnce()
+    {
+        EXPECT_EQ(ShowModally([] { Form2->btnVissza->click(); }), QDialog::Accepted);
+    }
+
     static void PressKey(Qt::Key key)
     {
         QWidget* target = QApplication::focusWidget();
@@ -90,7 +96,7 @@ private:
     QString previousFolder_;
 };
 
-TEST_F(HelpWindowTest, ShippedDocumentIsLoadedAsRichTextIntoAHiddenWindow)
+TEST_F(HelpWindowTest, ShippedDocumentIsReadIntoAHiddenWindowAndLaidOutAsRichTextWhenFirstShown)
 {
     CopyShippedHelpFile();
     zq::CreateHelpWindow(nullptr);
@@ -98,6 +104,8 @@ TEST_F(HelpWindowTest, ShippedDocumentIsLoadedAsRichTextIntoAHiddenWindow)
     EXPECT_TRUE(messages_.empty());
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(Form2->windowTitle(), "Help");
+    EXPECT_TRUE(Form2->reHelp->document()->isEmpty()) << "start-up only reads the document";
+    ShowOnce();
     EXPECT_TRUE(Form2->reHelp->toPlainText().contains("Fill and Empty"));
     const QTextCursor heading = Form2->reHelp->document()->find("Fill and Empty");
     QTextCursor first(heading);
@@ -120,7 +128,7 @@ TEST_F(HelpWindowTest, MissingFileIsReportedOnceAndLeavesTheWindowEmpty)
     EXPECT_TRUE(Form2->reHelp->document()->isEmpty());
 
     // Help, Help then shows the empty window, with no further message.
-    EXPECT_EQ(ShowModally([] { Form2->btnVissza->click(); }), QDialog::Accepted);
+    ShowOnce();
     EXPECT_EQ(messages_.size(), 1u);
 }
 
@@ -149,6 +157,7 @@ TEST_F(HelpWindowTest, PlainTextIsShownAsPlainTextInTheWindowsFont)
         messages_.clear();
         WriteHelpFile(c.bytes);
         zq::CreateHelpWindow(nullptr);
+        ShowOnce();
         EXPECT_TRUE(messages_.empty()) << c.name;
         EXPECT_EQ(Form2->reHelp->toPlainText(), c.text) << c.name;
         for (QTextBlock block = Form2->reHelp->document()->begin(); block.isValid(); block = block.next()) {
@@ -169,10 +178,10 @@ TEST_F(HelpWindowTest, ContentIsFixedAtStartUp)
     WriteHelpFile("{\\rtf1 First text}");
     zq::CreateHelpWindow(nullptr);
     WriteHelpFile("{\\rtf1 Changed text}");
-    EXPECT_EQ(ShowModally([] { Form2->btnVissza->click(); }), QDialog::Accepted);
+    ShowOnce();
     EXPECT_EQ(Form2->reHelp->toPlainText(), "First text");
     ASSERT_TRUE(QFile::remove(QStringLiteral("ZQ_EDIT.RTF")));
-    EXPECT_EQ(ShowModally([] { Form2->btnVissza->click(); }), QDialog::Accepted);
+    ShowOnce();
     EXPECT_EQ(Form2->reHelp->toPlainText(), "First text");
     EXPECT_TRUE(messages_.empty());
 }

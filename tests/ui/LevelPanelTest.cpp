@@ -28,16 +28,15 @@ protected:
         // Grid cell (0, 1) of every level holds a coloured brick, so that a mark drawn over it shows
         // whether the level was drawn again.
         for (int level = 1; level <= LevelCount; ++level)
-            Levels.LevelGrids[CellIndex(level, 0, 1)] = bcColoured;
+            Document().SetCell(level, 0, 1, bcColoured);
     }
 
     void GoTo(int level)
     {
-        CurrentLevel = static_cast<std::uint8_t>(level);
-        window->ShowLevel();
+        Document().SetCurrentLevel(level);
     }
 
-    std::string StoredName() const { return Levels.LevelNames[CurrentLevel - 1]; }
+    std::string StoredName() const { return Levels().LevelNames[CurrentLevel() - 1]; }
 };
 
 TEST_F(LevelPanelTest, NavigationButtonsStopAtTheEndsAndFirstAndLastAlwaysRedraw)
@@ -61,7 +60,7 @@ TEST_F(LevelPanelTest, NavigationButtonsStopAtTheEndsAndFirstAndLastAlwaysRedraw
         GoTo(c.start);
         MarkGridCell(0, 1);
         Click(button);
-        EXPECT_EQ(CurrentLevel, c.expected);
+        EXPECT_EQ(CurrentLevel(), c.expected);
         EXPECT_EQ(window->eLevelNumber->text(), QString::number(c.expected));
         EXPECT_EQ(ShownGridTile(0, 1), c.redraws ? tileYellow : tileGrey);
     }
@@ -96,13 +95,13 @@ TEST_F(LevelPanelTest, LeavingTheNumberEntryShowsTheLevelOrReports)
         EXPECT_EQ(QApplication::focusWidget(), window->cbBonus);
         if (c.level != 0) {
             EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(CurrentLevel, c.level);
+            EXPECT_EQ(CurrentLevel(), c.level);
             EXPECT_EQ(window->eLevelNumber->text(), QString::number(c.level));
             EXPECT_EQ(ShownGridTile(0, 1), tileYellow);
         } else {
             ASSERT_EQ(MessageTexts(), std::vector<QString>{c.message});
             EXPECT_EQ(messages[0].kind, c.message == outOfRange ? ShownMessage::PlainMessage : ShownMessage::ErrorReport);
-            EXPECT_EQ(CurrentLevel, 3);
+            EXPECT_EQ(CurrentLevel(), 3);
             EXPECT_EQ(window->eLevelNumber->text(), QString::fromLatin1(c.typed));
             EXPECT_EQ(ShownGridTile(0, 1), tileGrey);
         }
@@ -114,7 +113,7 @@ TEST_F(LevelPanelTest, TypingFiveThenClickingNextShowsLevelSix)
     ASSERT_EQ(QApplication::focusWidget(), window->eLevelNumber);
     QTest::keyClicks(window->eLevelNumber, QStringLiteral("5"));
     Click(window->btnNextLevel);
-    EXPECT_EQ(CurrentLevel, 6);
+    EXPECT_EQ(CurrentLevel(), 6);
     EXPECT_EQ(window->eLevelNumber->text(), "6");
     EXPECT_TRUE(messages.empty());
 }
@@ -183,7 +182,7 @@ TEST_F(LevelPanelTest, TheRealBoxesOfTheEntryShowOnceEachAndCloseWithEnterOrEsc)
     EXPECT_EQ(seen[1].title, ApplicationTitle());
     EXPECT_EQ(seen[1].text, "'x' is not a valid integer value.");
     EXPECT_EQ(seen[1].buttons, QStringList{"OK"});
-    EXPECT_EQ(CurrentLevel, 1);
+    EXPECT_EQ(CurrentLevel(), 1);
 }
 
 TEST_F(LevelPanelTest, AButtonLeftDownWhileAReportWasShownIsReleased)
@@ -254,53 +253,53 @@ TEST_F(LevelPanelTest, PickingAnItemStoresItsValue)
     struct Case {
         QComboBox* TForm1::*box;
         const char* item;
-        std::array<std::uint8_t, LevelCount> LevelSet::*field;
+        LevelAttribute attribute;
         int stored;
     };
     const Case cases[] = {
-        {&TForm1::cbRepeat, "4 X", &LevelSet::ShotCounts, 4},
-        {&TForm1::cbRepeat, "1 X", &LevelSet::ShotCounts, 1},
-        {&TForm1::cbBonus, "Not a BONUS level", &LevelSet::BonusTypes, 0},
-        {&TForm1::cbBonus, "Break thru wall", &LevelSet::BonusTypes, 3},
-        {&TForm1::cbTuzkerek, "Triangle", &LevelSet::ObjectTypes, 2},
-        {&TForm1::cbTuzkerek, "None", &LevelSet::ObjectTypes, 3},
+        {&TForm1::cbRepeat, "4 X", LevelAttribute::ShotCount, 4},
+        {&TForm1::cbRepeat, "1 X", LevelAttribute::ShotCount, 1},
+        {&TForm1::cbBonus, "Not a BONUS level", LevelAttribute::BonusType, 0},
+        {&TForm1::cbBonus, "Break thru wall", LevelAttribute::BonusType, 3},
+        {&TForm1::cbTuzkerek, "Triangle", LevelAttribute::ObjectType, 2},
+        {&TForm1::cbTuzkerek, "None", LevelAttribute::ObjectType, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        (Levels.*c.field)[8] = 0xFE;
+        Document().SetAttribute(9, c.attribute, 0xFE);
         GoTo(9);
         PickItem((*window).*c.box, QString::fromLatin1(c.item));
-        EXPECT_EQ((Levels.*c.field)[8], c.stored);
+        EXPECT_EQ(Document().Attribute(9, c.attribute), c.stored);
         EXPECT_EQ(((*window).*c.box)->currentText(), c.item);
     }
 }
 
 TEST_F(LevelPanelTest, PickingTheItemAlreadyShownStoresItToo)
 {
-    Levels.ShotCounts[0] = 3;
+    Document().SetAttribute(1, LevelAttribute::ShotCount, 3);
     GoTo(1);
-    Levels.ShotCounts[0] = 4;
+    Document().SetAttribute(1, LevelAttribute::ShotCount, 4);
     PickItem(window->cbRepeat, QStringLiteral("3 X"));
-    EXPECT_EQ(Levels.ShotCounts[0], 3);
+    EXPECT_EQ(Levels().ShotCounts[0], 3);
 }
 
 TEST_F(LevelPanelTest, TypingIntoABoxStoresNothingAndTheNextShowRestoresIt)
 {
-    Levels.ObjectTypes[0] = 1;
+    Document().SetAttribute(1, LevelAttribute::ObjectType, 1);
     GoTo(1);
     window->cbTuzkerek->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->cbTuzkerek, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(window->cbTuzkerek, QStringLiteral("Disk"));
     QTest::keyClick(window->cbTuzkerek, Qt::Key_Return);
     EXPECT_EQ(window->cbTuzkerek->currentText(), "Disk");
-    EXPECT_EQ(Levels.ObjectTypes[0], 1);
+    EXPECT_EQ(Levels().ObjectTypes[0], 1);
     Click(window->btnFirst);
     EXPECT_EQ(window->cbTuzkerek->currentText(), "Circle");
 }
 
 TEST_F(LevelPanelTest, AWheelTurnsOnlyTheBoxThatHasTheFocus)
 {
-    Levels.BonusTypes[0] = 1;
+    Document().SetAttribute(1, LevelAttribute::BonusType, 1);
     GoTo(1);
     const auto turn = [this] {
         const QPointF at(20, 10);
@@ -308,24 +307,24 @@ TEST_F(LevelPanelTest, AWheelTurnsOnlyTheBoxThatHasTheFocus)
         QApplication::sendEvent(window->cbBonus, &wheel);
     };
     turn();
-    EXPECT_EQ(Levels.BonusTypes[0], 1);
+    EXPECT_EQ(Levels().BonusTypes[0], 1);
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
     window->cbBonus->setFocus(Qt::TabFocusReason);
     turn();
-    EXPECT_NE(Levels.BonusTypes[0], 1);
+    EXPECT_NE(Levels().BonusTypes[0], 1);
 }
 
 TEST_F(LevelPanelTest, AStoredValueWithoutAnItemShowsAnEmptyBoxAndStays)
 {
-    Levels.ShotCounts[5] = 0;
-    Levels.BonusTypes[5] = 7;
+    Document().SetAttribute(6, LevelAttribute::ShotCount, 0);
+    Document().SetAttribute(6, LevelAttribute::BonusType, 7);
     GoTo(6);
     EXPECT_EQ(window->cbRepeat->currentText(), "");
     EXPECT_EQ(window->cbBonus->currentText(), "");
     Click(window->btnNextLevel);
     Click(window->btnPrev);
-    EXPECT_EQ(Levels.ShotCounts[5], 0);
-    EXPECT_EQ(Levels.BonusTypes[5], 7);
+    EXPECT_EQ(Levels().ShotCounts[5], 0);
+    EXPECT_EQ(Levels().BonusTypes[5], 7);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -18,9 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "level/LevelSet.h"
 #include "ui/StartUp.h"
-#include "view/Playfield.h"
 
 namespace zq::test {
 namespace {
@@ -102,7 +100,6 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
     int argc = 5;
     {
         QApplication application(argc, argv);
-        ResetLevelState();
         auto window = StartEditor();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         const QPoint next = window->btnNextLevel->mapToGlobal(window->btnNextLevel->rect().center());
@@ -128,17 +125,15 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QTest::qWait(300);
         EXPECT_FALSE(window->btnNextLevel->isDown());
-        EXPECT_EQ(CurrentLevel, 1);
+        EXPECT_EQ(window->Document().CurrentLevel(), 1);
 
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         XInput(server.Display(), "mousemove " + at + " click 1");
-        QTRY_COMPARE(CurrentLevel, 2);
+        QTRY_COMPARE(window->Document().CurrentLevel(), 2);
         EXPECT_EQ(reports, 1);
         window.reset();
     }
-    ResetLevelState();
-    Playfield.Clear();
     QDir::setCurrent(previous);
     if (previousDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");

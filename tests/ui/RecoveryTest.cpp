@@ -58,7 +58,7 @@ protected:
     // A brick painted into level 1's cell (0, column), which is made empty first.
     void Paint(int column)
     {
-        Levels.LevelGrids[CellIndex(1, 0, column)] = bcEmpty;
+        Document().SetCell(1, 0, column, bcEmpty);
         PressOnPlayfield(CellX(column), CellY(0));
         ReleaseOnPlayfield(CellX(column), CellY(0));
     }
@@ -131,14 +131,14 @@ TEST_F(RecoveryTest, ACopyFollowsTheUnsavedChangesAndGoesWhenTheyAreSavedOrUndon
     const std::string path = Keeper().Path();
     const auto written = [&] { return DecodeRecovery(ReadBytes(path)); };
     ASSERT_TRUE(written().has_value());
-    EXPECT_TRUE(written()->levels == Levels);
+    EXPECT_TRUE(written()->levels == Levels());
     EXPECT_EQ(written()->fileName, "ZELMO.PRG");
     EXPECT_EQ(written()->folder, WorkFolder());
     EXPECT_EQ(written()->fileBytes, Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))));
 
     // A later change reaches the copy a moment later too.
     Paint(2);
-    QTRY_VERIFY_WITH_TIMEOUT(written() && written()->levels == Levels, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(written() && written()->levels == Levels(), 10000);
 
     window->Undo1->trigger();
     window->Undo1->trigger();
@@ -146,7 +146,7 @@ TEST_F(RecoveryTest, ACopyFollowsTheUnsavedChangesAndGoesWhenTheyAreSavedOrUndon
 
     Paint(3);
     Keeper().WriteNow();
-    EXPECT_TRUE(written() && written()->levels == Levels);
+    EXPECT_TRUE(written() && written()->levels == Levels());
     window->Save1->trigger();
     QTRY_VERIFY(!std::filesystem::exists(path));
     QTest::qWait(RecoveryKeeper::WriteDelayMilliseconds + 200);
@@ -179,23 +179,23 @@ TEST_F(RecoveryTest, RestorePutsTheChangesInAsOneUnsavedStepOverTheFile)
     Start();
     ASSERT_EQ(safetyQuestions, std::vector<QString>{OfferText(left, QStringLiteral("ZELMO.PRG"))});
 
-    EXPECT_TRUE(Levels == left.levels);
-    EXPECT_EQ(CurrentLevel, 3);
+    EXPECT_TRUE(Levels() == left.levels);
+    EXPECT_EQ(CurrentLevel(), 3);
     EXPECT_EQ(window->cbOrokElet->isChecked(), left.unlimitedLives);
     EXPECT_EQ(window->eLevelName->text(), QStringLiteral("REST "));
     EXPECT_EQ(ShownGridTile(5, 7), 1);
     EXPECT_EQ(ShownCaption(), LoadedCaption + "*");
-    EXPECT_EQ(CurrentFileName, "ZELMO.PRG");
+    EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
     // This run's own copy has taken over from the one left behind.
     const auto files = RecoveryFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(Folder() + "/" + files[0], Keeper().Path());
 
     window->Undo1->trigger();
-    EXPECT_TRUE(Levels == DecodeProgram(left.fileBytes).levels);
+    EXPECT_TRUE(Levels() == DecodeProgram(left.fileBytes).levels);
     EXPECT_EQ(ShownCaption(), LoadedCaption);
     window->Redo1->trigger();
-    EXPECT_TRUE(Levels == left.levels);
+    EXPECT_TRUE(Levels() == left.levels);
 
     window->Save1->trigger();
     EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(left.levels, left.unlimitedLives));
@@ -211,9 +211,9 @@ TEST_F(RecoveryTest, DiscardRemovesTheCopyAndTheEditorStartsAsUsual)
     Start();
     EXPECT_EQ(safetyQuestions.size(), 1u);
     EXPECT_TRUE(RecoveryFiles().empty());
-    EXPECT_TRUE(Levels == DecodeProgram(Bytes(ReadFile(QStringLiteral("ZELMO.PRG")))).levels);
+    EXPECT_TRUE(Levels() == DecodeProgram(Bytes(ReadFile(QStringLiteral("ZELMO.PRG")))).levels);
     EXPECT_EQ(ShownCaption(), LoadedCaption);
-    EXPECT_EQ(CurrentLevel, 1);
+    EXPECT_EQ(CurrentLevel(), 1);
 }
 
 TEST_F(RecoveryTest, ACopyOfARunningEditorIsNotOffered)
@@ -246,10 +246,10 @@ TEST_F(RecoveryTest, RestoreOverAFileThatChangedOrIsGoneUsesTheCopyKept)
         safetyQuestions.clear();
         Start();
         ASSERT_EQ(safetyQuestions.size(), 1u);
-        EXPECT_TRUE(Levels == left.levels);
+        EXPECT_TRUE(Levels() == left.levels);
         EXPECT_EQ(ShownCaption(), LoadedCaption + "*");
         window->Undo1->trigger();
-        EXPECT_TRUE(Levels == DecodeProgram(left.fileBytes).levels) << "the file as the earlier run had it";
+        EXPECT_TRUE(Levels() == DecodeProgram(left.fileBytes).levels) << "the file as the earlier run had it";
         window->Redo1->trigger();
 
         // Save asks about the other program's file (No keeps it); a file that is gone is simply written.
@@ -263,7 +263,6 @@ TEST_F(RecoveryTest, RestoreOverAFileThatChangedOrIsGoneUsesTheCopyKept)
             EXPECT_EQ(ReadFile(QStringLiteral("ZELMO.PRG")), other);
         }
         window.reset();
-        ResetLevelState();
         WriteBytes(PathOf(QStringLiteral("ZELMO.PRG")).toStdString(), left.fileBytes);
         for (const std::string& name : RecoveryFiles())
             std::filesystem::remove(Folder() + "/" + name);
@@ -278,7 +277,7 @@ TEST_F(RecoveryTest, ChangesOfAnotherFolderOrOfNoFileKeepTheirPlace)
     safetyAnswer = true;
     Start();
     ASSERT_EQ(safetyQuestions, std::vector<QString>{OfferText(elsewhere, QStringLiteral("/somewhere/else/ZELMO.PRG"))});
-    EXPECT_EQ(CurrentFileName, "/somewhere/else/ZELMO.PRG");
+    EXPECT_EQ(CurrentFileName(), "/somewhere/else/ZELMO.PRG");
     EXPECT_EQ(ShownCaption(), QStringLiteral("Zelmo Quab leveleditor : /somewhere/else/ZELMO.PRG*"));
     window.reset();
 
@@ -292,11 +291,11 @@ TEST_F(RecoveryTest, ChangesOfAnotherFolderOrOfNoFileKeepTheirPlace)
     safetyQuestions.clear();
     Start();
     ASSERT_EQ(safetyQuestions, std::vector<QString>{OfferText(nothingLoaded, QStringLiteral("the levels"))});
-    EXPECT_EQ(CurrentFileName, "");
+    EXPECT_EQ(CurrentFileName(), "");
     EXPECT_EQ(ShownCaption(), QStringLiteral("Zelmo Quab Leveleditor : No program loaded*"));
-    EXPECT_TRUE(Levels == nothingLoaded.levels);
+    EXPECT_TRUE(Levels() == nothingLoaded.levels);
     window->Undo1->trigger();
-    EXPECT_TRUE(Levels == LevelSet{});
+    EXPECT_TRUE(Levels() == LevelSet{});
 }
 
 TEST_F(RecoveryTest, SaveAsksBeforeWritingOverAFileAnotherProgramChanged)
@@ -323,7 +322,7 @@ TEST_F(RecoveryTest, SaveAsksBeforeWritingOverAFileAnotherProgramChanged)
     safetyAnswer = true;
     window->Save1->trigger();
     EXPECT_EQ(safetyQuestions.size(), 3u);
-    EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(Levels, window->cbOrokElet->isChecked()));
+    EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(Levels(), window->cbOrokElet->isChecked()));
     EXPECT_EQ(ShownCaption(), LoadedCaption);
     // Our own save is no change by another program.
     Paint(2);
@@ -355,7 +354,7 @@ TEST_F(RecoveryTest, ALogoutAsksWhenItMayAndOtherwiseKeepsTheCopy)
     EXPECT_TRUE(Keeper().SessionEnding(false));
     const std::string path = Keeper().Path();
     ASSERT_TRUE(std::filesystem::exists(path)) << "written at once when no question may be asked";
-    EXPECT_TRUE(DecodeRecovery(ReadBytes(path))->levels == Levels);
+    EXPECT_TRUE(DecodeRecovery(ReadBytes(path))->levels == Levels());
 
     saveChangesAnswer = SaveChangesAnswer::Discard;
     EXPECT_TRUE(Keeper().SessionEnding(true));
@@ -364,7 +363,7 @@ TEST_F(RecoveryTest, ALogoutAsksWhenItMayAndOtherwiseKeepsTheCopy)
     saveChangesAnswer = SaveChangesAnswer::Save;
     Paint(2);
     EXPECT_TRUE(Keeper().SessionEnding(true));
-    EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(Levels, window->cbOrokElet->isChecked()));
+    EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(Levels(), window->cbOrokElet->isChecked()));
 }
 
 TEST(TerminationSignalsTest, EachSignalArrivesInTheEventLoop)

@@ -25,8 +25,7 @@ protected:
 
     void GoToLevel(int level)
     {
-        CurrentLevel = static_cast<std::uint8_t>(level);
-        window->ShowLevel();
+        Document().SetCurrentLevel(level);
     }
 
     void PressAndRelease(int gridRow, int gridColumn, Qt::MouseButton button = Qt::LeftButton,
@@ -46,16 +45,16 @@ protected:
     // The panel and the playfield show level as the level set holds it.
     void ExpectLevelShown(int level)
     {
-        EXPECT_EQ(CurrentLevel, level);
+        EXPECT_EQ(CurrentLevel(), level);
         EXPECT_EQ(window->eLevelNumber->text(), QString::number(level));
-        EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(Levels.LevelNames[level - 1]));
-        EXPECT_EQ(window->cbBonus->currentText(), ItemText(BonusItems[Levels.BonusTypes[level - 1]]));
-        EXPECT_EQ(window->cbTuzkerek->currentText(), ItemText(ObjectItems[Levels.ObjectTypes[level - 1]]));
-        EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[Levels.ShotCounts[level - 1] - 1]));
+        EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(Levels().LevelNames[level - 1]));
+        EXPECT_EQ(window->cbBonus->currentText(), ItemText(BonusItems[Levels().BonusTypes[level - 1]]));
+        EXPECT_EQ(window->cbTuzkerek->currentText(), ItemText(ObjectItems[Levels().ObjectTypes[level - 1]]));
+        EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[Levels().ShotCounts[level - 1] - 1]));
         for (int row = 0; row < GridRows; ++row)
             for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
                 ASSERT_EQ(ShownGridTile(row, column),
-                          TileForCell(Levels.LevelGrids[CellIndex(level, row, column)], row))
+                          TileForCell(Levels().LevelGrids[CellIndex(level, row, column)], row))
                     << "grid row " << row << ", column " << column;
     }
 
@@ -68,7 +67,7 @@ protected:
     void EmptyCells(int gridRow, int firstColumn, int lastColumn)
     {
         for (int column = firstColumn; column <= lastColumn; ++column)
-            Levels.LevelGrids[CellIndex(CurrentLevel, gridRow, column)] = bcEmpty;
+            Document().SetCell(CurrentLevel(), gridRow, column, bcEmpty);
         window->ShowLevel();
     }
 };
@@ -85,21 +84,21 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepThatUndoAndRedoShowOnItsOwnLevel)
     constexpr int level = 5;
     const std::vector<Change> changes{
         {"a left press",
-         [](int l) { Levels.LevelGrids[CellIndex(l, 2, 3)] = bcEmpty; },
+         [this](int l) { Document().SetCell(l, 2, 3, bcEmpty); },
          [this] { PressAndRelease(2, 3); }},
         {"a left press with Ctrl on a level of one shot",
-         [](int l) {
-             Levels.ShotCounts[l - 1] = 1;
-             Levels.LevelGrids[CellIndex(l, 4, 6)] = bcEmpty;
+         [this](int l) {
+             Document().SetAttribute(l, LevelAttribute::ShotCount, 1);
+             Document().SetCell(l, 4, 6, bcEmpty);
          },
          [this] { PressAndRelease(4, 6, Qt::LeftButton, Qt::ControlModifier); }},
         {"a right press on a brick",
-         [](int l) { Levels.LevelGrids[CellIndex(l, 7, 7)] = bcGrey; },
+         [this](int l) { Document().SetCell(l, 7, 7, bcGrey); },
          [this] { PressAndRelease(7, 7, Qt::RightButton); }},
         {"Fill with Shift", [](int) {},
          [this] { QTest::mouseClick(window->btnFill, Qt::LeftButton, Qt::ShiftModifier); }},
         {"Empty",
-         [](int l) { Levels.LevelGrids[CellIndex(l, 0, 1)] = bcAlfal; },
+         [this](int l) { Document().SetCell(l, 0, 1, bcAlfal); },
          [this] { Click(window->bntEmpty); }},
         {"a name entry",
          [](int) {},
@@ -109,20 +108,20 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepThatUndoAndRedoShowOnItsOwnLevel)
              PressTab();
          }},
         {"a bonus type picked", [](int) {},
-         [this] { PickOther(window->cbBonus, Levels.BonusTypes[level - 1]); }},
+         [this] { PickOther(window->cbBonus, Levels().BonusTypes[level - 1]); }},
         {"an object type picked", [](int) {},
-         [this] { PickOther(window->cbTuzkerek, Levels.ObjectTypes[level - 1]); }},
+         [this] { PickOther(window->cbTuzkerek, Levels().ObjectTypes[level - 1]); }},
         {"a shot count picked", [](int) {},
-         [this] { PickOther(window->cbRepeat, Levels.ShotCounts[level - 1] - 1); }},
+         [this] { PickOther(window->cbRepeat, Levels().ShotCounts[level - 1] - 1); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         change.prepare(level);
         GoToLevel(level);
         History().clear();
-        const LevelSet before = Levels;
+        const LevelSet before = Levels();
         change.act();
-        const LevelSet after = Levels;
+        const LevelSet after = Levels();
         ASSERT_FALSE(after == before);
         EXPECT_EQ(History().count(), 1);
         EXPECT_TRUE(window->Undo1->isEnabled());
@@ -130,14 +129,14 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepThatUndoAndRedoShowOnItsOwnLevel)
 
         Click(window->btnLast);
         window->Undo1->trigger();
-        EXPECT_TRUE(Levels == before);
+        EXPECT_TRUE(Levels() == before);
         ExpectLevelShown(level);
         EXPECT_FALSE(window->Undo1->isEnabled());
         EXPECT_TRUE(window->Redo1->isEnabled());
 
         Click(window->btnFirst);
         window->Redo1->trigger();
-        EXPECT_TRUE(Levels == after);
+        EXPECT_TRUE(Levels() == after);
         ExpectLevelShown(level);
         EXPECT_TRUE(window->Undo1->isEnabled());
         EXPECT_FALSE(window->Redo1->isEnabled());
@@ -149,19 +148,19 @@ TEST_F(UndoTest, StepsOnSeveralLevelsAreUndoneInTurnEachOnItsLevel)
 {
     GoToLevel(2);
     QTest::mouseClick(window->btnFill, Qt::LeftButton);
-    const LevelSet afterFill = Levels;
+    const LevelSet afterFill = Levels();
     GoToLevel(9);
     Click(window->bntEmpty);
     GoToLevel(20);
 
     window->Undo1->trigger();
-    EXPECT_TRUE(Levels == afterFill);
+    EXPECT_TRUE(Levels() == afterFill);
     ExpectLevelShown(9);
     window->Undo1->trigger();
     ExpectLevelShown(2);
     EXPECT_FALSE(window->Undo1->isEnabled());
     window->Redo1->trigger();
-    EXPECT_TRUE(Levels == afterFill);
+    EXPECT_TRUE(Levels() == afterFill);
     ExpectLevelShown(2);
 }
 
@@ -173,24 +172,24 @@ TEST_F(UndoTest, TheLivesCheckBoxIsUndoneWithoutChangingTheLevel)
     GoToLevel(7);
     window->Undo1->trigger();
     EXPECT_EQ(window->cbOrokElet->isChecked(), was);
-    EXPECT_EQ(CurrentLevel, 7);
+    EXPECT_EQ(CurrentLevel(), 7);
     window->Redo1->trigger();
     EXPECT_EQ(window->cbOrokElet->isChecked(), !was);
-    EXPECT_EQ(CurrentLevel, 7);
+    EXPECT_EQ(CurrentLevel(), 7);
 }
 
 TEST_F(UndoTest, AStrokeIsOneStepWithTheShotCountItRaised)
 {
-    Levels.ShotCounts[0] = 1;
+    Document().SetAttribute(1, LevelAttribute::ShotCount, 1);
     EmptyCells(15, 2, 6);
     EmptyCells(14, 2, 3);
-    const LevelSet before = Levels;
+    const LevelSet before = Levels();
     PressOnPlayfield(CellX(2), CellY(15), Qt::LeftButton, Qt::ControlModifier);
     for (int column = 3; column <= 6; ++column)
         MoveOnPlayfield(CellX(column), CellY(15), Qt::LeftButton, Qt::ControlModifier);
     ReleaseOnPlayfield(CellX(6), CellY(15));
-    ASSERT_EQ(Levels.ShotCounts[0], 2);
-    const LevelSet afterFirst = Levels;
+    ASSERT_EQ(Levels().ShotCounts[0], 2);
+    const LevelSet afterFirst = Levels();
     // A second stroke is a step of its own.
     PressOnPlayfield(CellX(2), CellY(14));
     MoveOnPlayfield(CellX(3), CellY(14), Qt::LeftButton);
@@ -198,34 +197,34 @@ TEST_F(UndoTest, AStrokeIsOneStepWithTheShotCountItRaised)
     EXPECT_EQ(History().count(), 2);
 
     window->Undo1->trigger();
-    EXPECT_TRUE(Levels == afterFirst);
+    EXPECT_TRUE(Levels() == afterFirst);
     window->Undo1->trigger();
-    EXPECT_TRUE(Levels == before);
+    EXPECT_TRUE(Levels() == before);
     ExpectLevelShown(1);
     EXPECT_EQ(window->cbRepeat->currentText(), "1 X");
     window->Redo1->trigger();
-    EXPECT_TRUE(Levels == afterFirst);
+    EXPECT_TRUE(Levels() == afterFirst);
 }
 
 TEST_F(UndoTest, UndoEndsAStrokeStillHeld)
 {
     EmptyCells(15, 2, 4);
-    const LevelSet before = Levels;
+    const LevelSet before = Levels();
     PressOnPlayfield(CellX(2), CellY(15));
     MoveOnPlayfield(CellX(3), CellY(15), Qt::LeftButton);
     window->Undo1->trigger();
-    EXPECT_TRUE(Levels == before);
+    EXPECT_TRUE(Levels() == before);
     MoveOnPlayfield(CellX(4), CellY(15), Qt::LeftButton);
     ReleaseOnPlayfield(CellX(4), CellY(15));
-    EXPECT_TRUE(Levels == before);
+    EXPECT_TRUE(Levels() == before);
     EXPECT_TRUE(window->Redo1->isEnabled());
 }
 
 TEST_F(UndoTest, ActionsThatChangeNothingLeaveNoStep)
 {
     // Make the cells and values that the actions below meet already what the actions would set.
-    Levels.LevelGrids[CellIndex(1, 5, 5)] = bcEmpty;
-    Levels.LevelGrids[CellIndex(1, 6, 6)] = bcColoured;
+    Document().SetCell(1, 5, 5, bcEmpty);
+    Document().SetCell(1, 6, 6, bcColoured);
     window->ShowLevel();
     PressAndRelease(5, 0);                               // on the side wall
     PressOnPlayfield(CellX(5), 8);                       // on the top wall
@@ -234,7 +233,7 @@ TEST_F(UndoTest, ActionsThatChangeNothingLeaveNoStep)
     PressAndRelease(6, 6);                               // painting a coloured cell again
     PressAndRelease(6, 6, Qt::MiddleButton);
     PressAndRelease(6, 6, Qt::RightButton, Qt::ControlModifier);
-    PickItem(window->cbBonus, ItemText(BonusItems[Levels.BonusTypes[0]]));
+    PickItem(window->cbBonus, ItemText(BonusItems[Levels().BonusTypes[0]]));
     Click(window->btnChangeName);
     PressTab();                                          // the name left as it was
     Click(window->cbOrokElet);
@@ -245,6 +244,25 @@ TEST_F(UndoTest, ActionsThatChangeNothingLeaveNoStep)
     Click(window->bntEmpty);
     EXPECT_EQ(History().count(), 1);
     EXPECT_TRUE(messages.empty());
+}
+
+// A stroke that leaves its cells as they were (painted, then painted back with Shift on the way back)
+// is no step: nothing to undo, and nothing unsaved.
+TEST_F(UndoTest, AStrokeThatEndsWhereItBeganIsNoStep)
+{
+    Document().SetCell(1, 4, 4, bcGrey);
+    PressOnPlayfield(CellX(4), CellY(4));
+    ASSERT_EQ(Levels().LevelGrids[CellIndex(1, 4, 4)], bcColoured);
+    ASSERT_EQ(History().count(), 1);
+    MoveOnPlayfield(CellX(0), CellY(4), Qt::LeftButton);   // over the side wall: out of the cell
+    MoveOnPlayfield(CellX(4), CellY(4), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(CellX(4), CellY(4));
+
+    EXPECT_EQ(Levels().LevelGrids[CellIndex(1, 4, 4)], bcGrey);
+    EXPECT_EQ(History().count(), 0);
+    EXPECT_TRUE(History().isClean());
+    EXPECT_FALSE(window->Undo1->isEnabled());
+    EXPECT_FALSE(window->isWindowModified());
 }
 
 TEST_F(UndoTest, ALoadStartsAnEmptyHistory)
@@ -270,29 +288,29 @@ TEST_F(UndoTest, CtrlZInTheLevelNumberUndoesTheLevelEditUnlessTypingIsPending)
 {
     ASSERT_EQ(QApplication::focusWidget(), window->eLevelNumber);
     EmptyCells(0, 1, 2);
-    const LevelSet before = Levels;
+    const LevelSet before = Levels();
     PressAndRelease(0, 1);
     PressAndRelease(0, 2);
-    const LevelSet painted = Levels;
+    const LevelSet painted = Levels();
     ASSERT_EQ(QApplication::focusWidget(), window->eLevelNumber);
 
     CtrlKey(Qt::Key_Z);
     CtrlKey(Qt::Key_Z);
-    EXPECT_TRUE(Levels == before);
+    EXPECT_TRUE(Levels() == before);
     CtrlKey(Qt::Key_Z, Qt::ShiftModifier);
     CtrlKey(Qt::Key_Y);
-    EXPECT_TRUE(Levels == painted);
+    EXPECT_TRUE(Levels() == painted);
 
     // Typing not confirmed yet is undone first, then the level edits.
     QTest::keyClicks(window->eLevelNumber, QStringLiteral("7"));
     ASSERT_NE(window->eLevelNumber->text(), "1");
     for (int presses = 0; presses < 4 && window->eLevelNumber->text() != "1"; ++presses) {
         CtrlKey(Qt::Key_Z);
-        EXPECT_TRUE(Levels == painted);
+        EXPECT_TRUE(Levels() == painted);
     }
     EXPECT_EQ(window->eLevelNumber->text(), "1");
     CtrlKey(Qt::Key_Z);
-    EXPECT_FALSE(Levels == painted);
+    EXPECT_FALSE(Levels() == painted);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -300,7 +318,7 @@ TEST_F(UndoTest, CtrlZInTheNameEditAndTheBoxesUndoesTheirTypingFirst)
 {
     EmptyCells(0, 1, 1);
     PressAndRelease(0, 1);
-    const LevelSet painted = Levels;
+    const LevelSet painted = Levels();
 
     Click(window->btnChangeName);
     ASSERT_EQ(QApplication::focusWidget(), window->eLevelName);
@@ -309,7 +327,7 @@ TEST_F(UndoTest, CtrlZInTheNameEditAndTheBoxesUndoesTheirTypingFirst)
     ASSERT_NE(window->eLevelName->text(), name);
     for (int presses = 0; presses < 3 && window->eLevelName->text() != name; ++presses) {
         CtrlKey(Qt::Key_Z);
-        EXPECT_TRUE(Levels == painted);
+        EXPECT_TRUE(Levels() == painted);
     }
     EXPECT_EQ(window->eLevelName->text(), name);
     PressTab();
@@ -324,10 +342,10 @@ TEST_F(UndoTest, CtrlZInTheNameEditAndTheBoxesUndoesTheirTypingFirst)
         ASSERT_EQ(box->currentText(), shown + "x");
         CtrlKey(Qt::Key_Z);
         EXPECT_EQ(box->currentText(), shown);
-        EXPECT_TRUE(Levels == painted);
+        EXPECT_TRUE(Levels() == painted);
     }
     CtrlKey(Qt::Key_Z);
-    EXPECT_FALSE(Levels == painted);
+    EXPECT_FALSE(Levels() == painted);
 }
 
 } // namespace

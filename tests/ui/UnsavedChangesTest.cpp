@@ -31,7 +31,7 @@ protected:
     void Change()
     {
         const int column = ++changes_;
-        Levels.LevelGrids[CellIndex(1, 0, column)] = bcEmpty;
+        Document().SetCell(1, 0, column, bcEmpty);
         PressOnPlayfield(CellX(column), CellY(0));
         ReleaseOnPlayfield(CellX(column), CellY(0));
     }
@@ -87,7 +87,7 @@ TEST_F(UnsavedChangesTest, TheCaptionsWithNothingLoadedAndWithABracketedStarInTh
     // The file dialog takes a typed star for a filter: the load is called directly.
     const QString odd = PathOf(QStringLiteral("a[*].prg"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/ZELMO.PRG"), odd));
-    LoadProgramFile(QFile::encodeName(odd).toStdString());
+    LoadProgramFile(Document(), QFile::encodeName(odd).toStdString());
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + odd + "*");
     window->undoStack->clear();
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + odd);
@@ -204,7 +204,7 @@ TEST_F(UnsavedChangesTest, ANameStillBeingTypedIsAskedAboutAndSaved)
     saveChangesAnswer = SaveChangesAnswer::Save;
     EXPECT_TRUE(window->close());
     EXPECT_EQ(questions.size(), 1u);
-    EXPECT_EQ(Levels.LevelNames[0], "QZ   ");
+    EXPECT_EQ(Levels().LevelNames[0], "QZ   ");
     const QByteArray saved = ReadFile(Zelmo);
     ASSERT_EQ(saved.size(), QFile(QStringLiteral(ZQ_DATA_DIR "/ZELMO.PRG")).size());
     EXPECT_EQ(static_cast<std::uint8_t>(saved.at(NameOffset)), 17);        // Q
@@ -224,14 +224,14 @@ TEST_F(UnsavedChangesTest, OpenAsksBeforeItsDialogAndCancelStopsIt)
         EXPECT_TRUE(questions.empty()) << "nothing changed, nothing asked";
     }
     Change();
-    const LevelSet changed = Levels;
+    const LevelSet changed = Levels();
     {
         saveChangesAnswer = SaveChangesAnswer::Cancel;
         FileDialogAnswer answer(Type(QStringLiteral("other.prg")));
         window->Open1->trigger();
         EXPECT_EQ(answer.Shown(), 0);
         EXPECT_EQ(questions, std::vector<QString>{question});
-        EXPECT_TRUE(Levels == changed);
+        EXPECT_TRUE(Levels() == changed);
         EXPECT_TRUE(window->isWindowModified());
     }
     {

@@ -38,7 +38,7 @@ TEST_F(EditorTest, AUserSessionSavesExactlyTheEditsIntoTheGameFile)
     Reactivate();
     const QString opened = QDir(PathOf(QString())).absoluteFilePath(QStringLiteral("mine.prg"));
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + opened);
-    EXPECT_EQ(QString::fromStdString(CurrentFileName), opened);
+    EXPECT_EQ(QString::fromStdString(CurrentFileName()), opened);
 
     // Level 2: a press, then a drag along row 15 from column 2 to 5; a right press erases.
     Click(window->btnNextLevel);

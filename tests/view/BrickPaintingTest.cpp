@@ -27,13 +27,17 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
-        zq::LoadTiles();
-        zq::DrawFrame();
-        zq::DrawLevel();
+        LoadTiles();
+        DrawFrame();
+        DrawLevel();
         drawn.clear();
     }
 
-    static std::uint8_t& Shots() { return zq::Levels.ShotCounts[zq::CurrentLevel - 1]; }
+    int Shots() const { return document.Attribute(document.CurrentLevel(), zq::LevelAttribute::ShotCount); }
+    void SetShots(int shots)
+    {
+        document.SetAttribute(document.CurrentLevel(), zq::LevelAttribute::ShotCount, std::uint8_t(shots));
+    }
 };
 
 TEST_F(BrickPaintingTest, EveryButtonAndModifierCombination)
@@ -74,28 +78,28 @@ TEST_F(BrickPaintingTest, EveryButtonAndModifierCombination)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.button)) + (c.ctrl ? " ctrl" : "") + (c.shift ? " shift" : "") +
                      " shots " + std::to_string(c.shotsBefore));
-        zq::CurrentCell(row, column) = c.before;
-        Shots() = std::uint8_t(c.shotsBefore);
-        zq::DrawLevel();
-        const QImage before = zq::Playfield.Picture();
+        SetCell(row, column, c.before);
+        SetShots(c.shotsBefore);
+        DrawLevel();
+        const QImage before = Playfield.Picture();
         drawn.clear();
 
-        const zq::PaintResult result = zq::PaintCellAt(x, y, c.button, c.shift, c.ctrl);
+        const zq::PaintResult result = zq::PaintCellAt(document, x, y, c.button, c.shift, c.ctrl);
 
         EXPECT_TRUE(result.hit);
-        EXPECT_EQ(zq::CurrentCell(row, column), c.after);
-        EXPECT_EQ(int(Shots()), c.shotsAfter);
+        EXPECT_EQ(document.CurrentCell(row, column), c.after);
+        EXPECT_EQ(Shots(), c.shotsAfter);
         EXPECT_EQ(result.shotCountRaised, c.shotsBefore == 1 && c.shotsAfter == 2);
         EXPECT_EQ(int(drawn.size()), c.draws);
         for (const QRect& area : drawn) EXPECT_EQ(area, QRect(column * 28, (row + 3) * 16, 28, 16));
         if (c.tile == None) {
-            EXPECT_EQ(zq::Playfield.Picture(), before);
+            EXPECT_EQ(Playfield.Picture(), before);
         } else {
             EXPECT_TRUE(CellShows(column, row + 3, c.tile));
             // The one tile drawn leaves the picture a full redraw of the level would give.
-            const QImage afterPress = zq::Playfield.Picture();
-            zq::DrawLevel();
-            EXPECT_EQ(afterPress, zq::Playfield.Picture());
+            const QImage afterPress = Playfield.Picture();
+            DrawLevel();
+            EXPECT_EQ(afterPress, Playfield.Picture());
         }
     }
 }
@@ -124,39 +128,39 @@ TEST_F(BrickPaintingTest, OnlyTheEditableCellsAreHit)
             EXPECT_EQ(column, c.column);
         }
 
-        const zq::LevelSet levelsBefore = zq::Levels;
-        const QImage pictureBefore = zq::Playfield.Picture();
-        const zq::PaintResult result = zq::PaintCellAt(c.x, c.y, PressButton::Left, false, false);
+        const zq::LevelSet levelsBefore = document.Levels();
+        const QImage pictureBefore = Playfield.Picture();
+        const zq::PaintResult result = zq::PaintCellAt(document, c.x, c.y, PressButton::Left, false, false);
         EXPECT_EQ(result.hit, c.hit);
         if (c.hit) {
-            EXPECT_EQ(zq::CurrentCell(c.row, c.column), zq::bcColoured);
-            zq::CurrentCell(c.row, c.column) = zq::bcEmpty;
-            zq::DrawLevel();
+            EXPECT_EQ(document.CurrentCell(c.row, c.column), zq::bcColoured);
+            SetCell(c.row, c.column, zq::bcEmpty);
+            DrawLevel();
         } else {
-            EXPECT_TRUE(zq::Levels == levelsBefore);
-            EXPECT_EQ(zq::Playfield.Picture(), pictureBefore);
+            EXPECT_TRUE(document.Levels() == levelsBefore);
+            EXPECT_EQ(Playfield.Picture(), pictureBefore);
         }
     }
 }
 
 TEST_F(BrickPaintingTest, TheColourBandChangesBetweenGridRowsThreeAndFour)
 {
-    zq::PaintCellAt(100, 111, PressButton::Left, false, false);
-    zq::PaintCellAt(100, 112, PressButton::Left, false, false);
+    zq::PaintCellAt(document, 100, 111, PressButton::Left, false, false);
+    zq::PaintCellAt(document, 100, 112, PressButton::Left, false, false);
     EXPECT_TRUE(CellShows(3, 6, zq::tileYellow));
     EXPECT_TRUE(CellShows(3, 7, zq::tileGreen));
 }
 
 TEST_F(BrickPaintingTest, PaintingActsOnTheCurrentLevelOnly)
 {
-    zq::CurrentLevel = 7;
-    Shots() = 1;
-    zq::Levels.ShotCounts[0] = 1;
-    EXPECT_TRUE(zq::PaintCellAt(60, 60, PressButton::Left, false, true).shotCountRaised);
-    EXPECT_EQ(zq::Levels.LevelGrids[zq::CellIndex(7, 0, 2)], zq::bcAlfal);
-    EXPECT_EQ(zq::Levels.LevelGrids[zq::CellIndex(1, 0, 2)], zq::bcEmpty);
-    EXPECT_EQ(zq::Levels.ShotCounts[6], 2);
-    EXPECT_EQ(zq::Levels.ShotCounts[0], 1);
+    document.SetCurrentLevel(7);
+    SetShots(1);
+    document.SetAttribute(1, zq::LevelAttribute::ShotCount, 1);
+    EXPECT_TRUE(zq::PaintCellAt(document, 60, 60, PressButton::Left, false, true).shotCountRaised);
+    EXPECT_EQ(document.Levels().LevelGrids[zq::CellIndex(7, 0, 2)], zq::bcAlfal);
+    EXPECT_EQ(document.Levels().LevelGrids[zq::CellIndex(1, 0, 2)], zq::bcEmpty);
+    EXPECT_EQ(document.Levels().ShotCounts[6], 2);
+    EXPECT_EQ(document.Levels().ShotCounts[0], 1);
 }
 
 TEST_F(BrickPaintingTest, FillSetsTheEditableColumnsByTheModifiersAndRedraws)
@@ -173,28 +177,28 @@ TEST_F(BrickPaintingTest, FillSetsTheEditableColumnsByTheModifiersAndRedraws)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.shift ? "shift " : "") + (c.ctrl ? "ctrl" : ""));
-        zq::ResetLevelState();
-        zq::CurrentLevel = 3;
-        Shots() = 1;
+        document.ReplaceLevelSet({}, false, "");
+        document.SetCurrentLevel(3);
+        SetShots(1);
         for (int row = 0; row < zq::GridRows; ++row) {
-            zq::CurrentCell(row, 0) = zq::BrickCode(row % 4);
-            zq::CurrentCell(row, 15) = zq::BrickCode(3 - row % 4);
+            SetCell(row, 0, zq::BrickCode(row % 4));
+            SetCell(row, 15, zq::BrickCode(3 - row % 4));
         }
-        const zq::LevelSet before = zq::Levels;
+        const zq::LevelSet before = document.Levels();
 
         const zq::BrickCode value = zq::FillValue(c.shift, c.ctrl);
         EXPECT_EQ(value, c.code);
-        zq::FillLevel(value);
+        zq::FillLevel(document, value);
 
         for (int row = 0; row < zq::GridRows; ++row) {
             for (int column = 0; column < zq::GridColumns; ++column) {
                 const bool edge = column == 0 || column == 15;
-                EXPECT_EQ(zq::CurrentCell(row, column), edge ? before.LevelGrids[zq::CellIndex(3, row, column)] : c.code);
-                EXPECT_TRUE(CellShows(column, row + 3, zq::TileForCell(zq::CurrentCell(row, column), row)));
+                EXPECT_EQ(document.CurrentCell(row, column), edge ? before.LevelGrids[zq::CellIndex(3, row, column)] : c.code);
+                EXPECT_TRUE(CellShows(column, row + 3, zq::TileForCell(document.CurrentCell(row, column), row)));
             }
         }
         EXPECT_EQ(Shots(), 1);
-        zq::LevelSet otherLevels = zq::Levels;
+        zq::LevelSet otherLevels = document.Levels();
         for (int row = 0; row < zq::GridRows; ++row)
             for (int column = 0; column < zq::GridColumns; ++column)
                 otherLevels.LevelGrids[zq::CellIndex(3, row, column)] = before.LevelGrids[zq::CellIndex(3, row, column)];
@@ -205,23 +209,23 @@ TEST_F(BrickPaintingTest, FillSetsTheEditableColumnsByTheModifiersAndRedraws)
 TEST_F(BrickPaintingTest, EmptyKeepsTheWallColumnsAndTheirPicture)
 {
     for (int row = 0; row < zq::GridRows; ++row)
-        for (int column = 0; column < zq::GridColumns; ++column) zq::CurrentCell(row, column) = zq::bcGrey;
-    zq::CurrentCell(4, 0) = zq::bcAlfal;
-    zq::CurrentCell(9, 15) = zq::bcEmpty;
-    zq::DrawLevel();
+        for (int column = 0; column < zq::GridColumns; ++column) SetCell(row, column, zq::bcGrey);
+    SetCell(4, 0, zq::bcAlfal);
+    SetCell(9, 15, zq::bcEmpty);
+    DrawLevel();
 
-    zq::FillLevel(zq::bcEmpty);
+    zq::FillLevel(document, zq::bcEmpty);
 
     for (int row = 0; row < zq::GridRows; ++row) {
         for (int column = 1; column <= 14; ++column) {
-            EXPECT_EQ(zq::CurrentCell(row, column), zq::bcEmpty);
+            EXPECT_EQ(document.CurrentCell(row, column), zq::bcEmpty);
             EXPECT_TRUE(CellShows(column, row + 3, zq::tileEmpty));
         }
         EXPECT_TRUE(CellShows(0, row + 3, row == 4 ? zq::tileAlfal : zq::tileGrey));
         EXPECT_TRUE(CellShows(15, row + 3, row == 9 ? zq::tileEmpty : zq::tileGrey));
     }
-    EXPECT_EQ(zq::CurrentCell(4, 0), zq::bcAlfal);
-    EXPECT_EQ(zq::CurrentCell(9, 15), zq::bcEmpty);
+    EXPECT_EQ(document.CurrentCell(4, 0), zq::bcAlfal);
+    EXPECT_EQ(document.CurrentCell(9, 15), zq::bcEmpty);
 }
 
 } // namespace

@@ -15,51 +15,51 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
-        zq::LoadTiles();
+        LoadTiles();
     }
 
-    static void SetAllCells(zq::BrickCode code)
+    void SetAllCells(zq::BrickCode code)
     {
         for (int row = 0; row < zq::GridRows; ++row)
-            for (int column = 0; column < zq::GridColumns; ++column) zq::CurrentCell(row, column) = code;
+            for (int column = 0; column < zq::GridColumns; ++column) SetCell(row, column, code);
     }
 };
 
 TEST_F(PlayfieldTest, SurfaceIsNothingUntilTheFirstDrawingThenWhiteAndClipped)
 {
-    EXPECT_FALSE(zq::Playfield.IsDrawn());
-    zq::Playfield.DrawTile(440, 380, zq::tileGrey);
-    ASSERT_TRUE(zq::Playfield.IsDrawn());
-    const QImage& picture = zq::Playfield.Picture();
+    EXPECT_FALSE(Playfield.IsDrawn());
+    Playfield.DrawTile(440, 380, zq::tileGrey);
+    ASSERT_TRUE(Playfield.IsDrawn());
+    const QImage& picture = Playfield.Picture();
     EXPECT_EQ(picture.size(), QSize(448, 384));
     EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(picture.pixel(439, 379), qRgb(255, 255, 255));
-    EXPECT_EQ(picture.copy(440, 380, 8, 4), zq::Tiles[zq::tileGrey].copy(0, 0, 8, 4));
+    EXPECT_EQ(picture.copy(440, 380, 8, 4), Tiles[zq::tileGrey].copy(0, 0, 8, 4));
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0], QRect(440, 380, 8, 4));
 
-    zq::Playfield.DrawTile(0, 384, zq::tileGrey);   // wholly outside: no mark, nothing to repaint
+    Playfield.DrawTile(0, 384, zq::tileGrey);   // wholly outside: no mark, nothing to repaint
     EXPECT_EQ(drawn.size(), 1u);
 
-    zq::Playfield.Clear();
-    EXPECT_FALSE(zq::Playfield.IsDrawn());
+    Playfield.Clear();
+    EXPECT_FALSE(Playfield.IsDrawn());
 }
 
 TEST_F(PlayfieldTest, TilesAreCopiedOpaque)
 {
     QImage seeThrough(zq::TileWidth, zq::TileHeight, QImage::Format_ARGB32);
     seeThrough.fill(qRgba(0, 0, 0, 0));
-    zq::Tiles[zq::tileEmpty] = seeThrough;
-    zq::Playfield.DrawTile(28, 16, zq::tileGrey);
-    zq::Playfield.DrawTile(28, 16, zq::tileEmpty);
-    EXPECT_EQ(qAlpha(zq::Playfield.Picture().pixel(30, 20)), 255);
-    EXPECT_EQ(zq::Playfield.Picture().pixel(30, 20) & 0xFFFFFF, 0u);
+    Tiles[zq::tileEmpty] = seeThrough;
+    Playfield.DrawTile(28, 16, zq::tileGrey);
+    Playfield.DrawTile(28, 16, zq::tileEmpty);
+    EXPECT_EQ(qAlpha(Playfield.Picture().pixel(30, 20)), 255);
+    EXPECT_EQ(Playfield.Picture().pixel(30, 20) & 0xFFFFFF, 0u);
 }
 
 TEST_F(PlayfieldTest, FrameIsWallsAlongTheTopAndSidesAndEmptyElsewhere)
 {
-    zq::CurrentCell(5, 5) = zq::bcGrey;   // the frame never shows the level
-    zq::DrawFrame();
+    SetCell(5, 5, zq::bcGrey);   // the frame never shows the level
+    DrawFrame();
     for (int row = 0; row < zq::ScreenRows; ++row) {
         for (int column = 0; column < zq::ScreenColumns; ++column) {
             const bool wall = row == 0 || column == 0 || column == 15;
@@ -70,8 +70,8 @@ TEST_F(PlayfieldTest, FrameIsWallsAlongTheTopAndSidesAndEmptyElsewhere)
 
 TEST_F(PlayfieldTest, EmptyOuterCellsOpenGapsInTheSideWalls)
 {
-    zq::DrawFrame();
-    zq::DrawLevel();
+    DrawFrame();
+    DrawLevel();
     for (int row = 0; row < zq::ScreenRows; ++row) {
         const bool level = row >= 3 && row <= 18;
         for (int column : {0, 15}) EXPECT_TRUE(CellShows(column, row, level ? zq::tileEmpty : zq::tileGrey));
@@ -95,14 +95,14 @@ TEST_F(PlayfieldTest, EachCellShowsItsBrickAndColouredBricksFollowTheirRowsBand)
     for (const auto& c : cases) EXPECT_EQ(zq::TileForCell(c.code, c.row), c.tile) << int(c.code) << " row " << c.row;
 
     SetAllCells(zq::bcColoured);
-    zq::CurrentCell(6, 0) = zq::bcGrey;
-    zq::CurrentCell(9, 0) = zq::bcAlfal;
-    zq::CurrentCell(2, 15) = zq::bcEmpty;
-    zq::DrawFrame();
-    zq::DrawLevel();
+    SetCell(6, 0, zq::bcGrey);
+    SetCell(9, 0, zq::bcAlfal);
+    SetCell(2, 15, zq::bcEmpty);
+    DrawFrame();
+    DrawLevel();
     for (int row = 0; row < zq::GridRows; ++row) {
         for (int column = 0; column < zq::GridColumns; ++column)
-            EXPECT_TRUE(CellShows(column, row + 3, zq::TileForCell(zq::CurrentCell(row, column), row)));
+            EXPECT_TRUE(CellShows(column, row + 3, zq::TileForCell(document.CurrentCell(row, column), row)));
     }
     // A grey brick in the wall column looks like the wall above it.
     EXPECT_EQ(Cell(0, 9), Cell(0, 2));
@@ -116,38 +116,38 @@ TEST_F(PlayfieldTest, EachCellShowsItsBrickAndColouredBricksFollowTheirRowsBand)
 
 TEST_F(PlayfieldTest, DrawingAnotherLevelLeavesNothingOfThePreviousOne)
 {
-    zq::DrawFrame();
+    DrawFrame();
     SetAllCells(zq::bcAlfal);
-    zq::DrawLevel();
-    zq::CurrentLevel = 2;
-    zq::DrawLevel();
-    const QImage afterSecondLevel = zq::Playfield.Picture();
+    DrawLevel();
+    document.SetCurrentLevel(2);
+    DrawLevel();
+    const QImage afterSecondLevel = Playfield.Picture();
 
-    zq::Playfield.Clear();
-    zq::DrawFrame();
-    zq::DrawLevel();
-    EXPECT_EQ(afterSecondLevel, zq::Playfield.Picture());
+    Playfield.Clear();
+    DrawFrame();
+    DrawLevel();
+    EXPECT_EQ(afterSecondLevel, Playfield.Picture());
 }
 
 TEST_F(PlayfieldTest, LargerTilesSpillRightAndDownUnderTheCellsDrawnLater)
 {
     const QRgb magenta = qRgb(255, 0, 255);
     const QRgb cyan = qRgb(0, 255, 255);
-    zq::Tiles[zq::tileAlfal] = Plain(40, 40, magenta);
-    zq::Tiles[zq::tileGrey] = Plain(40, 20, cyan);
-    zq::DrawFrame();
+    Tiles[zq::tileAlfal] = Plain(40, 40, magenta);
+    Tiles[zq::tileGrey] = Plain(40, 20, cyan);
+    DrawFrame();
     // Grid (row 14, column 5) and (row 15, column 4) both spill into screen row 19, where no later cell
     // covers them; they overlap at x 140 to 151, y 304 to 307. Columns are drawn one after another, so
     // column 5's tile lies on top there.
-    zq::CurrentCell(14, 5) = zq::bcAlfal;
-    zq::CurrentCell(15, 4) = zq::bcGrey;
-    zq::CurrentCell(3, 8) = zq::bcAlfal;
-    zq::DrawLevel();
-    const QImage& picture = zq::Playfield.Picture();
+    SetCell(14, 5, zq::bcAlfal);
+    SetCell(15, 4, zq::bcGrey);
+    SetCell(3, 8, zq::bcAlfal);
+    DrawLevel();
+    const QImage& picture = Playfield.Picture();
     EXPECT_EQ(picture.pixel(145, 305), magenta);
     EXPECT_EQ(picture.pixel(120, 305), cyan);
     EXPECT_EQ(picture.pixel(170, 310), magenta);
-    EXPECT_EQ(picture.pixel(145, 312), zq::Tiles[zq::tileEmpty].pixel(145 - 140, 312 - 304));
+    EXPECT_EQ(picture.pixel(145, 312), Tiles[zq::tileEmpty].pixel(145 - 140, 312 - 304));
     // Inside the grid the cells drawn later cover the spill: right of and below (row 3, column 8).
     EXPECT_TRUE(CellShows(8, 6, zq::tileAlfal));
     EXPECT_TRUE(CellShows(9, 6, zq::tileEmpty));

@@ -127,6 +127,35 @@ TEST(DecodeBitmap, ReadsWellFormedBitmapsOfEveryLayoutUsed)
     }
 }
 
+// A run of literal pixels is padded to an even number of bytes; the padding byte is no command. Read as
+// one, it would end the first line early and leave the second one cut short.
+TEST(DecodeBitmap, OddLiteralRunsAreFollowedByTheirPaddingByte)
+{
+    const struct {
+        const char* name;
+        std::uint16_t bitCount;
+        std::uint32_t compression;
+        int width;
+        const char* pixels;   // literal bottom row (white, black, white, ...), end of line, top row white
+    } cases[] = {
+        {"8-bit, three pixels", 8, 1, 3, "0003" "010001" "00" "0000" "0301" "0001"},
+        {"4-bit, five pixels", 4, 2, 5, "0005" "101010" "00" "0000" "0511" "0001"},
+    };
+    for (const auto& c : cases) {
+        BitmapHeader rle;
+        rle.width = c.width;
+        rle.bitCount = c.bitCount;
+        rle.compression = c.compression;
+        const QByteArray bitmap = MakeBitmap(rle, BlackWhite, QByteArray::fromHex(c.pixels));
+        ASSERT_EQ(FailureOf(bitmap), "") << c.name;
+        const QImage image = zq::DecodeBitmap(bitmap);
+        ASSERT_EQ(image.size(), QSize(c.width, 2)) << c.name;
+        EXPECT_EQ(image.pixel(0, 1), qRgb(255, 255, 255)) << c.name;
+        EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0)) << c.name;
+        EXPECT_EQ(image.pixel(c.width - 1, 0), qRgb(255, 255, 255)) << c.name;
+    }
+}
+
 TEST(DecodeBitmap, TellsANonBitmapFromOneThatEndsTooEarly)
 {
     BitmapHeader zeroWidth;
@@ -219,11 +248,33 @@ protected:
 
 TEST_F(LoadTilesTest, LoadsTheSevenShippedTiles)
 {
-    zq::LoadTiles();
+    LoadTiles();
     for (int index = 0; index < zq::TileCount; ++index) {
-        EXPECT_EQ(zq::Tiles[index].size(), QSize(28, 16)) << index;
-        EXPECT_EQ(zq::Tiles[index], ShippedTile(index)) << index;
-        EXPECT_NE(zq::Tiles[index], Blank()) << index;
+        EXPECT_EQ(Tiles[index].size(), QSize(28, 16)) << index;
+        EXPECT_EQ(Tiles[index], ShippedTile(index)) << index;
+        EXPECT_NE(Tiles[index], Blank()) << index;
+    }
+}
+
+// The tiles come from the folder given, whatever the working directory; a failure names the file as
+// the folder holds it.
+TEST_F(LoadTilesTest, TilesComeFromTheFolderGivenNotTheWorkingDirectory)
+{
+    ASSERT_TRUE(QDir().mkdir("other"));
+    for (const char* name : zq::TileFileNames)
+        ASSERT_TRUE(QFile::copy(name, QString("other/") + name)) << name;
+    ASSERT_TRUE(Plain(28, 16, qRgb(0, 128, 255)).save("other/KEK.BMP", "BMP"));
+
+    zq::LoadTiles(Tiles, WorkFile("other"));
+    EXPECT_EQ(Tiles[zq::tileBlue].pixel(0, 0), qRgb(0, 128, 255));
+    EXPECT_EQ(Tiles[zq::tileAlfal], ShippedTile(zq::tileAlfal));
+
+    ASSERT_TRUE(QFile::remove("other/ALFAL.BMP"));
+    try {
+        zq::LoadTiles(Tiles, WorkFile("other"));
+        ADD_FAILURE() << "no failure";
+    } catch (const zq::Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Cannot open file ALFAL.BMP");
     }
 }
 
@@ -254,13 +305,13 @@ TEST_F(LoadTilesTest, AFailingFileStopsTheLoadingThereAndLeavesTheRestBlank)
         }
 
         try {
-            zq::LoadTiles();
+            LoadTiles();
             ADD_FAILURE() << "no failure";
         } catch (const zq::Failure& failure) {
             EXPECT_EQ(failure.what(), c.failure);
         }
         for (int index = 0; index < zq::TileCount; ++index)
-            EXPECT_EQ(zq::Tiles[index], index < c.spoiled ? ShippedTile(index) : Blank()) << "tile " << index;
+            EXPECT_EQ(Tiles[index], index < c.spoiled ? ShippedTile(index) : Blank()) << "tile " << index;
 
         QDir().rmdir(name);
         QFile::remove(name);
@@ -274,10 +325,10 @@ TEST_F(LoadTilesTest, ATileKeepsTheSizeOfItsFile)
 {
     ASSERT_TRUE(QFile::remove("KEK.BMP"));
     ASSERT_TRUE(Plain(40, 20, qRgb(0, 128, 255)).save("KEK.BMP", "BMP"));
-    zq::LoadTiles();
-    EXPECT_EQ(zq::Tiles[zq::tileBlue].size(), QSize(40, 20));
-    EXPECT_EQ(zq::Tiles[zq::tileBlue].pixel(39, 19), qRgb(0, 128, 255));
-    EXPECT_EQ(zq::Tiles[zq::tileAlfal], ShippedTile(zq::tileAlfal));
+    LoadTiles();
+    EXPECT_EQ(Tiles[zq::tileBlue].size(), QSize(40, 20));
+    EXPECT_EQ(Tiles[zq::tileBlue].pixel(39, 19), qRgb(0, 128, 255));
+    EXPECT_EQ(Tiles[zq::tileAlfal], ShippedTile(zq::tileAlfal));
 }
 
 TEST_F(LoadTilesTest, TheOpenFailureNamesTheFileExactlyAsOpened)

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelSet.h"
+#include "level/LevelDocument.h"
 #include "view/Playfield.h"
+#include "view/PlayfieldView.h"
 #include "view/Tiles.h"
 
 namespace zq::testing {
 
-// Runs each case in a fresh temporary working directory holding copies of the shipped tiles, with the
-// level state, the tiles and the playfield back at their start.
+// Runs each case in a fresh temporary working directory holding copies of the shipped tiles, with a
+// fresh document, a playfield that follows it and tiles not loaded yet.
 class ViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -28,35 +29,38 @@ protected:
             ASSERT_TRUE(QFile::copy(QString(ZQ_DATA_DIR "/") + name, workDir_.filePath(name))) << name;
         }
         ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
-        ResetLevelState();
-        for (QImage& tile : Tiles) tile = QImage();
-        Playfield.Clear();
         Playfield.changed = [this](const QRect& area) { drawn.push_back(area); };
     }
 
-    void TearDown() override
-    {
-        Playfield.changed = nullptr;
-        Playfield.Clear();
-        QDir::setCurrent(previousDir_);
-    }
+    void TearDown() override { QDir::setCurrent(previousDir_); }
 
     QString WorkFile(const QString& name) const { return workDir_.filePath(name); }
 
+    // The tiles of the working folder; the frame and the document's current level on the playfield.
+    void LoadTiles() { zq::LoadTiles(Tiles, workDir_.path()); }
+    void DrawFrame() { zq::DrawFrame(Playfield); }
+    void DrawLevel() { zq::DrawLevel(Playfield, document); }
+    // Sets a cell of the current level (the playfield follows).
+    void SetCell(int row, int column, BrickCode code) { document.SetCell(document.CurrentLevel(), row, column, code); }
+
     // The picture of screen cell (column, row), the size of a cell.
-    static QImage Cell(int column, int row)
+    QImage Cell(int column, int row) const
     {
         return Playfield.Picture().copy(column * TileWidth, row * TileHeight, TileWidth, TileHeight);
     }
 
     // Whether screen cell (column, row) shows the top-left cell-sized part of a tile.
-    static ::testing::AssertionResult CellShows(int column, int row, int tile)
+    ::testing::AssertionResult CellShows(int column, int row, int tile) const
     {
         const QImage expected = Tiles[tile].copy(0, 0, TileWidth, TileHeight);
         if (Cell(column, row) == expected) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "screen cell (" << column << ", " << row << ") does not show tile " << tile;
     }
 
+    TileSet Tiles;
+    PlayfieldSurface Playfield{Tiles};
+    LevelDocument document;
+    PlayfieldView view{document, Playfield};
     std::vector<QRect> drawn;   // the areas the surface reported as changed
 
 private:

@@ -17,10 +17,10 @@ struct LevelSnapshot {
     std::uint8_t objectType = 0;
     std::uint8_t shotCount = 0;
 
-    // The level as Levels holds it now.
-    static LevelSnapshot Take(int level);
-    // Puts the snapshot back into Levels.
-    void Restore() const;
+    // The level as levels holds it.
+    static LevelSnapshot Take(const LevelSet& levels, int level);
+    // Puts the snapshot back into levels.
+    void Restore(LevelSet& levels) const;
 
     bool operator==(const LevelSnapshot&) const = default;
 };

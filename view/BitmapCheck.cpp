@@ -1,4 +1,4 @@
-#include "view/BitmapDecoding.h"
+#include "view/BitmapCheck.h"
 
 #include <cstdint>
 

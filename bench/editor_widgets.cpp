@@ -1,0 +1,137 @@
+// The editor's widgets and nothing else: the main window with its menus, the playfield's place and the
+// level panel, in their stored places, captions and fonts, and the help window built hidden with an
+// empty text view; shown maximized like the editor. No tiles, no game file, no help text, no font
+// fitting, no handlers. bench/startup.sh measures the editor against it: what the editor takes beyond
+// this is the work of its start-up.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+
+namespace {
+
+QFont WindowFont()
+{
+    QFont font;
+    font.setPixelSize(11);
+    return font;
+}
+
+void AddLabel(QWidget* client, const char* caption, QRect place)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), client);
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(13);
+    label->setFont(font);
+    label->setGeometry(place);
+}
+
+void AddBox(QWidget* client, const QStringList& items, QRect place)
+{
+    auto* box = new QComboBox(client);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setGeometry(place);
+}
+
+void AddButton(QWidget* client, const char* caption, QRect place)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), client);
+    button->setAutoDefault(false);
+    button->setGeometry(place);
+}
+
+void AddMenus(QMainWindow& window)
+{
+    QMenuBar* bar = window.menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open"));
+    file->addAction(QStringLiteral("&Save"));
+    file->addAction(QStringLiteral("Save as ..."));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Exit"));
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(QStringLiteral("&Undo"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    edit->addAction(QStringLiteral("&Redo"))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Help"));
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About"));
+}
+
+QWidget* Panel()
+{
+    auto* client = new QWidget;
+    client->setFixedSize(606, 384);
+    auto* playfield = new QWidget(client);
+    playfield->setFixedSize(448, 384);
+    AddLabel(client, "Level number & name :", {448, 0, 158, 16});
+    (new QLineEdit(QStringLiteral("1"), client))->setGeometry(448, 16, 37, 21);
+    auto* name = new QLineEdit(client);
+    name->setGeometry(488, 16, 49, 21);
+    name->setMaxLength(5);
+    name->setEnabled(false);
+    AddLabel(client, "Type of bonus :", {448, 40, 108, 16});
+    AddBox(client, {"Not a BONUS level", "How many bounces", "Clear up bricks", "Break thru wall"}, {448, 56, 145, 21});
+    AddLabel(client, "Type of object :", {448, 84, 109, 16});
+    AddBox(client, {"Disk", "Circle", "Triangle", "None"}, {448, 100, 145, 21});
+    AddLabel(client, "How many shot :", {448, 124, 113, 16});
+    AddBox(client, {"1 X", "2 X", "3 X", "4 X"}, {448, 140, 145, 21});
+    AddButton(client, "F&irst level", {448, 164, 80, 25});
+    AddButton(client, "&Previous level", {448, 192, 80, 25});
+    AddButton(client, "&Next level", {448, 220, 80, 25});
+    AddButton(client, "&Last level", {448, 248, 80, 25});
+    AddButton(client, "&Change the name", {448, 276, 109, 25});
+    AddButton(client, "Fill", {448, 304, 75, 25});
+    AddButton(client, "Empty", {448, 332, 75, 25});
+    (new QCheckBox(QStringLiteral("Unlimited live."), client))->setGeometry(448, 360, 97, 17);
+    return client;
+}
+
+void AddHelpWindow(QWidget* parent)
+{
+    auto* help = new QDialog(parent);
+    help->setWindowTitle(QStringLiteral("Help"));
+    help->setFont(WindowFont());
+    auto* view = new QTextEdit(help);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QTextEdit::NoWrap);
+    view->setGeometry(0, 0, 427, 269);
+    auto* back = new QPushButton(QStringLiteral("&Back to the editor"), help);
+    back->setGeometry(72, 272, 305, 25);
+    help->move(127, 108);
+    help->resize(427, 304);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Editor widgets"));
+    AddMenus(window);
+    auto* area = new QScrollArea(&window);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(Panel());
+    window.setCentralWidget(area);
+    window.setFont(WindowFont());
+    window.move(46, 47);
+    window.resize(640, 480);
+    AddHelpWindow(&window);
+    window.showMaximized();
+    window.activateWindow();
+    return application.exec();
+}

@@ -1,0 +1,10 @@
+#include "cli/FileSteps.h"
+
+namespace zq::cli {
+
+DecodedProgram ReadGame(const std::string& game, FileAccess access)
+{
+    return ForFile(game, [&] { return DecodeProgram(ReadWholeFile(game, access)); });
+}
+
+} // namespace zq::cli

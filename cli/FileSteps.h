@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/GameFile.h"
+#include "level/ProgramFile.h"
+
+namespace zq::cli {
+
+// Runs one step on a file and tells its failure with the file's name.
+template <typename Step>
+auto ForFile(const std::string& name, Step step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const Failure& failure) {
+        throw CommandFailure(name + ": " + failure.what());
+    }
+}
+
+// Reads and decodes a game file; failures are told with its name.
+DecodedProgram ReadGame(const std::string& game, FileAccess access);
+
+} // namespace zq::cli

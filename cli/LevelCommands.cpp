@@ -1,0 +1,59 @@
+#include "cli/LevelCommands.h"
+
+#include <algorithm>
+
+#include "cli/FileSteps.h"
+#include "level/LevelBytes.h"
+#include "level/LevelOperations.h"
+
+namespace zq::cli {
+namespace {
+
+// A game file as read, so that only the levels a command changes are written anew.
+struct GameBytes {
+    std::vector<std::uint8_t> bytes;
+    LevelSet levels;
+};
+
+// Read for writing back: opened the way the editor's load opens a file, so that a game that may not be
+// written is refused before anything else happens.
+GameBytes ReadGameForUpdate(const std::string& game)
+{
+    GameBytes read;
+    read.bytes = ForFile(game, [&] { return ReadWholeFile(game, FileAccess::ForUpdate); });
+    read.levels = ForFile(game, [&] { return DecodeProgram(read.bytes).levels; });
+    return read;
+}
+
+// Writes levels first to last back into the game with the safe save; every other byte, the lives patch
+// and the bytes past the level area included, stays as it was. When the levels are as they were, the
+// file is left alone.
+void WriteLevels(const std::string& game, GameBytes& read, const LevelSet& levels, int first, int last)
+{
+    if (levels == read.levels)
+        return;
+    PutLevelBytes(read.bytes, levels, first, last);
+    ForFile(game, [&] { WriteWholeFile(game, read.bytes); });
+}
+
+} // namespace
+
+void CopyLevelCommand(const Command& command)
+{
+    const LevelSet source = ReadGame(command.game, FileAccess::ReadOnly).levels;
+    GameBytes target = ReadGameForUpdate(command.secondGame);
+    LevelSet levels = target.levels;
+    CopyLevel(source, command.level, levels, command.secondLevel);
+    WriteLevels(command.secondGame, target, levels, command.secondLevel, command.secondLevel);
+}
+
+void MoveLevelCommand(const Command& command)
+{
+    GameBytes game = ReadGameForUpdate(command.game);
+    LevelSet levels = game.levels;
+    MoveLevel(levels, command.level, command.secondLevel);
+    WriteLevels(command.game, game, levels, std::min(command.level, command.secondLevel),
+                std::max(command.level, command.secondLevel));
+}
+
+} // namespace zq::cli

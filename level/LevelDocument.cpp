@@ -1,0 +1,114 @@
+#include "level/LevelDocument.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zq {
+
+namespace {
+
+// The table entry of an attribute of a level, of a level set or of a constant one.
+template <typename Levels>
+auto& AttributeOf(Levels& levels, int level, LevelAttribute attribute)
+{
+    switch (attribute) {
+    case LevelAttribute::BonusType: return levels.BonusTypes[level - 1];
+    case LevelAttribute::ObjectType: return levels.ObjectTypes[level - 1];
+    case LevelAttribute::ShotCount: break;
+    }
+    return levels.ShotCounts[level - 1];
+}
+
+} // namespace
+
+template <typename Call>
+void LevelDocument::Announce(Call call)
+{
+    // A listener may remove itself while it is told.
+    const std::vector<LevelDocumentListener*> listeners = listeners_;
+    for (LevelDocumentListener* listener : listeners)
+        call(*listener);
+}
+
+BrickCode LevelDocument::CurrentCell(int row, int column) const
+{
+    return levels_.LevelGrids[CellIndex(currentLevel_, row, column)];
+}
+
+std::uint8_t LevelDocument::Attribute(int level, LevelAttribute attribute) const
+{
+    return AttributeOf(levels_, level, attribute);
+}
+
+void LevelDocument::ReplaceLevelSet(LevelSet levels, bool unlimitedLives, std::string fileName)
+{
+    levels_ = std::move(levels);
+    unlimitedLives_ = unlimitedLives;
+    currentFileName_ = std::move(fileName);
+    currentLevel_ = 1;
+    Announce([](LevelDocumentListener& listener) { listener.UnlimitedLivesChanged(); });
+    Announce([](LevelDocumentListener& listener) { listener.FileNameChanged(); });
+    Announce([](LevelDocumentListener& listener) { listener.LevelSetReplaced(); });
+}
+
+void LevelDocument::SetCurrentLevel(int level)
+{
+    currentLevel_ = level;
+    Announce([](LevelDocumentListener& listener) { listener.CurrentLevelChanged(); });
+}
+
+void LevelDocument::SetCell(int level, int row, int column, BrickCode code)
+{
+    levels_.LevelGrids[CellIndex(level, row, column)] = code;
+    Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, CellRegion::Cell(row, column)); });
+}
+
+void LevelDocument::FillCells(int level, const CellRegion& region, BrickCode code)
+{
+    for (int row = region.top; row <= region.bottom; ++row) {
+        for (int column = region.left; column <= region.right; ++column)
+            levels_.LevelGrids[CellIndex(level, row, column)] = code;
+    }
+    Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, region); });
+}
+
+void LevelDocument::SetLevelName(int level, std::string name)
+{
+    levels_.LevelNames[level - 1] = std::move(name);
+    Announce([&](LevelDocumentListener& listener) { listener.LevelNameChanged(level); });
+}
+
+void LevelDocument::SetAttribute(int level, LevelAttribute attribute, std::uint8_t value)
+{
+    AttributeOf(levels_, level, attribute) = value;
+    Announce([&](LevelDocumentListener& listener) { listener.LevelAttributeChanged(level, attribute); });
+}
+
+void LevelDocument::RestoreLevel(const LevelSnapshot& snapshot)
+{
+    snapshot.Restore(levels_);
+    const int level = snapshot.level;
+    Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, CellRegion::WholeLevel()); });
+    Announce([&](LevelDocumentListener& listener) { listener.LevelNameChanged(level); });
+    for (const LevelAttribute attribute :
+         {LevelAttribute::BonusType, LevelAttribute::ObjectType, LevelAttribute::ShotCount})
+        Announce([&](LevelDocumentListener& listener) { listener.LevelAttributeChanged(level, attribute); });
+}
+
+void LevelDocument::SetUnlimitedLives(bool on)
+{
+    unlimitedLives_ = on;
+    Announce([](LevelDocumentListener& listener) { listener.UnlimitedLivesChanged(); });
+}
+
+void LevelDocument::AddListener(LevelDocumentListener* listener)
+{
+    listeners_.push_back(listener);
+}
+
+void LevelDocument::RemoveListener(LevelDocumentListener* listener)
+{
+    std::erase(listeners_, listener);
+}
+
+} // namespace zq

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "level/AttributeItems.h"
+#include "level/BrickCode.h"
+#include "level/LevelSet.h"
+#include "level/LevelSnapshot.h"
+
+namespace zq {
+
+// A rectangle of grid cells of one level, from (top, left) to (bottom, right), both corners included.
+struct CellRegion {
+    int top = 0;
+    int left = 0;
+    int bottom = GridRows - 1;
+    int right = GridColumns - 1;
+
+    static constexpr CellRegion Cell(int row, int column) { return {row, column, row, column}; }
+    static constexpr CellRegion WholeLevel() { return {}; }
+    constexpr bool IsSingleCell() const { return top == bottom && left == right; }
+    bool operator==(const CellRegion&) const = default;
+};
+
+// What a document announces, one call a kind of change, made after the document has changed. A view
+// overrides the calls it follows; the others do nothing.
+class LevelDocumentListener {
+public:
+    virtual ~LevelDocumentListener() = default;
+    // Cells of a level were set, also to the codes they held already (a view draws them again).
+    virtual void CellsChanged(int /*level*/, const CellRegion& /*region*/) {}
+    virtual void LevelNameChanged(int /*level*/) {}
+    virtual void LevelAttributeChanged(int /*level*/, LevelAttribute /*attribute*/) {}
+    // A load put in a whole new level set; the current level is 1 again. Only the lives flag and the
+    // file name are announced before it, each by itself.
+    virtual void LevelSetReplaced() {}
+    // A level was made the current one, also when it was already: it is to be shown anew.
+    virtual void CurrentLevelChanged() {}
+    virtual void FileNameChanged() {}
+    virtual void UnlimitedLivesChanged() {}
+};
+
+// The document the editor shows and edits: the level set of the game file loaded last, the level shown
+// (CurrentLevel), the file's name (CurrentFileName) and the unlimited-lives flag. It changes only through
+// the calls below, and each of them announces the change to every listener.
+class LevelDocument {
+public:
+    const LevelSet& Levels() const { return levels_; }
+    int CurrentLevel() const { return currentLevel_; }           // 1 to 32
+    const std::string& CurrentFileName() const { return currentFileName_; }   // empty until a load
+    bool UnlimitedLives() const { return unlimitedLives_; }
+
+    BrickCode CurrentCell(int row, int column) const;
+    // The stored value of an attribute of a level (1 to 32).
+    std::uint8_t Attribute(int level, LevelAttribute attribute) const;
+
+    // A successful load: the set, the lives flag and the name it was loaded under; level 1 current.
+    void ReplaceLevelSet(LevelSet levels, bool unlimitedLives, std::string fileName);
+    void SetCurrentLevel(int level);
+    void SetCell(int level, int row, int column, BrickCode code);
+    void FillCells(int level, const CellRegion& region, BrickCode code);
+    void SetLevelName(int level, std::string name);
+    void SetAttribute(int level, LevelAttribute attribute, std::uint8_t value);
+    // Puts a level back as a snapshot holds it: its cells, its name and its attributes.
+    void RestoreLevel(const LevelSnapshot& snapshot);
+    void SetUnlimitedLives(bool on);
+
+    // A listener stays registered until it is removed; it must be removed before it is destroyed.
+    void AddListener(LevelDocumentListener* listener);
+    void RemoveListener(LevelDocumentListener* listener);
+
+private:
+    template <typename Call>
+    void Announce(Call call);
+
+    LevelSet levels_;
+    int currentLevel_ = 1;
+    std::string currentFileName_;
+    bool unlimitedLives_ = false;
+    std::vector<LevelDocumentListener*> listeners_;
+};
+
+} // namespace zq

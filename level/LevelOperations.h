@@ -1,0 +1,18 @@
+#pragma once
+#include "level/LevelSet.h"
+
+namespace zq {
+
+// Operations on whole levels. Grid columns 0 and 15 of a level lie under the side walls and belong to
+// its place in the set: like painting, fill and empty, these operations never change them. A level's
+// name and its three attributes travel with its bricks, values that name no item included.
+
+// Puts level `from` of source (1 to 32) over level `to` of target: its name, its attributes and the
+// bricks of grid columns 1 to 14. source and target may be the same set.
+void CopyLevel(const LevelSet& source, int from, LevelSet& target, int to);
+
+// Moves level `from` to place `to`, as an item is moved in a list: the levels in between shift by one
+// place towards `from`.
+void MoveLevel(LevelSet& levels, int from, int to);
+
+} // namespace zq

@@ -1,0 +1,68 @@
+// How the window follows its document: the caption shows the file name (or that none is loaded), the
+// check box the lives flag, and the panel and the playfield the CurrentLevel (the playfield's cells
+// follow by themselves, see PlayfieldView).
+#include "ui/Editor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+namespace zq {
+
+namespace {
+
+const char* const ProgramCaption = "Zelmo Quab leveleditor : ";
+
+} // namespace
+
+void TForm1::FollowDocument()
+{
+    DocumentSignals* const document = &documentSignals_;
+    connect(document, &DocumentSignals::unlimitedLivesChanged, this,
+            [this] { cbOrokElet->setChecked(document_.UnlimitedLives()); });
+    connect(document, &DocumentSignals::fileNameChanged, this,
+            [this] {
+                const std::string& name = document_.CurrentFileName();
+                SetCaption(name.empty() ? std::string(NoProgramCaption) : ProgramCaption + name);
+            });
+    // A load ends by showing level 1 on a fresh frame.
+    connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
+        ShowLevel();
+        DrawFrame();
+        DrawLevel();
+    });
+    connect(document, &DocumentSignals::currentLevelChanged, this, &TForm1::ShowLevel);
+    connect(document, &DocumentSignals::levelNameChanged, this, [this](int level) {
+        if (level == document_.CurrentLevel())
+            ShowStoredLevelName();
+    });
+    connect(document, &DocumentSignals::levelAttributeChanged, this, [this](int level, LevelAttribute attribute) {
+        if (level == document_.CurrentLevel())
+            ShowStoredAttribute(attribute);
+    });
+}
+
+void TForm1::SetCaption(const std::string& caption)
+{
+    SetShownCaption(QFile::decodeName(QByteArray::fromStdString(caption)));
+}
+
+// The name edit is left as it is when it shows the stored name already, as it does after the name typed
+// into it was stored.
+void TForm1::ShowStoredLevelName()
+{
+    const std::string& stored = document_.Levels().LevelNames[document_.CurrentLevel() - 1];
+    if (StoredLevelName(TypedLevelName()) != StoredLevelName(stored))
+        eLevelName->setText(QString::fromLatin1(stored));
+}
+
+// A box is left as it is when it shows the stored value's item already, as it does after a pick.
+void TForm1::ShowStoredAttribute(LevelAttribute attribute)
+{
+    QComboBox* const box = AttributeBoxOf(attribute);
+    if (BoxHoldsTyping(box, StoredItemIndex(attribute)))
+        ShowItemText(box, StoredItemIndex(attribute));
+}
+
+} // namespace zq
