@@ -20,6 +20,10 @@ inline constexpr std::size_t ShotCountOffset = 10593;  // 32 bytes
 inline constexpr std::size_t NameOffset = 10689;       // 160 bytes, grouped by character position
 inline constexpr std::size_t NameBytes = 160;
 
+// The largest game file a load reads: a Commodore 64 program is at most 64 KiB of memory after its
+// two-byte load address. The bytes beyond the first 12,288, which a save keeps, lie within it.
+inline constexpr std::size_t MaxProgramFileBytes = 65536 + 2;
+
 // A game file's content in the editor's terms.
 struct DecodedProgram {
     LevelSet levels;
@@ -38,7 +42,8 @@ std::vector<std::uint8_t> EncodeProgram(const LevelSet& levels, bool unlimitedLi
 std::string SaveTargetName(const std::string& name);
 
 // Reads the game file named exactly name (no extension is added) into Levels. The whole file is read
-// and decoded first, so a failure changes nothing. On success CurrentFileName := name, then the window
+// and decoded first, so a failure changes nothing; a file longer than MaxProgramFileBytes fails with
+// "File too large", a device or pipe with "Not a regular file". On success CurrentFileName := name, then the window
 // gets the lives flag and the caption "Zelmo Quab leveleditor : " + name, CurrentLevel := 1, and the
 // window runs ShowLevel, DrawFrame and DrawLevel, in this order.
 void LoadProgramFile(const std::string& name);

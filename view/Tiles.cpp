@@ -3,8 +3,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <optional>
 
-#include "platform/Failure.h"
+#include "platform/BinaryFile.h"
 #include "view/BitmapDecoding.h"
 
 namespace zq {
@@ -17,8 +18,9 @@ std::array<QImage, TileCount> Tiles;
 
 namespace {
 
-// No bitmap within MaxBitmapSide comes near this; a larger file is not read into memory.
-constexpr qint64 MaxBitmapFileBytes = 96 * 1024 * 1024;
+// A tile is 28 by 16 pixels, under 2 KB even at 32 bits a pixel; a megabyte leaves room for larger
+// pictures. A longer file is not read to its end.
+constexpr std::size_t MaxBitmapFileBytes = 1024 * 1024;
 
 QImage BlankTile()
 {
@@ -36,15 +38,32 @@ void LoadTiles()
         Tiles[index] = LoadBitmapFile(QString::fromLatin1(TileFileNames[index]));
 }
 
+BitmapFileFailure::BitmapFileFailure(const QString& fileName, const std::string& message)
+    : Failure(message), fileName_(fileName)
+{
+}
+
 QImage LoadBitmapFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot open file " + fileName.toStdString());
-    if (file.size() > MaxBitmapFileBytes) throw Failure("Bitmap image is not valid");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw Failure("Stream read error");
-    return DecodeBitmap(bytes);
+    // A device or a pipe is not opened: it might never end.
+    std::optional<BinaryFile> file;
+    try {
+        file.emplace(BinaryFile::OpenForReading(QFile::encodeName(fileName).toStdString()));
+    } catch (const InOutError&) {
+        throw BitmapFileFailure(fileName, "Cannot open file " + fileName.toStdString());
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = file->ReadToEnd(MaxBitmapFileBytes);
+    } catch (const InOutError& failure) {
+        throw BitmapFileFailure(fileName, failure.Code() == ioFileTooLarge ? "Bitmap image is not valid"
+                                                                           : "Stream read error");
+    }
+    try {
+        return DecodeBitmap(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    } catch (const Failure& failure) {
+        throw BitmapFileFailure(fileName, failure.what());
+    }
 }
 
 QImage DecodeBitmap(const QByteArray& bytes)

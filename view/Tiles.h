@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/Failure.h"
+
 namespace zq {
 
 inline constexpr int TileWidth = 28;
@@ -31,8 +33,20 @@ extern std::array<QImage, TileCount> Tiles;
 // failing and later ones stay blank, and the failure is raised.
 void LoadTiles();
 
-// Reads one Windows bitmap file. Fails with "Cannot open file <fileName>" when it cannot be opened,
-// "Bitmap image is not valid" when it is no bitmap, "Stream read error" when it ends too early.
+// A bitmap file that could not be loaded; the message is the one the editor shows, the file name
+// tells whoever needs to know which file failed.
+class BitmapFileFailure : public Failure {
+public:
+    BitmapFileFailure(const QString& fileName, const std::string& message);
+    const QString& FileName() const noexcept { return fileName_; }
+
+private:
+    QString fileName_;
+};
+
+// Reads one Windows bitmap file. Fails with "Cannot open file <fileName>" when it cannot be opened or
+// is no regular file (a device, a pipe), "Bitmap image is not valid" when it is no bitmap or larger
+// than any tile could be (1 MiB), "Stream read error" when it ends too early.
 QImage LoadBitmapFile(const QString& fileName);
 
 // Reads a Windows bitmap from memory, with the last two failures above.
