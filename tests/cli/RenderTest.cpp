@@ -81,11 +81,17 @@ TEST_F(ZqLevelsRenderTest, RenderUsesTheTilesOfTheFolderGiven)
     EXPECT_TRUE(rendered == EditorPicture(SampleGame(), 3, Path("tiles")));
     EXPECT_FALSE(rendered == EditorPicture(SampleGame(), 3, QStringLiteral(ZQ_DATA_DIR)));
 
-    // A missing tile fails as the editor's tile loading fails, and no picture is written.
+    // A missing or damaged tile fails as the editor's tile loading fails, named with its folder, and
+    // no picture is written.
     QFile::remove(Path("tiles/ALFAL.BMP"));
     const RunResult missing = Run({"render", "game.prg", "3", "--tiles", "tiles", "-o", "other.png"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "zq-levels: tiles: Cannot open file ALFAL.BMP\n");
+    EXPECT_EQ(missing.err, "zq-levels: tiles/ALFAL.BMP: Cannot open file ALFAL.BMP\n");
+    EXPECT_FALSE(QFileInfo::exists(Path("other.png")));
+    WriteText(Path("tiles/KEK.BMP"), "not a bitmap");
+    const RunResult damaged = Run({"render", "game.prg", "3", "--tiles", "tiles", "-o", "other.png"});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_EQ(damaged.err, "zq-levels: tiles/KEK.BMP: Bitmap image is not valid\n");
     EXPECT_FALSE(QFileInfo::exists(Path("other.png")));
 
     const RunResult noFolder = Run({"render", "game.prg", "3", "--tiles", "nowhere", "-o", "other.png"});
