@@ -248,7 +248,7 @@ void TForm1::ConnectHandlers()
 void TForm1::FormCreate()
 {
     // The document starts at level 1 with no file name.
-    LoadTiles(tiles_, QDir::currentPath());
+    LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
     LoadProgramFile(document_, DefaultProgramFile);
     StartNewHistory();
     DrawFrame();

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "EditorFixture.h"
@@ -221,6 +223,30 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndASaveElsewhereWritesTheConverte
     EXPECT_EQ(static_cast<std::uint8_t>(saved.at(ShotCountOffset)), 255);
     EXPECT_EQ(static_cast<std::uint8_t>(saved.at(ObjectTypeOffset)), 4);
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// A game file whose name is not UTF-8 is loaded and saved by the bytes of its name, and the caption
+// shows the name (with a replacement character for the byte that is no UTF-8). The file dialogs of the
+// toolkit cannot list such a name, so the load is called as a dialog's answer would call it.
+TEST_F(FileCommandsTest, AGameFileWhoseNameIsNotUtf8OpensAndSaves)
+{
+    Start();
+    const std::string name = QFile::encodeName(PathOf(QString())).toStdString() + "/caf\xe9.prg";
+    const QByteArray original = ReadFile(Zelmo);
+    {
+        std::ofstream out(name, std::ios::binary);
+        out.write(original.constData(), original.size());
+    }
+    LoadProgramFile(Document(), name);
+    EXPECT_TRUE(ShownCaption().endsWith(QStringLiteral("/caf\uFFFD.prg")));
+    PaintCell(13);
+    window->Save1->trigger();
+    std::ifstream in(name, std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const QByteArray savedBytes(saved.data(), static_cast<qsizetype>(saved.size()));
+    EXPECT_EQ(SavedCell(savedBytes, 1, 0, 13), PackedPair(bcColoured));
+    EXPECT_EQ(ReadFile(Zelmo), original);
+    EXPECT_EQ(Folder().count(QStringLiteral("caf\uFFFD.prg")), 0u);
 }
 
 } // namespace
