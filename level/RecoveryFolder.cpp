@@ -50,7 +50,7 @@ std::optional<RecoveryContent> ReadRecovery(const std::string& path)
         return std::nullopt;
     try {
         BinaryFile file = BinaryFile::OpenForReading(path);
-        const std::vector<std::uint8_t> bytes = file.ReadToEnd();
+        const std::vector<std::uint8_t> bytes = file.ReadToEnd(static_cast<std::size_t>(MaxRecoveryFileSize));
         file.Close();
         return DecodeRecovery(bytes);
     } catch (const InOutError&) {

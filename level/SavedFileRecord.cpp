@@ -18,7 +18,8 @@ std::optional<FileStamp> StampOf(const std::string& path)
 
 void SavedFileRecord::RecordLoad(const std::string& name, std::vector<std::uint8_t> bytes)
 {
-    stamp_ = StampOf(SaveTargetName(name));
+    target_ = SaveTargetName(name);
+    stamp_ = StampOf(target_);
     bytes_ = std::move(bytes);
 }
 
@@ -31,6 +32,7 @@ void SavedFileRecord::RecordSave(const std::string& currentName, const std::stri
     const auto current = StampOf(SaveTargetName(currentName));
     if (!saved || !current || !saved->SameFileAs(*current))
         return;
+    target_ = SaveTargetName(currentName);
     stamp_ = current;
     bytes_ = std::move(bytes);
 }
@@ -50,14 +52,15 @@ void SavedFileRecord::RecordSave(const std::string& currentName, const std::stri
 
 bool SavedFileRecord::ChangedOnDisk(const std::string& name) const
 {
-    if (!stamp_)
+    if (!stamp_ || SaveTargetName(name) != target_)
         return false;
-    const auto now = StampOf(SaveTargetName(name));
+    const auto now = StampOf(target_);
     return now && *now != *stamp_;
 }
 
-void SavedFileRecord::Restore(std::optional<FileStamp> stamp, std::vector<std::uint8_t> bytes)
+void SavedFileRecord::Restore(const std::string& name, std::optional<FileStamp> stamp, std::vector<std::uint8_t> bytes)
 {
+    target_ = SaveTargetName(name);
     stamp_ = stamp;
     bytes_ = std::move(bytes);
 }

@@ -37,7 +37,8 @@ public:
     // spelling of it), so that a Save as onto it counts as well; a save into another file is not.
     void RecordSave(const std::string& currentName, const std::string& savedName, std::vector<std::uint8_t> bytes);
     // Whether the file Save writes for name exists and is not what it was at the load or last save. A
-    // file that is gone, or that was never recorded, has nothing that a save would overwrite unseen.
+    // file that is gone, or that was never recorded (also one other than the file recorded last), has
+    // nothing that a save would overwrite unseen.
     bool ChangedOnDisk(const std::string& name) const;
 
     // The same for the levels as they are now: the bytes a load read (ProgramImage and ProgramTail), and
@@ -46,12 +47,13 @@ public:
     void RecordSave(const std::string& currentName, const std::string& savedName, const LevelSet& levels,
                     bool unlimitedLives);
 
-    // Puts back a record kept elsewhere (a recovered one).
-    void Restore(std::optional<FileStamp> stamp, std::vector<std::uint8_t> bytes);
+    // Puts back a record of name kept elsewhere (a recovered one).
+    void Restore(const std::string& name, std::optional<FileStamp> stamp, std::vector<std::uint8_t> bytes);
     const std::optional<FileStamp>& Stamp() const { return stamp_; }
     std::span<const std::uint8_t> Bytes() const { return bytes_; }
 
 private:
+    std::string target_;   // the file recorded: the save target of the name given
     std::optional<FileStamp> stamp_;
     std::vector<std::uint8_t> bytes_;
 };

@@ -190,7 +190,7 @@ void RecoveryKeeper::Restore(const RecoveryContent& content)
         LoadProgramBytes(document, fileName, content.fileBytes);
     window_.StartNewHistory();
     // Save compares the file with what the earlier run saw of it, so a change since is still asked about.
-    window_.savedFile.Restore(content.fileStamp, content.fileBytes);
+    window_.savedFile.Restore(fileName, content.fileStamp, content.fileBytes);
 
     EditedState before = EditedState::Take(document);
     EditedState after{content.levels, content.unlimitedLives, content.currentLevel};

@@ -75,6 +75,7 @@ TEST(SavedFileRecordTest, ASaveIntoTheSameFileUnderAnySpellingIsRecordedIntoAnot
     record.RecordSave(path, temp / "OTHER.PRG", Content);
     EXPECT_TRUE(std::ranges::equal(record.Bytes(), saved));
     EXPECT_EQ(record.Stamp(), StampOf(path));
+    EXPECT_FALSE(record.ChangedOnDisk(temp / "OTHER.PRG")) << "only the file recorded is compared";
 
     // A name without a dot is saved with ".PRG" added; that is the file compared.
     const std::string bare = temp / "LEVELS";
