@@ -30,7 +30,11 @@ class QUndoStack;
 
 namespace zq {
 
+class FileDrop;
 class FocusExitTracker;
+class PlayfieldZoom;
+class RecentFiles;
+class StatusLine;
 class TPlayfieldImage;
 class TPressButton;
 
@@ -79,9 +83,19 @@ public:
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* RecentFiles1 = nullptr;   // File, Recent files
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    // View: the zoom of the playfield, and moving between the levels by key.
+    QMenu* View1 = nullptr;
+    QAction* ZoomIn1 = nullptr;
+    QAction* ZoomOut1 = nullptr;
+    QAction* ActualSize1 = nullptr;
+    QAction* PreviousLevel1 = nullptr;
+    QAction* NextLevel1 = nullptr;
+    QAction* FirstLevel1 = nullptr;
+    QAction* LastLevel1 = nullptr;
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
@@ -118,6 +132,12 @@ public:
     // The scroll area that holds the fixed layout and gives a small window its scroll bars.
     QScrollArea* clientArea = nullptr;
 
+    // The status line, the zoom, the recent files and the drop of a file on the window.
+    StatusLine* statusLine = nullptr;
+    PlayfieldZoom* zoom = nullptr;
+    RecentFiles* recentFiles = nullptr;
+    FileDrop* fileDrop = nullptr;
+
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void imgScreenMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -146,6 +166,9 @@ public:
     bool FormCloseQuery();
     void Help2Click();
     void About1Click();
+    // Opens a game file chosen from File, Recent files or dropped on the window, after the question
+    // about unsaved changes; false when the user cancelled it. A failed load is raised.
+    bool OpenGameFile(const QString& path);
 
     // Changes the document by change and records it as one step of the undo history, named what; a
     // change that changed nothing is no step. The steps of one paint stroke (strokeNumber not 0) merge.
@@ -163,12 +186,19 @@ public:
     // Stores the value of an attribute box's item (0 to 3).
     void StoreAttribute(LevelAttribute attribute, int index);
 
+signals:
+    // A game file was opened by the user, or the levels were saved into one.
+    void gameFileOpened(const QString& path);
+    void gameFileSaved(const QString& path);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMenus();
+    void CreateViewMenu();
+    void CreateUserAids();
     void CreatePanel(QWidget* client);
     QFileDialog* OpenDialog();
     QFileDialog* SaveDialog();
@@ -192,6 +222,10 @@ private:
     // Runs a file dialog in the working directory, offering the path last confirmed in it; gives the
     // confirmed path, or an empty text when the user cancels.
     static QString RunFileDialog(QFileDialog* dialog, QString& lastConfirmed);
+    // Loads a game file, starting a new history. Failures are raised.
+    void LoadGameFile(const QString& path);
+    // Writes the levels into a game file and marks them as saved. Failures are raised.
+    void SaveInto(const std::string& name);
     // File, Save and File, Save as; true when the file was written, false when the dialog was
     // cancelled. A successful save marks the level set as saved. Failures are raised.
     bool SaveLevels();

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include "level/ProgramFile.h"
 #include "ui/About.h"
 #include "ui/Unit2.h"
+#include "ui/WindowSettings.h"
 
 namespace zq {
 
@@ -54,11 +56,14 @@ QString TForm1::RunFileDialog(QFileDialog* dialog, QString& lastConfirmed)
 {
     // The working directory as it is now; a dialog keeps the folder it was last given otherwise. The
     // offered name is the last one confirmed, not whatever was typed before a cancel.
-    dialog->setDirectory(QDir::currentPath());
+    // A folder kept from an earlier use of the dialog comes first, while it exists.
+    const QString keptFolder = KeptDialogFolder(*dialog);
+    dialog->setDirectory(!keptFolder.isEmpty() && QFileInfo(keptFolder).isDir() ? keptFolder : QDir::currentPath());
     dialog->selectFile(lastConfirmed);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     lastConfirmed = dialog->selectedFiles().constFirst();
+    KeepDialogFolder(*dialog, lastConfirmed);
     return lastConfirmed;
 }
 
@@ -69,8 +74,22 @@ void TForm1::Open1Click()
     const QString path = RunFileDialog(OpenDialog(), lastOpenPath_);
     if (path.isEmpty())
         return;
+    LoadGameFile(path);
+}
+
+bool TForm1::OpenGameFile(const QString& path)
+{
+    if (!SettleUnsavedChanges(QStringLiteral("opening another file")))
+        return false;
+    LoadGameFile(path);
+    return true;
+}
+
+void TForm1::LoadGameFile(const QString& path)
+{
     LoadProgramFile(document_, FileSystemName(path));
     StartNewHistory();
+    emit gameFileOpened(path);
 }
 
 void TForm1::Save1Click()
@@ -87,8 +106,7 @@ bool TForm1::SaveLevels()
 {
     if (document_.CurrentFileName().empty())
         return SaveThroughDialog();
-    SaveProgramFile(document_, document_.CurrentFileName());
-    undoStack->setClean();
+    SaveInto(document_.CurrentFileName());
     return true;
 }
 
@@ -97,9 +115,15 @@ bool TForm1::SaveThroughDialog()
     const QString path = RunFileDialog(SaveDialog(), lastSavePath_);
     if (path.isEmpty())
         return false;
-    SaveProgramFile(document_, FileSystemName(path));
-    undoStack->setClean();
+    SaveInto(FileSystemName(path));
     return true;
+}
+
+void TForm1::SaveInto(const std::string& name)
+{
+    SaveProgramFile(document_, name);
+    undoStack->setClean();
+    emit gameFileSaved(QFile::decodeName(QByteArray::fromStdString(name)));
 }
 
 void TForm1::Exit1Click()

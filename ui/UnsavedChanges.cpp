@@ -9,6 +9,7 @@
 
 #include "platform/EventGuard.h"
 #include "ui/SaveChangesQuestion.h"
+#include "ui/WindowSettings.h"
 
 namespace zq {
 
@@ -25,6 +26,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool mayClose = false;
     RunGuarded([&] { mayClose = FormCloseQuery(); });
     event->setAccepted(mayClose);
+    if (mayClose)
+        RunGuarded([this] { SaveWindowPlacement(*this); });
 }
 
 bool TForm1::FormCloseQuery()

@@ -166,8 +166,9 @@ class Session:
             except BlockingIOError:
                 time.sleep(0.05)
         os.close(read_end)
+        # The editor's remembered settings go to a folder of the session's own, never to the user's.
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=self.runtime_dir)
+                        XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=self.new_folder())
         self.env.pop("XAUTHORITY", None)
         wait_until("the X server", lambda: self.run(["xdotool", "getmouselocation"], check_exit=False) is not None)
 

@@ -14,6 +14,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/EditorSettings.h"
 #include "ui/StartUp.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
@@ -23,6 +24,8 @@ namespace zq::test {
 void EditorTest::SetUp()
 {
     ASSERT_TRUE(work_.isValid());
+    // Every case starts as a first run: nothing remembered from another case.
+    EditorSettings().clear();
     const QDir data(QStringLiteral(ZQ_DATA_DIR));
     for (const QString& name : data.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(data.filePath(name), work_.filePath(name))) << name.toStdString();
