@@ -41,7 +41,8 @@ bool FileDrop::eventFilter(QObject*, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (DroppedGameFile(drag->mimeData()).isEmpty()) {
+        offered_ = DroppedGameFile(drag->mimeData());
+        if (offered_.isEmpty()) {
             drag->ignore();
             if (event->type() == QEvent::DragEnter)
                 RunGuarded([&] { emit refused(QString::fromLatin1(RefusedNote)); });
@@ -51,9 +52,17 @@ bool FileDrop::eventFilter(QObject*, QEvent* event)
         }
         return true;
     }
+    case QEvent::DragLeave:
+        offered_.clear();
+        return false;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = DroppedGameFile(drop->mimeData());
+        // Between two programs on X the dropped data may no longer give its addresses once the drop
+        // has begun (measured with Qt 6.4): the drop brings the file that the drag offered.
+        QString path = DroppedGameFile(drop->mimeData());
+        if (path.isEmpty())
+            path = offered_;
+        offered_.clear();
         if (path.isEmpty()) {
             drop->ignore();
             RunGuarded([&] { emit refused(QString::fromLatin1(RefusedNote)); });

@@ -25,6 +25,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString offered_;   // the file of the drag over the window, as it was when taken
 };
 
 } // namespace zq

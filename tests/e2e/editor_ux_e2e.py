@@ -66,6 +66,8 @@ def case_shortcuts(session, editor, sample):
     say("PageDown, Ctrl+End and Ctrl+Home move between the levels; Ctrl+S saves")
     editor.keys("Next")
     editor.wait_playfield(expected_playfield(sample.grid(2)), "level 2 after PageDown")
+    # The level-number edit moves its cursor with Ctrl+End; on a button the key is the window's.
+    editor.keys("Tab", "Tab")
     editor.keys("ctrl+End")
     editor.wait_playfield(expected_playfield(sample.grid(32)), "level 32 after Ctrl+End")
     editor.keys("ctrl+Home")

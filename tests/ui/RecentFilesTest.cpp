@@ -172,6 +172,17 @@ TEST_F(FileDropTest, ADroppedGameFileOpensAfterTheQuestionAboutUnsavedChanges)
     EXPECT_EQ(window->RecentFiles1->actions().first()->text(), "&1 " + PathOf("OTHER.PRG"));
 }
 
+// Between two programs on X the drop may bring data that no longer names the file the drag offered.
+TEST_F(FileDropTest, ADropOpensTheFileTheDragOfferedWhenItsDataNoLongerNamesIt)
+{
+    QMimeData offered;
+    SetUrls(offered, {QUrl::fromLocalFile(PathOf("OTHER.PRG")).toString()});
+    QMimeData emptied;
+    ASSERT_TRUE(DragEnter(offered));
+    ASSERT_TRUE(Drop(emptied));
+    QTRY_COMPARE(QString::fromStdString(CurrentFileName()), PathOf("OTHER.PRG"));
+}
+
 TEST_F(FileDropTest, AnythingElseIsRefusedVisibly)
 {
     ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("folder")));
