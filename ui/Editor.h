@@ -26,6 +26,7 @@ class QUndoStack;
 namespace zq {
 
 class FocusExitTracker;
+class GameFileDialog;
 class TPlayfieldImage;
 class TPressButton;
 
@@ -70,8 +71,8 @@ public:
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
-    // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
-    // then live as long as the window, remembering the path last confirmed in them.
+    // The file dialogs (GameFileDialog) are made on their first use (each takes a noticeable part of a
+    // start-up) and then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
 
@@ -157,21 +158,25 @@ protected:
 private:
     void CreateMenus();
     void CreatePanel(QWidget* client);
-    QFileDialog* OpenDialog();
-    QFileDialog* SaveDialog();
+    GameFileDialog* OpenDialog();
+    GameFileDialog* SaveDialog();
     void CreateHistory();
     void ConnectHandlers();
     void RouteUndoKeys();
     void PaintStrokeCell(int x, int y, bool shift, bool ctrl);
     // Shows the text of a box's item the way ShowLevel does: the text only, no item selected.
     static void ShowItemText(QComboBox* box, int index);
-    // Runs a file dialog in the working directory, offering the path last confirmed in it; gives the
-    // confirmed path, or an empty text when the user cancels.
-    static QString RunFileDialog(QFileDialog* dialog, QString& lastConfirmed);
     // File, Save and File, Save as; true when the file was written, false when the dialog was
-    // cancelled. A successful save marks the level set as saved. Failures are raised.
+    // cancelled. A successful save into the file that Save writes, or with nothing loaded, marks the
+    // level set as saved. Failures are raised.
     bool SaveLevels();
     bool SaveThroughDialog();
+    // Whether a save under name writes the file that the caption names and Save writes (any spelling
+    // of it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
+    bool IsCaptionFile(const std::string& name) const;
+    // Whether a save under name may go on: yes when it creates a file or writes the caption's file,
+    // else as the user answers the question before replacing another file.
+    bool MayReplace(const std::string& name);
 
     // Records a change of one level as a step of the history; the level as it is now is the state
     // after it. A change that changed nothing is no step.
@@ -200,8 +205,6 @@ private:
     bool restoredBoundsFitted_ = false;
 
     FocusExitTracker* exitTracker_ = nullptr;
-    QString lastOpenPath_;
-    QString lastSavePath_;
 
     struct PaintStroke {
         bool active = false;
