@@ -209,6 +209,8 @@ private:
     struct PaintStroke {
         bool active = false;
         PressButton button = PressButton::Left;
+        int x = 0;   // the pointer's last position on the playfield
+        int y = 0;
         bool inCell = false;   // the pointer is over an editable cell, the one below
         int row = 0;
         int column = 0;
