@@ -31,7 +31,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 const char* const NoProgramCaption = "Zelmo Quab Leveleditor : No program loaded";
-const char* const DefaultProgramFile = "ZELMO.PRG";
 
 // The layout of the client area: the playfield at the top-left, the panel in a column beside it.
 constexpr QSize LayoutSize{606, 384};
@@ -250,12 +249,12 @@ void TForm1::ConnectHandlers()
     RouteUndoKeys();
 }
 
-void TForm1::FormCreate()
+void TForm1::FormCreate(const std::string& programFile)
 {
     CurrentLevel = 1;
     CurrentFileName.clear();
     LoadTiles();
-    LoadProgramFile(DefaultProgramFile);
+    LoadProgramFile(programFile);
     StartNewHistory();
     DrawFrame();
     ShowLevel();

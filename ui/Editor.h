@@ -44,9 +44,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Start-up's work inside the window: level 1, no file, the tiles, the default game file, the frame
-    // and level 1. Failures are raised; start-up reports them.
-    void FormCreate();
+    // Start-up's work inside the window: level 1, no file, the tiles, the game file (ZELMO.PRG unless
+    // the command line named another), the frame and level 1. Failures are raised; start-up reports them.
+    void FormCreate(const std::string& programFile);
 
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
