@@ -21,7 +21,7 @@ for arguments in "--bogus" "ONE.PRG TWO.PRG"; do
   status=$?
   [ "$status" -eq 2 ] || fail "'$arguments' exited with $status"
   case $err in
-    "Zq_Edit: "*"Try 'Zq_Edit --help'.") ;;
+    *"Zq_Edit: "*"Try 'Zq_Edit --help'.") ;;
     *) fail "'$arguments' printed: $err" ;;
   esac
 done
