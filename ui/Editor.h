@@ -71,8 +71,8 @@ public:
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
-    // The file dialogs (GameFileDialog) are made on their first use (each takes a noticeable part of a
-    // start-up) and then live as long as the window, remembering the path last confirmed in them.
+    // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
+    // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
 
