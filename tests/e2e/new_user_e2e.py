@@ -36,8 +36,9 @@ def new_windows(session, before):
 def open_file_dialog(session, editor, menu_keys, title):
     """Opens a file dialog through the File menu with the keys given; gives its window."""
     session.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+    before = set(session.visible_windows(".*"))
     editor.keys("alt+f")
-    time.sleep(0.3)
+    wait_until("the File menu to open", lambda: new_windows(session, before))
     session.xdotool("key", "--delay", "80", *menu_keys)
     dialog = session.wait_for_window(f"^{title}$", f"the {title} dialog", caption=title)
     session.focus(dialog)
@@ -54,7 +55,7 @@ def case_completion_list_closes_with_the_dialog(session, sample):
         dialog = open_file_dialog(session, editor, ["o"], "Open")
         with_dialog = set(session.visible_windows(".*"))
         session.xdotool("type", "--delay", "80", "ZELMO.PR")
-        wait_until("the completion list to show", lambda: new_windows(session, with_dialog), timeout=5)
+        wait_until("the completion list to show", lambda: new_windows(session, with_dialog))
         session.xdotool("type", "--delay", "80", "G")
         session.xdotool("key", "Return")
         session.wait_window_gone(dialog, "^Open$", "the Open dialog to close")
@@ -94,7 +95,6 @@ def case_no_to_replacing_another_file(session, editor):
     shutil.copy(editor.file("ZELMO.PRG"), other)
     original = open(other, "rb").read()
     editor.click(editor.cell_point(5, 5), button=1, modifiers=("ctrl",))
-    caption = session.caption(editor.window)
     wait_until("the modified marker", lambda: session.caption(editor.window).endswith("*"))
     caption = session.caption(editor.window)
     dialog = open_file_dialog(session, editor, ["Down", "Down", "Return"], "Save As")
