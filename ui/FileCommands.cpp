@@ -48,10 +48,10 @@ bool TForm1::IsCaptionFile(const std::string& name) const
 
 bool TForm1::MayReplace(const std::string& name)
 {
-    const std::string target = SaveTargetName(name);
-    if (!QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(target))) || IsCaptionFile(name))
+    const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(SaveTargetName(name))));
+    if (!target.exists() || IsCaptionFile(name))
         return true;
-    return AskToReplaceFile(SaveDialog(), QFileInfo(QFile::decodeName(QByteArray::fromStdString(target))).fileName());
+    return AskToReplaceFile(SaveDialog(), target.fileName());
 }
 
 void TForm1::Open1Click()

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/EventGuard.h"
+
 namespace zq {
 
 GameFileDialog::GameFileDialog(QWidget* owner, const QString& name, AcceptMode mode)
@@ -58,9 +60,13 @@ void GameFileDialog::done(int result)
         if (QCompleter* completer = nameEdit->completer())
             completer->popup()->hide();
     }
-    if (result == QDialog::Accepted && confirmation_ && !selectedFiles().isEmpty()
-        && !confirmation_(selectedFiles().constFirst()))
-        return;
+    if (result == QDialog::Accepted && confirmation_ && !selectedFiles().isEmpty()) {
+        // Runs inside the dialog's key or click handler: a failure is reported, and the dialog stays.
+        bool confirmed = false;
+        RunGuarded([&] { confirmed = confirmation_(selectedFiles().constFirst()); });
+        if (!confirmed)
+            return;
+    }
     QFileDialog::done(result);
 }
 
