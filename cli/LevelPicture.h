@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <QImage>
 
+#include "cli/CommandLine.h"
 #include "level/LevelSet.h"
 #include "view/Tiles.h"
 
@@ -10,8 +12,13 @@ namespace zq::cli {
 
 // Loads the seven tiles with the editor's own routine from folder, or from the shipped tiles when
 // folder is empty. A folder that is missing, no folder or closed to the user fails as a folder, before
-// any of its tiles is tried; failures are told with the folder's name.
+// any of its tiles is tried; failures are told with the folder's name, or with the tile's file name when
+// a tile fails.
 TileSet LoadTilesFrom(const std::string& folder);
+
+// The files a picture command reads: the game and the seven tiles of the folder it draws with. Its
+// output may be none of them.
+std::vector<std::string> PictureInputs(const Command& command);
 
 // The playfield picture of a level (1 to 32) as the editor draws it after a load: the frame, then the
 // level, drawn with a document of its own.

@@ -9,6 +9,7 @@
 
 #include "cli/GameFileReadBack.h"
 #include "cli/LevelTextFormat.h"
+#include "cli/MessageText.h"
 
 namespace zq::cli {
 
@@ -21,7 +22,7 @@ namespace {
 
 std::string Quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Printable(text, QuotedTextLength) + "\"";
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -79,7 +80,9 @@ public:
         while (next_ < lines_.size()) {
             const int number = static_cast<int>(++next_);
             const std::string_view raw = lines_[next_ - 1];
-            QStringDecoder utf8(QStringDecoder::Utf8);
+            // Stateless: a sequence cut off by the end of the line is a mistake, not the start of the
+            // next call's text.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             [[maybe_unused]] const QString decoded = utf8(QByteArrayView(raw.data(), raw.size()));
             if (utf8.hasError())
                 throw LevelTextMistake(number, "the line is not valid UTF-8 text");
@@ -135,7 +138,7 @@ std::string ReadName(LineReader& lines, int level)
                                                 ": \"ABCDE\"");
     const QString name = QString::fromUtf8(value.substr(1, value.size() - 2));
     if (name.size() > NameLength)
-        throw LevelTextMistake(line.number, "the name " + std::string(value) + " is longer than " +
+        throw LevelTextMistake(line.number, "the name " + Printable(value, QuotedTextLength) + " is longer than " +
                                                 std::to_string(NameLength) + " characters");
     const auto& readBack = ReadBackThroughGameFile().nameCharacter;
     for (const QChar c : name) {
