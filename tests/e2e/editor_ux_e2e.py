@@ -147,6 +147,9 @@ class DragSource:
         return self.line()
 
     def close(self):
+        # The drop's last messages between the two programs settle first; once, an editor whose drag
+        # source ended at once was seen to crash inside the drag handling.
+        time.sleep(0.5)
         self.process.kill()
         self.process.wait()
 
