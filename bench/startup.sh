@@ -27,7 +27,8 @@ mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -br -dpi 96 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 15 display_number < "$work/display"
-export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+# The editor starts as on a first run, with no settings of the user.
+export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 
 measure() {   # program -> appends "ms kib cpu_ms" to $work/<name>
   (cd "$work" && "$build/bin/startup_probe" "$1") |

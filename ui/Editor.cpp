@@ -21,14 +21,13 @@
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowSettings.h"
 
 namespace zq {
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-const char* const DefaultProgramFile = "ZELMO.PRG";
 
 // The layout of the client area: the playfield at the top-left, the panel in a column beside it.
 constexpr QSize LayoutSize{606, 384};
@@ -47,6 +46,14 @@ QAction* MenuItem(QMenu* menu, const char* name, const char* caption)
     QAction* item = menu->addAction(QString::fromLatin1(caption));
     item->setObjectName(QString::fromLatin1(name));
     return item;
+}
+
+// The platform's key for a standard command, or the usual one where the platform names none (the
+// platform without a desktop names no key for Save as and Quit).
+QKeySequence StandardKey(QKeySequence::StandardKey command, const QKeySequence& usual)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    return keys.isEmpty() ? usual : keys.constFirst();
 }
 
 QLabel* PanelLabel(QWidget* client, const char* name, const char* caption, QRect place)
@@ -138,7 +145,8 @@ TForm1::TForm1(QWidget* parent)
 
     ConnectHandlers();
     FollowDocument();
-    playfield_.changed = [this](const QRect& area) { imgScreen->update(area); };
+    playfield_.changed = [this](const QRect& area) { imgScreen->ShowPictureArea(area); };
+    CreateUserAids();
 
     move(RestoredBounds.topLeft());
     resize(RestoredBounds.size());
@@ -156,19 +164,46 @@ void TForm1::CreateMenus()
     setMenuBar(MainMenu1);
     File1 = Named(MainMenu1->addMenu(QStringLiteral("&File")), "File1");
     Open1 = MenuItem(File1, "Open1", "&Open");
+    Open1->setShortcut(StandardKey(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     Save1 = MenuItem(File1, "Save1", "&Save");
+    Save1->setShortcut(StandardKey(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     Saveas1 = MenuItem(File1, "Saveas1", "Save as ...");
+    Saveas1->setShortcut(StandardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    RecentFiles1 = Named(File1->addMenu(QStringLiteral("&Recent files")), "RecentFiles1");
     N1 = Named(File1->addSeparator(), "N1");
     Exit1 = MenuItem(File1, "Exit1", "&Exit");
+    Exit1->setShortcut(StandardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Edit1 = Named(MainMenu1->addMenu(QStringLiteral("&Edit")), "Edit1");
     Undo1 = MenuItem(Edit1, "Undo1", "&Undo");
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Redo1 = MenuItem(Edit1, "Redo1", "&Redo");
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    CreateViewMenu();
     Help1 = Named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
     Help2 = MenuItem(Help1, "Help2", "&Help");
     N2 = Named(Help1->addSeparator(), "N2");
     About1 = MenuItem(Help1, "About1", "&About");
+}
+
+void TForm1::CreateViewMenu()
+{
+    View1 = Named(MainMenu1->addMenu(QStringLiteral("&View")), "View1");
+    ZoomIn1 = MenuItem(View1, "ZoomIn1", "Zoom &in");
+    // Ctrl+= as well: "+" needs Shift on most keyboards.
+    ZoomIn1->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut1 = MenuItem(View1, "ZoomOut1", "Zoom &out");
+    ZoomOut1->setShortcut(QKeySequence::ZoomOut);
+    ActualSize1 = MenuItem(View1, "ActualSize1", "&Actual size");
+    ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    View1->addSeparator();
+    PreviousLevel1 = MenuItem(View1, "PreviousLevel1", "&Previous level");
+    PreviousLevel1->setShortcut(QKeySequence(Qt::Key_PageUp));
+    NextLevel1 = MenuItem(View1, "NextLevel1", "&Next level");
+    NextLevel1->setShortcut(QKeySequence(Qt::Key_PageDown));
+    FirstLevel1 = MenuItem(View1, "FirstLevel1", "&First level");
+    FirstLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
+    LastLevel1 = MenuItem(View1, "LastLevel1", "&Last level");
+    LastLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
 }
 
 void TForm1::CreatePanel(QWidget* client)
@@ -238,6 +273,13 @@ void TForm1::ConnectHandlers()
     connect(Redo1, &QAction::triggered, this, guarded(&TForm1::Redo1Click));
     connect(Help2, &QAction::triggered, this, guarded(&TForm1::Help2Click));
     connect(About1, &QAction::triggered, this, guarded(&TForm1::About1Click));
+    connect(PreviousLevel1, &QAction::triggered, this, guarded(&TForm1::btnPrevClick));
+    connect(NextLevel1, &QAction::triggered, this, guarded(&TForm1::btnNextLevelClick));
+    connect(FirstLevel1, &QAction::triggered, this, guarded(&TForm1::btnFirstClick));
+    connect(LastLevel1, &QAction::triggered, this, guarded(&TForm1::btnLastClick));
+    // Enter confirms the level number or the name, as leaving the edit does.
+    connect(eLevelNumber, &QLineEdit::returnPressed, this, guarded(&TForm1::eLevelNumberExit));
+    connect(eLevelName, &QLineEdit::returnPressed, this, guarded(&TForm1::eLevelNameExit));
 
     exitTracker_ = new FocusExitTracker(this);
     exitTracker_->SetExitHandler(eLevelNumber, [this] { eLevelNumberExit(); });
@@ -245,11 +287,11 @@ void TForm1::ConnectHandlers()
     RouteUndoKeys();
 }
 
-void TForm1::FormCreate()
+void TForm1::FormCreate(const std::string& programFile)
 {
     // The document starts at level 1 with no file name.
     LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
-    LoadProgramFile(document_, DefaultProgramFile);
+    LoadProgramFile(document_, programFile);
     StartNewHistory();
     DrawFrame();
     ShowLevel();
@@ -259,7 +301,11 @@ void TForm1::ShowAtStart()
 {
     eLevelNumber->setFocus();
     eLevelNumber->selectAll();
-    showMaximized();
+    // A first run starts maximized, restoring to the bounds the window was made with.
+    if (RestoreWindowPlacement(*this))
+        show();
+    else
+        showMaximized();
     activateWindow();
 }
 

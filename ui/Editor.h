@@ -31,7 +31,12 @@ class QUndoStack;
 
 namespace zq {
 
+class FileDrop;
 class FocusExitTracker;
+class GameFileDialog;
+class PlayfieldZoom;
+class RecentFiles;
+class StatusLine;
 class TPlayfieldImage;
 class TPressButton;
 
@@ -49,9 +54,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Start-up's work inside the window: the tiles from the working directory, the default game file,
-    // the frame and level 1. Failures are raised; start-up reports them.
-    void FormCreate();
+    // Start-up's work inside the window: the tiles from the working directory, the game file (ZELMO.PRG
+    // unless the command line named another), the frame and level 1. Failures are raised; start-up
+    // reports them.
+    void FormCreate(const std::string& programFile);
 
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
@@ -80,9 +86,19 @@ public:
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* RecentFiles1 = nullptr;   // File, Recent files
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    // View: the zoom of the playfield, and moving between the levels by key.
+    QMenu* View1 = nullptr;
+    QAction* ZoomIn1 = nullptr;
+    QAction* ZoomOut1 = nullptr;
+    QAction* ActualSize1 = nullptr;
+    QAction* PreviousLevel1 = nullptr;
+    QAction* NextLevel1 = nullptr;
+    QAction* FirstLevel1 = nullptr;
+    QAction* LastLevel1 = nullptr;
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
@@ -121,6 +137,12 @@ public:
     // The scroll area that holds the fixed layout and gives a small window its scroll bars.
     QScrollArea* clientArea = nullptr;
 
+    // The status line, the zoom, the recent files and the drop of a file on the window.
+    StatusLine* statusLine = nullptr;
+    PlayfieldZoom* zoom = nullptr;
+    RecentFiles* recentFiles = nullptr;
+    FileDrop* fileDrop = nullptr;
+
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void imgScreenMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -149,6 +171,9 @@ public:
     bool FormCloseQuery();
     void Help2Click();
     void About1Click();
+    // Opens a game file chosen from File, Recent files or dropped on the window, after the question
+    // about unsaved changes; false when the user cancelled it. A failed load is raised.
+    bool OpenGameFile(const QString& path);
 
     // Changes the document by change and records it as one step of the undo history, named what; a
     // change that changed nothing is no step. The steps of one paint stroke (strokeNumber not 0) merge.
@@ -167,6 +192,9 @@ public:
     void StoreAttribute(LevelAttribute attribute, int index);
 
 signals:
+    // A game file was opened by the user, or the levels were saved into one.
+    void gameFileOpened(const QString& path);
+    void gameFileSaved(const QString& path);
     // The window closes, its unsaved changes saved or discarded by the user.
     void closingSettled();
 
@@ -179,9 +207,11 @@ private:
     friend class RecoveryKeeper;
 
     void CreateMenus();
+    void CreateViewMenu();
+    void CreateUserAids();
     void CreatePanel(QWidget* client);
-    QFileDialog* OpenDialog();
-    QFileDialog* SaveDialog();
+    GameFileDialog* OpenDialog();
+    GameFileDialog* SaveDialog();
     void CreateHistory();
     void ConnectHandlers();
     void FollowDocument();
@@ -199,13 +229,22 @@ private:
     void SetCaption(const std::string& caption);
     void ShowStoredLevelName();
     void ShowStoredAttribute(LevelAttribute attribute);
-    // Runs a file dialog in the working directory, offering the path last confirmed in it; gives the
-    // confirmed path, or an empty text when the user cancels.
-    static QString RunFileDialog(QFileDialog* dialog, QString& lastConfirmed);
+    // Loads a game file, starting a new history. Failures are raised.
+    void LoadGameFile(const QString& path);
+    // Writes the levels into a game file (the caller marks them saved where they are). Failures are
+    // raised.
+    void SaveInto(const std::string& name);
     // File, Save and File, Save as; true when the file was written, false when the dialog was
-    // cancelled. A successful save marks the level set as saved. Failures are raised.
+    // cancelled. A successful save into the file that Save writes, or with nothing loaded, marks the
+    // level set as saved. Failures are raised.
     bool SaveLevels();
     bool SaveThroughDialog();
+    // Whether a save under name writes the file that the caption names and Save writes (any spelling
+    // of it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
+    bool IsCaptionFile(const std::string& name) const;
+    // Whether a save under name may go on: yes when it creates a file or writes the caption's file,
+    // else as the user answers the question before replacing another file.
+    bool MayReplace(const std::string& name);
 
     // After a load: the history starts anew, and the level set counts as saved.
     void StartNewHistory();
@@ -238,12 +277,12 @@ private:
     DocumentSignals documentSignals_{document_};
 
     FocusExitTracker* exitTracker_ = nullptr;
-    QString lastOpenPath_;
-    QString lastSavePath_;
 
     struct PaintStroke {
         bool active = false;
         PressButton button = PressButton::Left;
+        int x = 0;   // the pointer's last position on the playfield
+        int y = 0;
         bool inCell = false;   // the pointer is over an editable cell, the one below
         int row = 0;
         int column = 0;

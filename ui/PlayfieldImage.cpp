@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/EventGuard.h"
@@ -11,12 +13,7 @@ namespace zq {
 
 namespace {
 
-// A pointer position in whole pixels of the picture; a grabbed pointer may lie outside it.
-QPoint PixelAt(const QMouseEvent* event)
-{
-    const QPointF at = event->position();
-    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
-}
+constexpr int WheelNotch = 120;   // the angle of one notch, in eighths of a degree
 
 } // namespace
 
@@ -25,7 +22,26 @@ TPlayfieldImage::TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* par
     , playfield_(playfield)
 {
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
     setFixedSize(PlayfieldWidth, PlayfieldHeight);
+}
+
+void TPlayfieldImage::SetScale(int scale)
+{
+    scale_ = std::clamp(scale, MinimumScale, MaximumScale);
+    setFixedSize(PlayfieldWidth * scale_, PlayfieldHeight * scale_);
+    update();
+}
+
+void TPlayfieldImage::ShowPictureArea(const QRect& area)
+{
+    update(area.x() * scale_, area.y() * scale_, area.width() * scale_, area.height() * scale_);
+}
+
+// A pointer position in whole pixels of the picture; a grabbed pointer may lie outside it.
+QPoint TPlayfieldImage::PicturePixelAt(QPointF position) const
+{
+    return {static_cast<int>(std::floor(position.x() / scale_)), static_cast<int>(std::floor(position.y() / scale_))};
 }
 
 void TPlayfieldImage::paintEvent(QPaintEvent* event)
@@ -33,14 +49,22 @@ void TPlayfieldImage::paintEvent(QPaintEvent* event)
     RunGuarded([&] {
         if (!playfield_.IsDrawn())
             return;
+        // The picture pixels that the area touches, each drawn as a block: no smoothing at any scale.
+        const QRect area = event->rect();
+        const QRect source = QRect(QPoint(area.left() / scale_, area.top() / scale_),
+                                   QPoint(area.right() / scale_, area.bottom() / scale_)) &
+                             playfield_.Picture().rect();
+        const QRect target(source.x() * scale_, source.y() * scale_, source.width() * scale_,
+                           source.height() * scale_);
         QPainter painter(this);
-        painter.drawImage(event->rect(), playfield_.Picture(), event->rect());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(target, playfield_.Picture(), source);
     });
 }
 
 void TPlayfieldImage::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = PixelAt(event);
+    const QPoint at = PicturePixelAt(event->position());
     emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
@@ -51,13 +75,35 @@ void TPlayfieldImage::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TPlayfieldImage::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = PixelAt(event);
-    emit mouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
+    const QPoint at = PicturePixelAt(event->position());
+    emit pointerMoved(event->modifiers(), at.x(), at.y());
+    if (event->buttons() != Qt::NoButton)
+        emit mouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
 }
 
 void TPlayfieldImage::mouseReleaseEvent(QMouseEvent* event)
 {
     emit mouseUp(event->button());
+}
+
+void TPlayfieldImage::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit pointerLeft();
+}
+
+void TPlayfieldImage::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();   // the scroll area scrolls
+        return;
+    }
+    event->accept();
+    wheelAngle_ += event->angleDelta().y();
+    const int notches = wheelAngle_ / WheelNotch;
+    wheelAngle_ -= notches * WheelNotch;
+    if (notches != 0)
+        emit zoomWheel(notches);
 }
 
 } // namespace zq

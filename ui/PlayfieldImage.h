@@ -5,19 +5,36 @@ namespace zq {
 
 class PlayfieldSurface;
 
-// imgScreen: shows a playfield's picture at its own size in the top-left corner (nothing until the
-// first drawing) and reports the mouse in the picture's own pixels. It never takes the keyboard focus.
+// imgScreen: shows a playfield's picture in the top-left corner, magnified by a whole-number factor
+// with every picture pixel a square block of screen pixels (nothing until the first drawing), and
+// reports the mouse in the picture's own pixels at every factor. It never takes the keyboard focus.
 // The second press of a double click is reported as a press, like the first.
 class TPlayfieldImage : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int MinimumScale = 1;
+    static constexpr int MaximumScale = 4;
+
     TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* parent = nullptr);
+
+    int Scale() const { return scale_; }
+    // Sizes the widget to the picture times scale (kept within 1 to 4) and shows it anew.
+    void SetScale(int scale);
+    // Repaints the widget over an area of the picture, in the picture's pixels.
+    void ShowPictureArea(const QRect& area);
+    // The picture pixel under a widget position.
+    QPoint PicturePixelAt(QPointF position) const;
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-    // Only while a button is held (the widget does not track a free pointer).
+    // Only while a button is held.
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseUp(Qt::MouseButton button);
+    // The pointer over the widget, with or without a button held, and the pointer leaving it.
+    void pointerMoved(Qt::KeyboardModifiers modifiers, int x, int y);
+    void pointerLeft();
+    // The wheel turned with Ctrl held, by whole notches (positive away from the user).
+    void zoomWheel(int notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,9 +42,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     const PlayfieldSurface& playfield_;
+    int scale_ = 1;
+    int wheelAngle_ = 0;   // the part of a notch turned so far, from a wheel with finer steps
 };
 
 } // namespace zq

@@ -9,6 +9,7 @@
 
 #include "platform/EventGuard.h"
 #include "ui/SaveChangesQuestion.h"
+#include "ui/WindowSettings.h"
 
 namespace zq {
 
@@ -25,8 +26,10 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool mayClose = false;
     RunGuarded([&] { mayClose = FormCloseQuery(); });
     event->setAccepted(mayClose);
-    if (mayClose)
+    if (mayClose) {
+        RunGuarded([this] { SaveWindowPlacement(*this); });
         emit closingSettled();
+    }
 }
 
 bool TForm1::FormCloseQuery()

@@ -6,6 +6,18 @@
 
 namespace zq {
 
+bool GridCellAt(int x, int y, int& gridRow, int& gridColumn)
+{
+    if (x < 0 || y < 0) return false;
+    const int screenColumn = x / TileWidth;
+    const int screenRow = y / TileHeight;
+    if (screenColumn >= GridColumns || screenRow < GridTopScreenRow || screenRow >= GridTopScreenRow + GridRows)
+        return false;
+    gridRow = screenRow - GridTopScreenRow;
+    gridColumn = screenColumn;
+    return true;
+}
+
 bool EditableCellAt(int x, int y, int& gridRow, int& gridColumn)
 {
     if (x < 0 || y < 0) return false;
@@ -42,6 +54,25 @@ PaintResult PaintCellAt(LevelDocument& document, int x, int y, PressButton butto
     }
     if (leftButton && shift) place(bcGrey);
     return result;
+}
+
+PressEffect PressEffectOf(PressButton button, bool shift, bool ctrl, int shotCount)
+{
+    PressEffect effect;
+    const auto place = [&](BrickCode code) {
+        effect.changesCell = true;
+        effect.brick = code;
+    };
+    // The same rules in the same order as PaintCellAt: the last one that runs decides the brick.
+    const bool leftButton = button == PressButton::Left;
+    if (leftButton && !ctrl) place(bcColoured);
+    if (button == PressButton::Right && !ctrl) place(bcEmpty);
+    if (leftButton && ctrl) {
+        place(bcAlfal);
+        effect.raisesShotCount = shotCount == 1;
+    }
+    if (leftButton && shift) place(bcGrey);
+    return effect;
 }
 
 BrickCode FillValue(bool shift, bool ctrl)

@@ -166,9 +166,11 @@ class Session:
             except BlockingIOError:
                 time.sleep(0.05)
         os.close(read_end)
-        # The editors keep their recovery copies in a data folder of the test's own.
+        # The editor's remembered settings and recovery copies go to folders of the session's own, never to
+        # the user's.
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=self.runtime_dir, XDG_DATA_HOME=self.new_folder())
+                        XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=self.new_folder(),
+                        XDG_DATA_HOME=self.new_folder())
         self.env.pop("XAUTHORITY", None)
         wait_until("the X server", lambda: self.run(["xdotool", "getmouselocation"], check_exit=False) is not None)
 
@@ -293,7 +295,7 @@ def expected_playfield(grid):
 class Editor:
     """One run of Zq_Edit in its own working folder."""
 
-    def __init__(self, session, leave_out=()):
+    def __init__(self, session, leave_out=(), arguments=()):
         self.session = session
         self.folder = session.new_folder()
         for name in os.listdir(session.data_dir):
@@ -301,7 +303,7 @@ class Editor:
             if os.path.isfile(source) and name not in leave_out:
                 shutil.copy(source, self.folder)
         self.log = open(os.path.join(self.folder, "editor.log"), "w+")
-        self.process = session.start([session.editor], cwd=self.folder, env=session.env,
+        self.process = session.start([session.editor, *arguments], cwd=self.folder, env=session.env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
         self.origin = None          # the playfield's top-left corner on the screen

@@ -14,6 +14,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/EditorSettings.h"
 #include "ui/StartUp.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
@@ -23,6 +24,8 @@ namespace zq::test {
 void EditorTest::SetUp()
 {
     ASSERT_TRUE(work_.isValid());
+    // Every case starts as a first run: nothing remembered from another case.
+    EditorSettings().clear();
     const QDir data(QStringLiteral(ZQ_DATA_DIR));
     for (const QString& name : data.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(data.filePath(name), work_.filePath(name))) << name.toStdString();
@@ -40,6 +43,11 @@ void EditorTest::SetUp()
         questions.push_back(question);
         return saveChangesAnswer;
     });
+    SetReplaceFileResponder([this](const QString& caption, const QString& question) {
+        EXPECT_EQ(caption, ApplicationTitle());
+        replaceQuestions.push_back(question);
+        return replaceAnswer;
+    });
 }
 
 void EditorTest::TearDown()
@@ -47,6 +55,7 @@ void EditorTest::TearDown()
     window.reset();
     SetMessageRecorder(nullptr);
     SetSaveChangesResponder(nullptr);
+    SetReplaceFileResponder(nullptr);
     SetWriteCallForTests(nullptr);
     QDir::setCurrent(previousDirectory_);
     if (previousDataHome_.isNull())

@@ -211,26 +211,28 @@ TEST_F(EditorTest, EveryControlHasItsNameCaptionPlaceAndSize)
     }
 }
 
-TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndOnlyUndoAndRedoHaveShortcuts)
+TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
 {
     Start();
     const QList<QAction*> menus = window->MainMenu1->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Edit");
-    EXPECT_EQ(menus[2]->text(), "&Help");
+    EXPECT_EQ(menus[2]->text(), "&View");
+    EXPECT_EQ(menus[3]->text(), "&Help");
     const auto captions = [](const QMenu* menu) {
         QStringList texts;
         for (const QAction* item : menu->actions())
             texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
         return texts;
     };
-    EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "-", "&Exit"}));
+    EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "&Recent files", "-", "&Exit"}));
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo"}));
+    EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "-", "&Previous level",
+                                                    "&Next level", "&First level", "&Last level"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
-    for (const QMenu* menu : {window->File1, window->Help1})
-        for (const QAction* item : menu->actions())
-            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+    for (const QAction* item : window->Help1->actions())
+        EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
     EXPECT_EQ(window->Undo1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     const QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                        QKeySequence(QStringLiteral("Ctrl+Y"))};

@@ -82,6 +82,9 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
 
     QTemporaryDir work;
+    // The editor's remembered settings stay in the test's own folder.
+    QTemporaryDir configuration;
+    ASSERT_TRUE(qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path())));
     const QDir data(QStringLiteral(ZQ_DATA_DIR));
     for (const QString& name : data.entryList(QDir::Files))
         QFile::copy(data.filePath(name), work.filePath(name));

@@ -229,3 +229,53 @@ TEST_F(BrickPaintingTest, EmptyKeepsTheWallColumnsAndTheirPicture)
 }
 
 } // namespace
+
+namespace {
+
+// What the status line tells of a press is what the press then does, for every button, key and shot
+// count, on every kind of cell.
+TEST_F(BrickPaintingTest, ThePressEffectToldBeforehandIsWhatThePressDoes)
+{
+    const int row = 5;
+    const int column = 6;
+    for (const PressButton button : {PressButton::Left, PressButton::Right, PressButton::Middle}) {
+        for (const int keys : {0, 1, 2, 3}) {
+            const bool shift = keys & 1;
+            const bool ctrl = keys & 2;
+            for (const int shots : {1, 3}) {
+                for (const zq::BrickCode before : {zq::bcEmpty, zq::bcGrey, zq::bcColoured, zq::bcAlfal}) {
+                    SCOPED_TRACE(std::string(NameOf(button)) + (shift ? " shift" : "") + (ctrl ? " ctrl" : "") +
+                                 " shots " + std::to_string(shots) + " cell " + std::to_string(before));
+                    SetShots(shots);
+                    SetCell(row, column, before);
+                    const zq::PressEffect told = zq::PressEffectOf(button, shift, ctrl, shots);
+                    zq::PaintCellAt(document, column * 28 + 3, (row + 3) * 16 + 3, button, shift, ctrl);
+                    EXPECT_EQ(document.CurrentCell(row, column), told.changesCell ? told.brick : before);
+                    EXPECT_EQ(Shots(), told.raisesShotCount ? 2 : shots);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(BrickPaintingTest, TheGridCellsIncludeTheOuterColumnsAndNothingElse)
+{
+    const struct {
+        int x, y;
+        bool inGrid;
+        int row, column;
+    } cases[] = {{0, 48, true, 0, 0},      {447, 303, true, 15, 15}, {27, 100, true, 3, 0}, {100, 47, false, 0, 0},
+                 {100, 304, false, 0, 0}, {448, 100, false, 0, 0},  {-1, 100, false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("x " + std::to_string(c.x) + " y " + std::to_string(c.y));
+        int row = -1;
+        int column = -1;
+        ASSERT_EQ(zq::GridCellAt(c.x, c.y, row, column), c.inGrid);
+        if (c.inGrid) {
+            EXPECT_EQ(row, c.row);
+            EXPECT_EQ(column, c.column);
+        }
+    }
+}
+
+} // namespace

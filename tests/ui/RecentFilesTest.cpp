@@ -1,0 +1,218 @@
+// File, Recent files, and a game file dropped on the window.
+#include <QAction>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "EditorFixture.h"
+#include "ui/FileDrop.h"
+#include "ui/RecentFiles.h"
+#include "ui/StatusLine.h"
+
+namespace zq::test {
+namespace {
+
+TEST(RecentFileListTest, TheNewestComesFirstEachFileOnceAndAtMostEight)
+{
+    QStringList list;
+    for (int i = 1; i <= 10; ++i)
+        list = WithRecentFile(list, QStringLiteral("/games/%1.prg").arg(i));
+    ASSERT_EQ(list.size(), 8);
+    EXPECT_EQ(list.first(), "/games/10.prg");
+    EXPECT_EQ(list.last(), "/games/3.prg");
+    list = WithRecentFile(list, QStringLiteral("/games/../games/5.prg"));
+    EXPECT_EQ(list.size(), 8);
+    EXPECT_EQ(list.first(), "/games/5.prg");
+    EXPECT_EQ(list.count("/games/5.prg"), 1);
+    EXPECT_EQ(list[1], "/games/10.prg");
+}
+
+class RecentFilesTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ASSERT_TRUE(QFile::copy(PathOf("ZELMO.PRG"), PathOf("OTHER.PRG")));
+        ASSERT_TRUE(QFile::copy(PathOf("ZELMO.PRG"), PathOf("THIRD.PRG")));
+        Start();
+    }
+    // The items of the submenu as it shows when opened: caption and whether enabled.
+    std::vector<std::pair<QString, bool>> Items() const
+    {
+        emit window->RecentFiles1->aboutToShow();
+        std::vector<std::pair<QString, bool>> items;
+        for (QAction* item : window->RecentFiles1->actions())
+            if (!item->isSeparator())
+                items.emplace_back(item->text(), item->isEnabled());
+        return items;
+    }
+    QAction* Item(const QString& objectName) const
+    {
+        emit window->RecentFiles1->aboutToShow();
+        for (QAction* item : window->RecentFiles1->actions())
+            if (item->objectName() == objectName)
+                return item;
+        return nullptr;
+    }
+    void OpenThroughDialog(const QString& name)
+    {
+        FileDialogAnswer answer(Type(name));
+        window->Open1->trigger();
+        ASSERT_EQ(answer.Shown(), 1);
+        Reactivate();
+    }
+    void MakeAChange()
+    {
+        PressOnPlayfield(CellX(4), CellY(4), Qt::LeftButton, Qt::ShiftModifier);
+        ReleaseOnPlayfield(CellX(4), CellY(4));
+        ASSERT_TRUE(window->isWindowModified());
+    }
+};
+
+TEST_F(RecentFilesTest, ListsTheFilesOpenedAndSavedNewestFirstAcrossRuns)
+{
+    using Shown = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(Items(), (Shown{{"(no recent files)", false}, {"&Clear list", false}}));
+    OpenThroughDialog(QStringLiteral("OTHER.PRG"));
+    OpenThroughDialog(QStringLiteral("THIRD.PRG"));
+    {
+        FileDialogAnswer answer(Type(QStringLiteral("SAVED.PRG")));
+        window->Saveas1->trigger();
+    }
+    Reactivate();
+    const Shown expected{{"&1 " + PathOf("SAVED.PRG"), true},
+                         {"&2 " + PathOf("THIRD.PRG"), true},
+                         {"&3 " + PathOf("OTHER.PRG"), true},
+                         {"&Clear list", true}};
+    EXPECT_EQ(Items(), expected);
+    window.reset();
+    Start();
+    EXPECT_EQ(Items(), expected);
+}
+
+TEST_F(RecentFilesTest, AMissingFileIsShownDisabledAndClearListEmptiesTheList)
+{
+    OpenThroughDialog(QStringLiteral("OTHER.PRG"));
+    OpenThroughDialog(QStringLiteral("THIRD.PRG"));
+    ASSERT_TRUE(QFile::remove(PathOf("OTHER.PRG")));
+    using Shown = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(Items(), (Shown{{"&1 " + PathOf("THIRD.PRG"), true},
+                              {"&2 " + PathOf("OTHER.PRG") + "  (missing)", false},
+                              {"&Clear list", true}}));
+    Item("ClearRecentFiles")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Items(), (Shown{{"(no recent files)", false}, {"&Clear list", false}}));
+}
+
+TEST_F(RecentFilesTest, ChoosingOneAsksAboutUnsavedChangesFirst)
+{
+    OpenThroughDialog(QStringLiteral("OTHER.PRG"));
+    OpenThroughDialog(QStringLiteral("ZELMO.PRG"));
+    MakeAChange();
+    saveChangesAnswer = SaveChangesAnswer::Cancel;
+    Item("RecentFile2")->trigger();
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(CurrentFileName()), PathOf("ZELMO.PRG"));
+    EXPECT_TRUE(window->isWindowModified());
+
+    saveChangesAnswer = SaveChangesAnswer::Discard;
+    Item("RecentFile2")->trigger();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(QString::fromStdString(CurrentFileName()), PathOf("OTHER.PRG"));
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+class FileDropTest : public RecentFilesTest {
+protected:
+    // Drags data over the window's middle; gives whether the window would take it.
+    bool DragEnter(QMimeData& data)
+    {
+        QDragEnterEvent enter(window->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        return enter.isAccepted();
+    }
+    bool Drop(QMimeData& data)
+    {
+        QDropEvent drop(QPointF(window->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &drop);
+        return drop.isAccepted();
+    }
+    static void SetUrls(QMimeData& data, const QStringList& urls)
+    {
+        QList<QUrl> list;
+        for (const QString& url : urls)
+            list.append(QUrl(url));
+        data.setUrls(list);
+    }
+};
+
+TEST_F(FileDropTest, ADroppedGameFileOpensAfterTheQuestionAboutUnsavedChanges)
+{
+    QMimeData data;
+    SetUrls(data, {QUrl::fromLocalFile(PathOf("OTHER.PRG")).toString()});
+    MakeAChange();
+    saveChangesAnswer = SaveChangesAnswer::Cancel;
+    ASSERT_TRUE(DragEnter(data));
+    ASSERT_TRUE(Drop(data));
+    QTRY_COMPARE(questions.size(), 1u);
+    EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
+
+    saveChangesAnswer = SaveChangesAnswer::Discard;
+    ASSERT_TRUE(DragEnter(data));
+    ASSERT_TRUE(Drop(data));
+    QTRY_COMPARE(QString::fromStdString(CurrentFileName()), PathOf("OTHER.PRG"));
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + PathOf("OTHER.PRG"));
+    emit window->RecentFiles1->aboutToShow();
+    EXPECT_EQ(window->RecentFiles1->actions().first()->text(), "&1 " + PathOf("OTHER.PRG"));
+}
+
+// Between two programs on X the drop may bring data that no longer names the file the drag offered.
+TEST_F(FileDropTest, ADropOpensTheFileTheDragOfferedWhenItsDataNoLongerNamesIt)
+{
+    QMimeData offered;
+    SetUrls(offered, {QUrl::fromLocalFile(PathOf("OTHER.PRG")).toString()});
+    QMimeData emptied;
+    ASSERT_TRUE(DragEnter(offered));
+    ASSERT_TRUE(Drop(emptied));
+    QTRY_COMPARE(QString::fromStdString(CurrentFileName()), PathOf("OTHER.PRG"));
+}
+
+TEST_F(FileDropTest, AnythingElseIsRefusedVisibly)
+{
+    ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("folder")));
+    struct Case {
+        const char* what;
+        std::function<void(QMimeData&)> fill;
+    };
+    const Case cases[] = {
+        {"text", [](QMimeData& data) { data.setText(QStringLiteral("ZELMO.PRG")); }},
+        {"a folder", [&](QMimeData& data) { SetUrls(data, {QUrl::fromLocalFile(PathOf("folder")).toString()}); }},
+        {"a missing file", [&](QMimeData& data) { SetUrls(data, {QUrl::fromLocalFile(PathOf("NONE.PRG")).toString()}); }},
+        {"two files",
+         [&](QMimeData& data) {
+             SetUrls(data, {QUrl::fromLocalFile(PathOf("OTHER.PRG")).toString(),
+                            QUrl::fromLocalFile(PathOf("THIRD.PRG")).toString()});
+         }},
+        {"a remote address", [](QMimeData& data) { SetUrls(data, {QStringLiteral("https://example.org/ZELMO.PRG")}); }},
+    };
+    for (const Case& c : cases) {
+        window->statusLine->noteLabel->clear();
+        QMimeData data;
+        c.fill(data);
+        EXPECT_FALSE(DragEnter(data)) << c.what;
+        EXPECT_EQ(window->statusLine->noteLabel->text(), "Not opened: only one game file can be dropped here") << c.what;
+        EXPECT_FALSE(Drop(data)) << c.what;
+    }
+    QTest::qWait(20);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
+}
+
+} // namespace
+} // namespace zq::test

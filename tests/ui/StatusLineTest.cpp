@@ -1,0 +1,117 @@
+// The status line: the cell under the mouse and its brick, what the presses would do there with the
+// keys held now, and the note after a load or a save.
+#include <QAction>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "ui/PlayfieldImage.h"
+
+#include "EditorFixture.h"
+#include "ui/StatusLine.h"
+
+namespace zq::test {
+namespace {
+
+class StatusLineTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        Start();
+    }
+    QString CellShown() const { return window->statusLine->cellLabel->text(); }
+    QString PressesShown() const { return window->statusLine->pressesLabel->text(); }
+    QString NoteShown() const { return window->statusLine->noteLabel->text(); }
+    void PointAt(int row, int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        MoveOnPlayfield(CellX(column), CellY(row), Qt::NoButton, modifiers);
+    }
+    // A key event as the window system gives it: the modifiers held before the key.
+    void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers before)
+    {
+        QKeyEvent event(type, key, before);
+        QApplication::sendEvent(window.get(), &event);
+    }
+    void SetShots(int shots) { Document().SetAttribute(CurrentLevel(), LevelAttribute::ShotCount, shots); }
+};
+
+TEST_F(StatusLineTest, ShowsTheCellUnderThePointerAndItsBrickAndNothingOutsideTheGrid)
+{
+    struct Case {
+        int row, column;
+        BrickCode code;
+        QString cell;
+    };
+    const Case cases[] = {
+        {2, 5, bcColoured, "Column 6, row 3: coloured brick (yellow)"},
+        {7, 1, bcColoured, "Column 2, row 8: coloured brick (green)"},
+        {15, 14, bcColoured, "Column 15, row 16: coloured brick (blue)"},
+        {9, 3, bcGrey, "Column 4, row 10: grey brick"},
+        {0, 7, bcAlfal, "Column 8, row 1: special brick"},
+        {11, 0, bcEmpty, "Column 1, row 12: empty"},
+        {4, 15, bcGrey, "Column 16, row 5: grey brick"},
+    };
+    for (const Case& c : cases) {
+        Document().SetCell(CurrentLevel(), c.row, c.column, c.code);
+        PointAt(c.row, c.column);
+        EXPECT_EQ(CellShown(), c.cell) << c.row << "," << c.column;
+    }
+    // The top wall, the side wall beside the cleared rows, and below the grid.
+    for (const QPoint outside : {QPoint(100, 8), QPoint(5, 2 * 16 + 8), QPoint(100, 19 * 16 + 2)}) {
+        MoveOnPlayfield(outside.x(), outside.y(), Qt::NoButton);
+        EXPECT_EQ(CellShown(), QString()) << outside.x() << "," << outside.y();
+        EXPECT_EQ(PressesShown(), QString());
+    }
+    PointAt(3, 3);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window->imgScreen, &leave);
+    EXPECT_EQ(CellShown(), QString());
+}
+
+TEST_F(StatusLineTest, ThePressesFollowTheKeysAsTheyArePressedAndReleased)
+{
+    Document().SetCell(CurrentLevel(), 4, 4, bcEmpty);
+    SetShots(1);
+    PointAt(4, 4);
+    EXPECT_EQ(PressesShown(), "Left: coloured brick (green)   Ctrl+left: special brick, shot count 1 becomes 2   "
+                              "Shift+left: grey brick   Right: erase (no change)");
+    SendKey(QEvent::KeyPress, Qt::Key_Control, {});
+    EXPECT_EQ(PressesShown(), "Ctrl+left: special brick, shot count 1 becomes 2   Ctrl+right: nothing");
+    SendKey(QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier);
+    EXPECT_EQ(PressesShown(), "Ctrl+Shift+left: grey brick, shot count 1 becomes 2   Ctrl+Shift+right: nothing");
+    SendKey(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(PressesShown(), "Shift+left: grey brick   Shift+right: erase (no change)");
+    SendKey(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(PressesShown().startsWith("Left: coloured brick (green)   Ctrl+left")) << PressesShown().toStdString();
+}
+
+TEST_F(StatusLineTest, FollowsTheDocumentTheShotCountAndTheSideWalls)
+{
+    SetShots(3);
+    PointAt(6, 6);
+    EXPECT_TRUE(PressesShown().contains("Ctrl+left: special brick   ")) << PressesShown().toStdString();
+    // A press changes the cell under the pointer: the line tells what it holds now.
+    PressOnPlayfield(CellX(6), CellY(6), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(CellX(6), CellY(6));
+    EXPECT_EQ(CellShown(), "Column 7, row 7: grey brick");
+    EXPECT_TRUE(PressesShown().contains("Shift+left: grey brick (no change)")) << PressesShown().toStdString();
+    // Another level becomes current under the pointer.
+    Document().SetCell(2, 6, 6, bcAlfal);
+    Click(window->btnNextLevel);
+    EXPECT_EQ(CellShown(), "Column 7, row 7: special brick");
+    PointAt(6, 0);
+    EXPECT_EQ(PressesShown(), "Under the side wall: presses leave it as it is");
+}
+
+TEST_F(StatusLineTest, TellsWhatTheLastLoadAndSaveDid)
+{
+    const QString size = QString::number(QFileInfo(PathOf("ZELMO.PRG")).size());
+    EXPECT_EQ(NoteShown(), "Loaded ZELMO.PRG: " + size + " bytes");
+    window->Save1->trigger();
+    EXPECT_EQ(NoteShown(), "Saved ZELMO.PRG: " + size + " bytes");
+}
+
+} // namespace
+} // namespace zq::test

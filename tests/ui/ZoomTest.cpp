@@ -1,0 +1,146 @@
+// The zoom of the playfield: the factors, the keys and the wheel, the panel beside the playfield, crisp
+// pixels, presses mapped back to cells at every factor, and the factor remembered.
+#include <QAction>
+#include <QCheckBox>
+#include <QScrollArea>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "EditorFixture.h"
+#include "ui/PlayfieldImage.h"
+#include "ui/PlayfieldZoom.h"
+#include "view/Playfield.h"
+
+namespace zq::test {
+namespace {
+
+class ZoomTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        Start();
+    }
+    int Factor() const { return window->zoom->Factor(); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Wheel(int angle, Qt::KeyboardModifiers modifiers)
+    {
+        const QPointF at(50, 50);
+        QWheelEvent wheel(at, window->imgScreen->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->imgScreen, &wheel);
+    }
+};
+
+TEST_F(ZoomTest, StartsAtActualSizeWithTheLayoutOfTheEditor)
+{
+    EXPECT_EQ(Factor(), 1);
+    EXPECT_EQ(window->imgScreen->geometry(), QRect(0, 0, 448, 384));
+    EXPECT_EQ(window->Label1->geometry(), QRect(448, 0, 158, 16));
+    EXPECT_EQ(window->cbOrokElet->geometry(), QRect(448, 360, 97, 17));
+    EXPECT_EQ(window->ZoomIn1->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    EXPECT_EQ(window->ZoomOut1->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    EXPECT_EQ(window->ActualSize1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+TEST_F(ZoomTest, KeysAndTheWheelStepWholeFactorsFromOneToFourWithThePanelBesideThePlayfield)
+{
+    const QRect label1 = window->Label1->geometry();
+    const QRect fill = window->btnFill->geometry();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int factor;
+    };
+    const Step steps[] = {
+        {"Ctrl++", [&] { Key(Qt::Key_Plus); }, 2},
+        {"Ctrl+=", [&] { Key(Qt::Key_Equal); }, 3},
+        {"Ctrl+wheel away", [&] { Wheel(120, Qt::ControlModifier); }, 4},
+        {"Ctrl++ at 4", [&] { Key(Qt::Key_Plus); }, 4},
+        {"wheel without Ctrl", [&] { Wheel(-120, {}); }, 4},
+        {"Ctrl+-", [&] { Key(Qt::Key_Minus); }, 3},
+        {"half a notch", [&] { Wheel(-60, Qt::ControlModifier); }, 3},
+        {"the other half", [&] { Wheel(-60, Qt::ControlModifier); }, 2},
+        {"Ctrl+0", [&] { Key(Qt::Key_0); }, 1},
+        {"Ctrl+- at 1", [&] { Key(Qt::Key_Minus); }, 1},
+        {"View, Zoom in", [&] { window->ZoomIn1->trigger(); }, 2},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        ASSERT_EQ(Factor(), step.factor) << step.what;
+        const int grown = 448 * (step.factor - 1);
+        EXPECT_EQ(window->imgScreen->geometry(), QRect(0, 0, 448 * step.factor, 384 * step.factor)) << step.what;
+        EXPECT_EQ(window->Label1->geometry(), label1.translated(grown, 0)) << step.what;
+        EXPECT_EQ(window->btnFill->geometry(), fill.translated(grown, 0)) << step.what;
+        EXPECT_EQ(window->clientArea->widget()->size(), QSize(606 + grown, 384 * step.factor)) << step.what;
+        EXPECT_EQ(window->ZoomIn1->isEnabled(), step.factor < 4) << step.what;
+        EXPECT_EQ(window->ZoomOut1->isEnabled(), step.factor > 1) << step.what;
+    }
+}
+
+TEST_F(ZoomTest, PressesMapBackToThePicturePixelsAndCellsAtEveryFactor)
+{
+    std::vector<QPoint> reported;
+    QObject::connect(window->imgScreen, &TPlayfieldImage::mouseDown, window.get(),
+                     [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { reported.emplace_back(x, y); });
+    // The first and the last picture pixel of cells across the playfield, hit at the first and the last
+    // screen pixel of their blocks ((0, 0) itself is no place for QTest, which takes it for the middle).
+    const QPoint pixels[] = {{0, 1}, {27, 15}, {28, 48}, {55, 63}, {3 * 28, 10 * 16 + 15}, {14 * 28 + 27, 18 * 16 + 15},
+                             {447, 383}};
+    for (int factor = 1; factor <= 4; ++factor) {
+        window->zoom->SetFactor(factor);
+        for (const QPoint pixel : pixels) {
+            for (const int within : {0, factor - 1}) {
+                reported.clear();
+                QTest::mousePress(window->imgScreen, Qt::MiddleButton, {}, pixel * factor + QPoint(within, within));
+                QTest::mouseRelease(window->imgScreen, Qt::MiddleButton, {}, pixel * factor + QPoint(within, within));
+                ASSERT_EQ(reported.size(), 1u);
+                EXPECT_EQ(reported[0], pixel) << "factor " << factor << ", pixel " << pixel.x() << "," << pixel.y()
+                                              << " + " << within;
+            }
+        }
+        // A real press paints the cell under it, and no other.
+        Click(window->bntEmpty);
+        const int row = factor * 3, column = factor + 2;
+        QTest::mouseClick(window->imgScreen, Qt::LeftButton, {},
+                          QPoint((column * 28 + 27) * factor + factor - 1, ((row + 3) * 16) * factor));
+        for (int r = 0; r < 16; ++r)
+            for (int c = 1; c < 15; ++c)
+                ASSERT_EQ(Document().CurrentCell(r, c), r == row && c == column ? bcColoured : bcEmpty)
+                    << "factor " << factor << ", cell " << r << "," << c;
+    }
+}
+
+TEST_F(ZoomTest, EveryPicturePixelIsShownAsASquareBlockWithoutSmoothing)
+{
+    for (int factor = 2; factor <= 4; ++factor) {
+        window->zoom->SetFactor(factor);
+        const QImage shown = window->imgScreen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = window->Playfield()
+                                    .Picture()
+                                    .scaled(448 * factor, 384 * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, expected) << "factor " << factor;
+    }
+}
+
+TEST_F(ZoomTest, TheFactorChosenIsRememberedForTheNextRun)
+{
+    Key(Qt::Key_Plus);
+    Key(Qt::Key_Plus);
+    ASSERT_EQ(Factor(), 3);
+    window.reset();
+    Start();
+    EXPECT_EQ(Factor(), 3);
+    EXPECT_EQ(window->imgScreen->size(), QSize(448 * 3, 384 * 3));
+    EXPECT_EQ(window->Label1->x(), 448 * 3);
+}
+
+} // namespace
+} // namespace zq::test

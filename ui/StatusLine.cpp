@@ -1,0 +1,198 @@
+#include "ui/StatusLine.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+
+#include "level/LevelDocument.h"
+#include "platform/EventGuard.h"
+#include "ui/Editor.h"
+#include "ui/PlayfieldImage.h"
+#include "view/BrickPainting.h"
+#include "view/Playfield.h"
+
+namespace zq {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers PressKeys = Qt::ShiftModifier | Qt::ControlModifier;
+constexpr int RowsPerColour = 4;
+
+QString BrickText(BrickCode code, int gridRow)
+{
+    static const char* const Colours[] = {"yellow", "green", "red", "blue"};
+    switch (code) {
+    case bcGrey: return QStringLiteral("grey brick");
+    case bcColoured: return QStringLiteral("coloured brick (%1)").arg(QLatin1String(Colours[gridRow / RowsPerColour]));
+    case bcAlfal: return QStringLiteral("special brick");
+    case bcEmpty: break;
+    }
+    return QStringLiteral("empty");
+}
+
+QString KeysText(Qt::KeyboardModifiers held)
+{
+    QString text;
+    if (held & Qt::ControlModifier)
+        text += QStringLiteral("Ctrl+");
+    if (held & Qt::ShiftModifier)
+        text += QStringLiteral("Shift+");
+    return text;
+}
+
+QString PressText(const LevelDocument& document, const PointedCell& cell, PressButton button,
+                  Qt::KeyboardModifiers held)
+{
+    const int shots = document.Attribute(document.CurrentLevel(), LevelAttribute::ShotCount);
+    const PressEffect effect = PressEffectOf(button, held & Qt::ShiftModifier, held & Qt::ControlModifier, shots);
+    const QString keys = KeysText(held);
+    const QString press = button == PressButton::Left ? keys + QStringLiteral("left") : keys + QStringLiteral("right");
+    QString text = press.left(1).toUpper() + press.mid(1) + QStringLiteral(": ");
+    if (!effect.changesCell)
+        return text + QStringLiteral("nothing");
+    text += effect.brick == bcEmpty ? QStringLiteral("erase") : BrickText(effect.brick, cell.gridRow);
+    if (effect.raisesShotCount)
+        text += QStringLiteral(", shot count 1 becomes 2");
+    else if (document.CurrentCell(cell.gridRow, cell.gridColumn) == effect.brick)
+        text += QStringLiteral(" (no change)");
+    return text;
+}
+
+} // namespace
+
+QString CellText(const LevelDocument& document, const PointedCell& cell)
+{
+    return QStringLiteral("Column %1, row %2: %3")
+        .arg(cell.gridColumn + 1)
+        .arg(cell.gridRow + 1)
+        .arg(BrickText(document.CurrentCell(cell.gridRow, cell.gridColumn), cell.gridRow));
+}
+
+QString PressesText(const LevelDocument& document, const PointedCell& cell, Qt::KeyboardModifiers held)
+{
+    if (cell.gridColumn < FirstEditableColumn || cell.gridColumn > LastEditableColumn)
+        return QStringLiteral("Under the side wall: presses leave it as it is");
+    const QString separator = QStringLiteral("   ");
+    held &= PressKeys;
+    if (held == Qt::NoModifier) {
+        return PressText(document, cell, PressButton::Left, {}) + separator +
+               PressText(document, cell, PressButton::Left, Qt::ControlModifier) + separator +
+               PressText(document, cell, PressButton::Left, Qt::ShiftModifier) + separator +
+               PressText(document, cell, PressButton::Right, {});
+    }
+    return PressText(document, cell, PressButton::Left, held) + separator +
+           PressText(document, cell, PressButton::Right, held);
+}
+
+QString FileNote(const QString& what, const QString& fileName)
+{
+    const qint64 size = QFileInfo(fileName).size();
+    return QStringLiteral("%1 %2: %3 bytes").arg(what, fileName, QLocale::c().toString(size));
+}
+
+StatusLine::StatusLine(TForm1& window)
+    : QObject(&window)
+    , window_(window)
+{
+    QStatusBar* bar = window.statusBar();
+    bar->setObjectName(QStringLiteral("statusLine"));
+    bar->setSizeGripEnabled(true);
+    const auto label = [bar](const char* name, int stretch) {
+        auto* shown = new QLabel(bar);
+        shown->setObjectName(QString::fromLatin1(name));
+        bar->addWidget(shown, stretch);
+        return shown;
+    };
+    cellLabel = label("lblCell", 0);
+    cellLabel->setMinimumWidth(cellLabel->fontMetrics().horizontalAdvance(
+        QStringLiteral("Column 16, row 16: coloured brick (yellow)   ")));
+    pressesLabel = label("lblPresses", 1);
+    noteLabel = new QLabel(bar);
+    noteLabel->setObjectName(QStringLiteral("lblNote"));
+    bar->addPermanentWidget(noteLabel);
+
+    connect(window.imgScreen, &TPlayfieldImage::pointerMoved, this, [this](Qt::KeyboardModifiers modifiers, int x, int y) {
+        RunGuarded([&] { PointerAt(modifiers, x, y); });
+    });
+    connect(window.imgScreen, &TPlayfieldImage::pointerLeft, this, [this] { RunGuarded([this] { PointerLeft(); }); });
+    // Whatever changes the level shown, its cells or its shot count changes what the line tells.
+    const auto refresh = [this] { RunGuarded([this] { Refresh(); }); };
+    DocumentSignals* document = &window.Signals();
+    connect(document, &DocumentSignals::levelSetReplaced, this, refresh);
+    connect(document, &DocumentSignals::currentLevelChanged, this, refresh);
+    connect(document, &DocumentSignals::cellsChanged, this, refresh);
+    connect(document, &DocumentSignals::levelAttributeChanged, this, refresh);
+    connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
+        RunGuarded([this] {
+            const std::string& name = window_.Document().CurrentFileName();
+            ShowNote(FileNote(QStringLiteral("Loaded"), QFile::decodeName(QByteArray::fromStdString(name))));
+        });
+    });
+    connect(&window, &TForm1::gameFileSaved, this,
+            [this](const QString& path) { RunGuarded([&] { ShowNote(FileNote(QStringLiteral("Saved"), path)); }); });
+    qApp->installEventFilter(this);
+}
+
+void StatusLine::ShowNote(const QString& note)
+{
+    noteLabel->setText(note);
+}
+
+// Shift and Ctrl anywhere in the window; a key event tells the modifiers held before it, so the key
+// itself is added or taken away here. The window losing the activation forgets them: their release
+// goes elsewhere.
+bool StatusLine::eventFilter(QObject* watched, QEvent* event)
+{
+    RunGuarded([&] {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
+                return;
+            Qt::KeyboardModifiers held = key->modifiers();
+            const Qt::KeyboardModifier own = key->key() == Qt::Key_Shift     ? Qt::ShiftModifier
+                                             : key->key() == Qt::Key_Control ? Qt::ControlModifier
+                                                                             : Qt::NoModifier;
+            if (own != Qt::NoModifier)
+                held = type == QEvent::KeyPress ? held | own : held & ~own;
+            if ((held & PressKeys) != (held_ & PressKeys)) {
+                held_ = held;
+                Refresh();
+            }
+        } else if (type == QEvent::WindowDeactivate && watched == &window_ && held_ != Qt::NoModifier) {
+            held_ = {};
+            Refresh();
+        }
+    });
+    return false;
+}
+
+void StatusLine::PointerAt(Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    held_ = modifiers;
+    PointedCell cell;
+    if (GridCellAt(x, y, cell.gridRow, cell.gridColumn) && x < PlayfieldWidth && y < PlayfieldHeight)
+        pointed_ = cell;
+    else
+        pointed_.reset();
+    Refresh();
+}
+
+void StatusLine::PointerLeft()
+{
+    pointed_.reset();
+    Refresh();
+}
+
+void StatusLine::Refresh()
+{
+    const LevelDocument& document = window_.Document();
+    cellLabel->setText(pointed_ ? CellText(document, *pointed_) : QString());
+    pressesLabel->setText(pointed_ ? PressesText(document, *pointed_, held_) : QString());
+}
+
+} // namespace zq

@@ -1,0 +1,56 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class QLabel;
+
+namespace zq {
+
+class LevelDocument;
+class TForm1;
+
+// The cell of the level grid under the mouse, counted from 1 as the level's text form counts it.
+struct PointedCell {
+    int gridRow = 0;
+    int gridColumn = 0;
+};
+
+// The texts of the status line, from the document and what the user points at and holds.
+// The cell and its brick: "Column 5, row 3: coloured brick (yellow)".
+QString CellText(const LevelDocument& document, const PointedCell& cell);
+// What the presses would do there with the keys held: with no keys held every kind of press, with
+// Ctrl or Shift held the left and the right press with those keys.
+QString PressesText(const LevelDocument& document, const PointedCell& cell, Qt::KeyboardModifiers held);
+// After a load or a save: the file and its size.
+QString FileNote(const QString& what, const QString& fileName);
+
+// The status line at the bottom of the main window: the cell under the mouse and its brick, what each
+// kind of press would do there now (following Shift and Ctrl as they are pressed and released), and a
+// note of the last load, save or refused drop. It follows the document, the pointer over the playfield
+// and the keys.
+class StatusLine : public QObject {
+    Q_OBJECT
+public:
+    explicit StatusLine(TForm1& window);
+
+    QLabel* cellLabel = nullptr;
+    QLabel* pressesLabel = nullptr;
+    QLabel* noteLabel = nullptr;
+
+    void ShowNote(const QString& note);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PointerAt(Qt::KeyboardModifiers modifiers, int x, int y);
+    void PointerLeft();
+    void Refresh();
+
+    TForm1& window_;
+    std::optional<PointedCell> pointed_;
+    Qt::KeyboardModifiers held_;
+};
+
+} // namespace zq
