@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -31,6 +33,7 @@ class QUndoStack;
 namespace zq {
 
 class FocusExitTracker;
+class TLevelOverview;
 class TPlayfieldImage;
 class TPressButton;
 
@@ -82,6 +85,12 @@ public:
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    // Whole levels, on the Edit menu and the Levels panel's context menu.
+    QAction* DuplicateLevel1 = nullptr;
+    QAction* SwapLevel1 = nullptr;
+    QAction* ClearLevel1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* LevelsPanel1 = nullptr;
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
@@ -118,6 +127,10 @@ public:
     // The scroll area that holds the fixed layout and gives a small window its scroll bars.
     QScrollArea* clientArea = nullptr;
 
+    // The Levels panel: a dock beside the layout with the overview of all 32 levels.
+    QDockWidget* dockLevels = nullptr;
+    TLevelOverview* levelOverview = nullptr;
+
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void imgScreenMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -141,6 +154,12 @@ public:
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
+    void DuplicateLevel1Click();
+    void SwapLevel1Click();
+    void ClearLevel1Click();
+    void LevelsPanel1Click(bool checked);
+    void levelOverviewClick(int level);
+    void levelOverviewMove(int from, int to);
     // Runs when the window is about to close, by any means: gives whether it may close, after asking
     // about unsaved changes.
     bool FormCloseQuery();
@@ -162,13 +181,31 @@ public:
     void StoreLevelName(const std::string& name);
     // Stores the value of an attribute box's item (0 to 3).
     void StoreAttribute(LevelAttribute attribute, int index);
+    // Whole levels: each changes the levels it names, keeping their outer columns in place, and makes
+    // the level a user would look at next the current one.
+    void MoveLevelTo(int from, int to);
+    void DuplicateCurrentLevel();
+    void SwapCurrentLevelWith(int other);
+    void ClearLevels(const std::vector<int>& levels);
+    // The levels Clear acts on: those selected in the Levels panel, else the current one.
+    std::vector<int> SelectedLevels() const;
+
+    // Whether the window has room for the Levels panel beside the layout.
+    bool HasRoomForLevelsPanel() const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMenus();
+    void CreateLevelCommands();
+    void CreateLevelsPanel();
+    void ConnectLevelCommands();
+    void ShowLevelsPanelAtStart();
+    // Docks the panel where there is room, and hides a docked panel where there is none.
+    void FitLevelsPanel();
     void CreatePanel(QWidget* client);
     QFileDialog* OpenDialog();
     QFileDialog* SaveDialog();
@@ -219,6 +256,10 @@ private:
     // area so that the outer size is the stored one.
     void FitRestoredBounds();
     bool restoredBoundsFitted_ = false;
+    // The user's wish for the Levels panel, kept in the settings; the panel can be hidden for want of
+    // room while the wish is to see it.
+    bool levelsPanelWanted_ = false;
+    bool levelsPanelHiddenForRoom_ = false;
 
     // Declared in this order so that the document outlives its views.
     TileSet tiles_;

@@ -167,7 +167,7 @@ class Session:
                 time.sleep(0.05)
         os.close(read_end)
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=self.runtime_dir)
+                        XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=self.runtime_dir)
         self.env.pop("XAUTHORITY", None)
         wait_until("the X server", lambda: self.run(["xdotool", "getmouselocation"], check_exit=False) is not None)
 

@@ -211,14 +211,15 @@ TEST_F(EditorTest, EveryControlHasItsNameCaptionPlaceAndSize)
     }
 }
 
-TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndOnlyUndoAndRedoHaveShortcuts)
+TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndOnlyTheEditMenuHasShortcuts)
 {
     Start();
     const QList<QAction*> menus = window->MainMenu1->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Edit");
-    EXPECT_EQ(menus[2]->text(), "&Help");
+    EXPECT_EQ(menus[2]->text(), "&View");
+    EXPECT_EQ(menus[3]->text(), "&Help");
     const auto captions = [](const QMenu* menu) {
         QStringList texts;
         for (const QAction* item : menu->actions())
@@ -226,7 +227,9 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndOnlyUndoAndRedoHaveSho
         return texts;
     };
     EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "-", "&Exit"}));
-    EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo"}));
+    EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "&Duplicate level",
+                                                    "S&wap level with ...", "C&lear level"}));
+    EXPECT_EQ(captions(window->View1), (QStringList{"&Levels panel"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     for (const QMenu* menu : {window->File1, window->Help1})
         for (const QAction* item : menu->actions())
