@@ -8,8 +8,8 @@
 #include "cli/LevelDiff.h"
 #include "cli/LevelPicture.h"
 #include "cli/LevelSheet.h"
-#include "cli/LevelTextReader.h"
-#include "cli/LevelTextWriter.h"
+#include "level/LevelTextReader.h"
+#include "level/LevelTextWriter.h"
 #include "level/ProgramFile.h"
 
 namespace zq::cli {

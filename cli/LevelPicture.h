@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "level/LevelSet.h"
+#include "view/Playfield.h"
 #include "view/Tiles.h"
 
 namespace zq::cli {
@@ -12,10 +13,6 @@ namespace zq::cli {
 // folder is empty. A folder that is missing, no folder or closed to the user fails as a folder, before
 // any of its tiles is tried; failures are told with the folder's name.
 TileSet LoadTilesFrom(const std::string& folder);
-
-// The playfield picture of a level (1 to 32) as the editor draws it after a load: the frame, then the
-// level, drawn with a document of its own.
-QImage DrawLevelPicture(const TileSet& tiles, const LevelSet& levels, int level);
 
 // Writes a picture as a PNG file with the editor's safe save.
 void WritePicture(const QImage& picture, const std::string& path);

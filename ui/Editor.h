@@ -86,6 +86,9 @@ public:
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
     // Whole levels, on the Edit menu and the Levels panel's context menu.
+    QAction* CutLevel1 = nullptr;
+    QAction* CopyLevel1 = nullptr;
+    QAction* PasteLevel1 = nullptr;
     QAction* DuplicateLevel1 = nullptr;
     QAction* SwapLevel1 = nullptr;
     QAction* ClearLevel1 = nullptr;
@@ -154,6 +157,9 @@ public:
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
+    void CutLevel1Click();
+    void CopyLevel1Click();
+    void PasteLevel1Click();
     void DuplicateLevel1Click();
     void SwapLevel1Click();
     void ClearLevel1Click();
@@ -187,8 +193,14 @@ public:
     void DuplicateCurrentLevel();
     void SwapCurrentLevelWith(int other);
     void ClearLevels(const std::vector<int>& levels);
-    // The levels Clear acts on: those selected in the Levels panel, else the current one.
+    // The levels Cut, Copy and Clear act on: those selected in the Levels panel, else the current one.
     std::vector<int> SelectedLevels() const;
+    // Puts levels on the system clipboard as text in the level text form and as a picture.
+    void CopyLevelsToClipboard(const std::vector<int>& levels);
+    // Puts the levels of a text (UTF-8) over the current level and the ones after it. A text with a
+    // mistake, or with more levels than there are places from the current one on, changes nothing and
+    // is reported, with the line of the mistake.
+    void PasteLevelText(const std::string& text);
 
     // Whether the window has room for the Levels panel beside the layout.
     bool HasRoomForLevelsPanel() const;

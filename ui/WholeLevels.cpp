@@ -1,5 +1,6 @@
 // Whole levels: the Levels panel with the overview of all 32, and the commands that move, duplicate,
-// swap and clear levels, on the Edit menu and the panel's context menu.
+// swap and clear levels, on the Edit menu and the panel's context menu (the clipboard's are in
+// LevelClipboard.cpp).
 #include "ui/Editor.h"
 
 #include <QAction>
@@ -65,6 +66,12 @@ private:
 void TForm1::CreateLevelCommands()
 {
     Edit1->addSeparator();
+    CutLevel1 = LevelItem(Edit1, "CutLevel1", "Cu&t level");
+    CutLevel1->setShortcut(QKeySequence::Cut);
+    CopyLevel1 = LevelItem(Edit1, "CopyLevel1", "&Copy level");
+    CopyLevel1->setShortcut(QKeySequence::Copy);
+    PasteLevel1 = LevelItem(Edit1, "PasteLevel1", "&Paste level");
+    PasteLevel1->setShortcut(QKeySequence::Paste);
     DuplicateLevel1 = LevelItem(Edit1, "DuplicateLevel1", "&Duplicate level");
     DuplicateLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     SwapLevel1 = LevelItem(Edit1, "SwapLevel1", "S&wap level with ...");
@@ -104,6 +111,9 @@ void TForm1::ConnectLevelCommands()
     const auto guarded = [this](void (TForm1::*handler)()) {
         return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
     };
+    connect(CutLevel1, &QAction::triggered, this, guarded(&TForm1::CutLevel1Click));
+    connect(CopyLevel1, &QAction::triggered, this, guarded(&TForm1::CopyLevel1Click));
+    connect(PasteLevel1, &QAction::triggered, this, guarded(&TForm1::PasteLevel1Click));
     connect(DuplicateLevel1, &QAction::triggered, this, guarded(&TForm1::DuplicateLevel1Click));
     connect(SwapLevel1, &QAction::triggered, this, guarded(&TForm1::SwapLevel1Click));
     connect(ClearLevel1, &QAction::triggered, this, guarded(&TForm1::ClearLevel1Click));
@@ -119,7 +129,7 @@ void TForm1::ConnectLevelCommands()
         RunGuarded([&] {
             QMenu menu(this);
             menu.setObjectName(QStringLiteral("levelContextMenu"));
-            menu.addActions({DuplicateLevel1, SwapLevel1, ClearLevel1});
+            menu.addActions({CutLevel1, CopyLevel1, PasteLevel1, DuplicateLevel1, SwapLevel1, ClearLevel1});
             menu.exec(at);
         });
     });

@@ -227,7 +227,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndOnlyTheEditMenuHasShor
         return texts;
     };
     EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "-", "&Exit"}));
-    EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "&Duplicate level",
+    EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
+                                                    "&Paste level", "&Duplicate level",
                                                     "S&wap level with ...", "C&lear level"}));
     EXPECT_EQ(captions(window->View1), (QStringList{"&Levels panel"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));

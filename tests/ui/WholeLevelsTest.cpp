@@ -2,6 +2,8 @@
 // operation is one step that undo and redo take back and put again.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
+#include "level/LevelTextWriter.h"
 #include "ui/LevelOverviewWidget.h"
 
 namespace zq::test {
@@ -74,6 +77,11 @@ TEST_F(WholeLevelsTest, EachOperationIsOneStepThatUndoAndRedoTakeBackAndPutAgain
         {"swap 4 with 30", 4, [](TForm1& w) { w.SwapCurrentLevelWith(30); }, {{4, 30}, {30, 4}}, 30},
         {"duplicate 30", 30, [](TForm1& w) { w.DuplicateCurrentLevel(); }, {{31, 30}, {32, 31}}, 31},
         {"clear 9", 9, [](TForm1& w) { w.ClearLevels({9}); }, {{9, 0}}, 9},
+        {"paste the text of 3 over 10", 10,
+         [](TForm1& w) { w.PasteLevelText(WriteLevelPieces(w.Document().Levels(), {3})); }, {{10, 3}}, 10},
+        {"paste the text of 1 and 2 over 31", 31,
+         [](TForm1& w) { w.PasteLevelText(WriteLevelPieces(w.Document().Levels(), {1, 2})); }, {{31, 1}, {32, 2}}, 31},
+        {"cut 12", 12, [](TForm1& w) { w.CutLevel1->trigger(); }, {{12, 0}}, 12},
         {"clear 3 and 8", 8, [](TForm1& w) { w.ClearLevels({3, 8}); }, {{3, 0}, {8, 0}}, 8},
     };
     for (const auto& c : cases) {
@@ -122,6 +130,43 @@ TEST_F(WholeLevelsTest, EachOperationIsOneStepThatUndoAndRedoTakeBackAndPutAgain
         EXPECT_EQ(CurrentLevel(), c.currentAfter);
         window->Undo1->trigger();
     }
+}
+
+TEST_F(WholeLevelsTest, CopyPutsTextAndAPictureAndPasteChecksTheTextAsImportDoes)
+{
+    ShowPanel();
+    Document().SetCurrentLevel(2);
+    QTest::mouseClick(window->levelOverview, Qt::LeftButton, Qt::ShiftModifier, ThumbnailCentre(4));
+    window->CopyLevel1->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text().toStdString(), WriteLevelPieces(Levels(), {2, 3, 4}));
+    const QImage picture = qvariant_cast<QImage>(copied->imageData());
+    EXPECT_EQ(picture.size(), QSize(3 * 448, 384));
+
+    // Several levels go in from the current one on, and need the places for it.
+    const LevelSet before = Levels();
+    Document().SetCurrentLevel(31);
+    window->PasteLevel1->trigger();
+    EXPECT_TRUE(Levels() == before);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts().back(), "The clipboard holds 3 levels; from level 31 on there are 2 places.");
+    Document().SetCurrentLevel(30);
+    window->PasteLevel1->trigger();
+    for (int place = 30; place <= 32; ++place)
+        EXPECT_EQ(Levels().LevelNames[static_cast<std::size_t>(place - 1)],
+                  before.LevelNames[static_cast<std::size_t>(place - 29)]);
+
+    // Text from any program, with a mistake: the message names its line, and nothing changes.
+    const LevelSet pasted = Levels();
+    std::string text = WriteLevelPieces(Levels(), {5});
+    text.replace(text.find("shots: "), 10, "shots: 9 X");
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    window->PasteLevel1->trigger();
+    EXPECT_TRUE(Levels() == pasted);
+    ASSERT_EQ(MessageTexts().size(), 2u);
+    EXPECT_TRUE(MessageTexts().back().startsWith("The clipboard holds no levels to paste: line 5: "))
+        << MessageTexts().back().toStdString();
 }
 
 TEST_F(WholeLevelsTest, DuplicateAsksFirstAndNoChangesNothing)
