@@ -9,7 +9,7 @@ ZQ_BUILD=${ZQ_BUILD:-$ZQ_ROOT/build}
 zq_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick xclip
   clang libclang-rt-14-dev libbenchmark-dev
   desktop-file-utils
 )

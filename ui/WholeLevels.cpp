@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
 
 #include "level/LevelOperations.h"
 #include "platform/EventGuard.h"
@@ -147,13 +148,15 @@ bool TForm1::HasRoomForLevelsPanel() const
 void TForm1::ShowLevelsPanelAtStart()
 {
     const QVariant stored = EditorSettings().value(QString::fromLatin1(LevelsPanelKey));
-    // Shown by default where a maximized window has room for it beside the layout.
+    // Wanted by default where a maximized window has room for it beside the layout; it shows once the
+    // window really has that room (a window manager may not maximize it).
     const QScreen* const shown = screen();
     const bool screenHasRoom =
         shown != nullptr && shown->availableGeometry().width() >= LayoutWidth + dockLevels->sizeHint().width();
     levelsPanelWanted_ = stored.isValid() ? stored.toBool() : screenHasRoom;
-    levelsPanelHiddenForRoom_ = levelsPanelWanted_ && !screenHasRoom;
-    dockLevels->setVisible(levelsPanelWanted_ && screenHasRoom);
+    levelsPanelHiddenForRoom_ = levelsPanelWanted_;
+    dockLevels->hide();
+    QTimer::singleShot(0, this, [this] { RunGuarded([this] { FitLevelsPanel(); }); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
