@@ -70,7 +70,7 @@ BENCHMARK(BM_EncodeProgram);
 void BM_DrawLevel(benchmark::State& state)
 {
     zq::TileSet tiles;
-    zq::LoadTiles(tiles, QString::fromStdString(DataDir.string()));
+    zq::LoadTiles(tiles, DataDir.string());
     zq::LevelDocument document;
     const std::array kinds{zq::bcGrey, zq::bcColoured, zq::bcAlfal, zq::bcColoured};
     for (int row = 0; row < zq::GridRows; ++row)

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "cli/ArgumentBytes.h"
+#include "level/MessageText.h"
 #include "level/LevelSet.h"
 
 namespace zq::cli {
@@ -60,6 +62,12 @@ public:
     std::string what;
 };
 
+// An argument as a usage message shows it.
+std::string Shown(const QString& argument)
+{
+    return Printable(ArgumentBytes(argument), FileNameLength);
+}
+
 int ParseLevelNumber(const QString& text)
 {
     bool isNumber = !text.isEmpty();
@@ -68,7 +76,7 @@ int ParseLevelNumber(const QString& text)
     const int level = isNumber ? text.toInt(&isNumber, 10) : 0;
     if (!isNumber || level < 1 || level > LevelCount)
         throw UsageError("LEVEL must be a number from 1 to " + std::to_string(LevelCount) + ", not '" +
-                         text.toStdString() + "'");
+                         Shown(text) + "'");
     return level;
 }
 
@@ -83,7 +91,7 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         if (name == QLatin1String(candidate.name))
             syntax = &candidate;
     if (!syntax)
-        throw UsageError("unknown command '" + name.toStdString() + "'");
+        throw UsageError("unknown command '" + Shown(name) + "'");
     const QStringList arguments = positional.mid(1);
     if (arguments.size() < syntax->leastArguments)
         throw UsageError(std::string(syntax->name) + ": missing arguments");
@@ -102,9 +110,9 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
 
     Command command;
     command.kind = syntax->kind;
-    command.game = arguments[0].toStdString();
-    command.output = output.toStdString();
-    command.tilesFolder = tiles.toStdString();
+    command.game = ArgumentBytes(arguments[0]);
+    command.output = ArgumentBytes(output);
+    command.tilesFolder = ArgumentBytes(tiles);
     switch (syntax->kind) {
     case CommandKind::Show:
         if (arguments.size() == 2)
@@ -114,16 +122,16 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Import:
-        command.text = arguments[1].toStdString();
+        command.text = ArgumentBytes(arguments[1]);
         break;
     case CommandKind::Lives:
         if (arguments[1] != QLatin1String("on") && arguments[1] != QLatin1String("off"))
-            throw UsageError("lives: say on or off, not '" + arguments[1].toStdString() + "'");
+            throw UsageError("lives: say on or off, not '" + Shown(arguments[1]) + "'");
         command.unlimitedLives = arguments[1] == QLatin1String("on");
         break;
     case CommandKind::Copy:
         command.level = ParseLevelNumber(arguments[1]);
-        command.secondGame = arguments[2].toStdString();
+        command.secondGame = ArgumentBytes(arguments[2]);
         command.secondLevel = ParseLevelNumber(arguments[3]);
         break;
     case CommandKind::Move:
@@ -131,7 +139,7 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         command.secondLevel = ParseLevelNumber(arguments[2]);
         break;
     case CommandKind::Diff:
-        command.secondGame = arguments[1].toStdString();
+        command.secondGame = ArgumentBytes(arguments[1]);
         break;
     case CommandKind::Export:
     case CommandKind::Sheet:
@@ -142,8 +150,9 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(const QStringList& arguments)
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes)
 {
+    const QStringList arguments = ArgumentsAsText(argumentBytes);
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(Description));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -159,7 +168,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
-        parsed.text = parser.errorText().toStdString();
+        parsed.text = Shown(parser.errorText());
         return parsed;
     }
     if (parser.isSet(helpOption)) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
-
-#include <QStringList>
+#include <vector>
 
 namespace zq::cli {
 
@@ -28,7 +27,9 @@ struct ParsedCommandLine {
     std::string text;   // the help or version text, or what is wrong with the usage
 };
 
-// Reads the arguments (the program name first) the way zq-levels takes them.
-ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+// Reads the arguments (the program name first) the way zq-levels takes them. The arguments are the
+// bytes the program was given (see ArgumentBytes.h): a file name reaches the command as it was given,
+// also when it is not UTF-8.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace zq::cli

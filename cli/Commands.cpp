@@ -10,6 +10,8 @@
 #include "cli/LevelSheet.h"
 #include "level/LevelTextReader.h"
 #include "level/LevelTextWriter.h"
+#include "level/MessageText.h"
+#include "cli/SameFile.h"
 #include "level/ProgramFile.h"
 
 namespace zq::cli {
@@ -32,10 +34,12 @@ void Export(const Command& command, std::ostream& out)
 {
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const std::string text = WriteExportText(game.levels, game.unlimitedLives);
-    if (command.output.empty())
+    if (command.output.empty()) {
         out << text;
-    else
-        ForFile(command.output, [&] { WriteWholeFile(command.output, AsBytes(text)); });
+        return;
+    }
+    RefuseOutputOverInput(command.output, {command.game});
+    ForFile(command.output, [&] { WriteWholeFile(command.output, AsBytes(text)); });
 }
 
 void Import(const Command& command)
@@ -43,21 +47,27 @@ void Import(const Command& command)
     // Written in place, the game file is opened the way the editor's load opens it.
     const bool inPlace = command.output.empty();
     const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
-    const std::string textName = command.text == "-" ? "standard input" : command.text;
+    const bool fromStandardInput = command.text == "-";
+    const std::string& target = inPlace ? command.game : command.output;
+    if (inPlace)
+        RefuseOutputOverInput(target, fromStandardInput ? std::vector<std::string>{} : std::vector{command.text});
+    else
+        RefuseOutputOverInput(target, fromStandardInput ? std::vector{command.game} : std::vector{command.game, command.text});
+    const std::string textName = fromStandardInput ? "standard input" : command.text;
     const std::vector<std::uint8_t> textBytes = ForFile(textName, [&] {
-        return command.text == "-" ? ReadStandardInput() : ReadWholeFile(command.text, FileAccess::ReadOnly);
+        return fromStandardInput ? ReadStandardInput(MaxLevelTextBytes)
+                                 : ReadWholeFile(command.text, FileAccess::ReadOnly, MaxLevelTextBytes);
     });
     const std::string_view text(reinterpret_cast<const char*>(textBytes.data()), textBytes.size());
     const DecodedProgram imported = ForFile(textName, [&] { return ReadLevelText(text, game.levels); });
     const auto bytes = EncodeProgram(imported.levels, imported.unlimitedLives);
-    const std::string& target = inPlace ? command.game : command.output;
     ForFile(target, [&] { WriteWholeFile(target, bytes); });
 }
 
 void Lives(const Command& command)
 {
     std::vector<std::uint8_t> bytes =
-        ForFile(command.game, [&] { return ReadWholeFile(command.game, FileAccess::ForUpdate); });
+        ForFile(command.game, [&] { return ReadWholeFile(command.game, FileAccess::ForUpdate, MaxProgramFileBytes); });
     const DecodedProgram game = ForFile(command.game, [&] { return DecodeProgram(bytes); });
     // Only the patch changes: the rest of the file keeps every byte, also those the editor's save
     // would normalise.
@@ -68,6 +78,7 @@ void Lives(const Command& command)
 
 void Render(const Command& command)
 {
+    RefuseOutputOverInput(command.output, PictureInputs(command));
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const TileSet tiles = LoadTilesFrom(command.tilesFolder);
     WritePicture(DrawLevelPicture(tiles, game.levels, command.level), command.output);

@@ -4,7 +4,7 @@ namespace zq::cli {
 
 DecodedProgram ReadGame(const std::string& game, FileAccess access)
 {
-    return ForFile(game, [&] { return DecodeProgram(ReadWholeFile(game, access)); });
+    return ForFile(game, [&] { return DecodeProgram(ReadWholeFile(game, access, MaxProgramFileBytes)); });
 }
 
 } // namespace zq::cli

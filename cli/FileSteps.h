@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/GameFile.h"
+#include "level/MessageText.h"
 #include "level/ProgramFile.h"
 
 namespace zq::cli {
@@ -13,8 +14,10 @@ auto ForFile(const std::string& name, Step step) -> decltype(step())
 {
     try {
         return step();
+    } catch (const CommandFailure&) {
+        throw;
     } catch (const Failure& failure) {
-        throw CommandFailure(name + ": " + failure.what());
+        throw CommandFailure(PrintableFileName(name) + ": " + FailureMessage(failure));
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,11 +12,13 @@ namespace zq::cli {
 // ("File access denied") before anything else happens; the others only read.
 enum class FileAccess { ReadOnly, ForUpdate };
 
-// The whole content of a file; failures are the editor's input/output failures ("File not found", ...).
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path, FileAccess access);
+// The whole content of a regular file of at most limit bytes; failures are the editor's input/output
+// failures ("File not found", "Not a regular file", "File too large", ...).
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, FileAccess access, std::size_t limit);
 
-// Everything that standard input holds.
-std::vector<std::uint8_t> ReadStandardInput();
+// Everything that standard input holds, at most limit bytes. Standard input that was closed when the
+// program started fails with "standard input is closed".
+std::vector<std::uint8_t> ReadStandardInput(std::size_t limit);
 
 // Writes a file with the editor's safe save: the old content stays whole until the new one is on disk.
 void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes);

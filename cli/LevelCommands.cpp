@@ -20,7 +20,7 @@ struct GameBytes {
 GameBytes ReadGameForUpdate(const std::string& game)
 {
     GameBytes read;
-    read.bytes = ForFile(game, [&] { return ReadWholeFile(game, FileAccess::ForUpdate); });
+    read.bytes = ForFile(game, [&] { return ReadWholeFile(game, FileAccess::ForUpdate, MaxProgramFileBytes); });
     read.levels = ForFile(game, [&] { return DecodeProgram(read.bytes).levels; });
     return read;
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "cli/FileSteps.h"
+#include "level/MessageText.h"
 #include "cli/ShippedData.h"
 #include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
@@ -31,15 +32,32 @@ void CheckTileFolder(const std::string& folder)
         throw MakeInOutError(error, FileOperation::OpenExisting, folder);
 }
 
+std::string TileFolder(const std::string& folder)
+{
+    return folder.empty() ? ShippedDataFolder() : folder;
+}
+
 } // namespace
+
+std::vector<std::string> PictureInputs(const Command& command)
+{
+    std::vector<std::string> inputs{command.game};
+    for (const char* name : TileFileNames)
+        inputs.push_back(TileFolder(command.tilesFolder) + "/" + name);
+    return inputs;
+}
 
 TileSet LoadTilesFrom(const std::string& folder)
 {
-    const std::string tileFolder = folder.empty() ? ShippedDataFolder() : folder;
+    const std::string tileFolder = TileFolder(folder);
     TileSet tiles;
     ForFile(tileFolder, [&] {
         CheckTileFolder(tileFolder);
-        LoadTiles(tiles, QFile::decodeName(QByteArray::fromStdString(tileFolder)));
+        try {
+            LoadTiles(tiles, tileFolder);
+        } catch (const BitmapFileFailure& failure) {
+            throw CommandFailure(PrintableFileName(failure.Path()) + ": " + failure.what());
+        }
     });
     return tiles;
 }

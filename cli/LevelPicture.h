@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <QImage>
 
+#include "cli/CommandLine.h"
 #include "level/LevelSet.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
@@ -11,8 +13,13 @@ namespace zq::cli {
 
 // Loads the seven tiles with the editor's own routine from folder, or from the shipped tiles when
 // folder is empty. A folder that is missing, no folder or closed to the user fails as a folder, before
-// any of its tiles is tried; failures are told with the folder's name.
+// any of its tiles is tried; failures are told with the folder's name, or with the tile's file name when
+// a tile fails.
 TileSet LoadTilesFrom(const std::string& folder);
+
+// The files a picture command reads: the game and the seven tiles of the folder it draws with. Its
+// output may be none of them.
+std::vector<std::string> PictureInputs(const Command& command);
 
 // Writes a picture as a PNG file with the editor's safe save.
 void WritePicture(const QImage& picture, const std::string& path);

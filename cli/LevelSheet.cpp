@@ -5,6 +5,7 @@
 #include "cli/CaptionFont.h"
 #include "cli/FileSteps.h"
 #include "cli/LevelPicture.h"
+#include "cli/SameFile.h"
 #include "view/Playfield.h"
 
 namespace zq::cli {
@@ -42,6 +43,7 @@ QImage DrawLevelSheet(const TileSet& tiles, const LevelSet& levels)
 
 void SheetCommand(const Command& command)
 {
+    RefuseOutputOverInput(command.output, PictureInputs(command));
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const TileSet tiles = LoadTilesFrom(command.tilesFolder);
     WritePicture(DrawLevelSheet(tiles, game.levels), command.output);

@@ -13,7 +13,10 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Text formats reach the font database, which needs the application object. It stays alive until
-    // the process ends: destroying it after Qt's own globals are gone would crash.
+    // the process ends: destroying it after Qt's own globals are gone would crash. It shows nothing, so
+    // the offscreen platform serves unless the caller chose one: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* const application = new QGuiApplication(*argc, *argv);
     (void)application;
     return 0;

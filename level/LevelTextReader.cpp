@@ -6,6 +6,7 @@
 
 #include "level/GameFileReadBack.h"
 #include "level/LevelTextFormat.h"
+#include "level/MessageText.h"
 #include "level/Utf8.h"
 
 namespace zq {
@@ -19,7 +20,7 @@ namespace {
 
 std::string Quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Printable(text, QuotedTextLength) + "\"";
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -77,6 +78,7 @@ public:
         while (next_ < lines_.size()) {
             const int number = static_cast<int>(++next_);
             const std::string_view raw = lines_[next_ - 1];
+            // Each line by itself: a sequence cut off by the end of the line is a mistake.
             if (!DecodeUtf8(raw))
                 throw LevelTextMistake(number, "the line is not valid UTF-8 text");
             const std::string_view text = Trimmed(raw);
@@ -139,7 +141,7 @@ std::string ReadName(LineReader& lines, int level)
                                                 ": \"ABCDE\"");
     const std::u32string name = DecodeUtf8(value.substr(1, value.size() - 2)).value_or(std::u32string());
     if (name.size() > NameLength)
-        throw LevelTextMistake(line.number, "the name " + std::string(value) + " is longer than " +
+        throw LevelTextMistake(line.number, "the name " + Printable(value, QuotedTextLength) + " is longer than " +
                                                 std::to_string(NameLength) + " characters");
     const auto& readBack = ReadBackThroughGameFile().nameCharacter;
     std::string stored;

@@ -9,8 +9,12 @@
 
 namespace zq {
 
+// The longest level text an import reads: an export of all 32 levels is about 12 KB, so a megabyte
+// leaves room for any comments a user adds.
+inline constexpr std::size_t MaxLevelTextBytes = 1024 * 1024;
+
 // A mistake in a level text: the text is refused as a whole. The message reads "line N: what is
-// wrong".
+// wrong", with any text it quotes from the line made printable and cut to a readable length.
 class LevelTextMistake : public Failure {
 public:
     LevelTextMistake(int line, const std::string& what);

@@ -63,7 +63,7 @@ void LoadProgramFile(LevelDocument& document, const std::string& name)
     // The whole file is read and decoded before anything of the document changes, so a failure
     // leaves every field as it was.
     BinaryFile file = BinaryFile::OpenForUpdate(name);
-    const std::vector<std::uint8_t> fileBytes = file.ReadToEnd();
+    const std::vector<std::uint8_t> fileBytes = file.ReadToEnd(MaxProgramFileBytes);
     file.Close();
     DecodedProgram decoded = DecodeProgram(fileBytes);
 

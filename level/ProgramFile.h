@@ -21,6 +21,10 @@ inline constexpr std::size_t ShotCountOffset = 10593;  // 32 bytes
 inline constexpr std::size_t NameOffset = 10689;       // 160 bytes, grouped by character position
 inline constexpr std::size_t NameBytes = 160;
 
+// The largest game file a load reads: a Commodore 64 program is at most 64 KiB of memory after its
+// two-byte load address. The bytes beyond the first 12,288, which a save keeps, lie within it.
+inline constexpr std::size_t MaxProgramFileBytes = 65536 + 2;
+
 // A game file's content in the editor's terms.
 struct DecodedProgram {
     LevelSet levels;
@@ -40,7 +44,8 @@ std::string SaveTargetName(const std::string& name);
 
 // Reads the game file named exactly name (no extension is added) into the document: its level set,
 // its lives flag and name as its CurrentFileName, with level 1 current (ReplaceLevelSet). The whole file
-// is read and decoded first, so a failure changes nothing.
+// is read and decoded first, so a failure changes nothing; a file longer than MaxProgramFileBytes fails
+// with "File too large", a device or pipe with "Not a regular file".
 void LoadProgramFile(LevelDocument& document, const std::string& name);
 
 // Writes the document's level set and unlimited-lives flag into the file SaveTargetName(name). Changes

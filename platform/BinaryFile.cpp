@@ -1,11 +1,17 @@
 #include "platform/BinaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+#include "platform/SaveInterruption.h"
 
 namespace zq {
 
@@ -42,13 +48,18 @@ ssize_t WriteOnce(int fd, const void* data, std::size_t count)
     return call ? call(fd, data, count) : ::write(fd, data, count);
 }
 
+// Whether a write stops when an interruption signal has come: a save stops, the writing back of
+// old content after a failure goes on to its end.
+enum class OnInterruption { Stop, GoOn };
+
 // Writes all bytes; a write that makes no progress means the medium is full.
-void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path)
+void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path,
+              OnInterruption interruption = OnInterruption::Stop)
 {
     while (!bytes.empty()) {
         const ssize_t written = WriteOnce(fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR && (interruption == OnInterruption::GoOn || !SaveInterrupted()))
                 continue;
             throw MakeInOutError(errno, FileOperation::Write, path);
         }
@@ -100,22 +111,85 @@ void WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes)
         throw MakeInOutError(errno, FileOperation::Close, path);
 }
 
+// A descriptor closed on every path out of its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes it now, for a caller that must know whether the close went well.
+    int Close() { return ::close(std::exchange(fd_, -1)); }
+
+private:
+    int fd_;
+};
+
+// The start of the names of a target's files of one kind beside it: ".NAME.save-" then "PID-N". The
+// name stays within the host's limit for a file name even for a long target name.
+std::string HelperFileStem(const std::string& target, const char* kind)
+{
+    return "." + FileNamePart(target).substr(0, 200) + kind;
+}
+
+constexpr const char* ReplacementKind = ".save-";
+constexpr const char* BackupKind = ".backup-";
+
+// Creates a new file of the kind beside target, with the permissions mode less the umask, and opens
+// it for reading and writing; -1 with errno set when the folder refuses it.
+int CreateBeside(const std::string& target, const char* kind, mode_t mode, std::string& path)
+{
+    const std::string stem = FolderPrefix(target) + HelperFileStem(target, kind) + std::to_string(::getpid()) + "-";
+    for (int attempt = 0;; ++attempt) {
+        path = stem + std::to_string(attempt);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST || attempt == 100)
+            return fd;
+    }
+}
+
+// The process number in a replacement file name's "PID-N" part, or 0 when the part is not of that form.
+pid_t ReplacementOwner(std::string_view rest)
+{
+    const auto dash = rest.find('-');
+    const auto allDigits = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+// Removes the replacement files of target that a save of a process no longer running left behind
+// (it was ended by a signal or a crash before it could remove them).
+void RemoveAbandonedReplacements(const std::string& target)
+{
+    const std::string prefix = FolderPrefix(target);
+    DIR* folder = ::opendir(prefix.empty() ? "." : prefix.c_str());
+    if (!folder)
+        return;
+    const std::string stem = HelperFileStem(target, ReplacementKind);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(stem))
+            continue;
+        const pid_t owner = ReplacementOwner(name.substr(stem.size()));
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
 // The new content of a file, written beside it under a name of its own; removed again unless it
 // has taken the target's place.
 class ReplacementFile {
 public:
-    explicit ReplacementFile(const std::string& target)
-    {
-        // The name stays within the host's limit for a file name even for a long target name.
-        const std::string stem = FolderPrefix(target) + "." + FileNamePart(target).substr(0, 200) + ".save-"
-                                 + std::to_string(::getpid()) + "-";
-        for (int attempt = 0; fd_ < 0; ++attempt) {
-            path_ = stem + std::to_string(attempt);
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && (errno != EEXIST || attempt == 100))
-                throw MakeInOutError(errno, FileOperation::Create, target);
-        }
-    }
+    ReplacementFile(int fd, std::string path) : path_(std::move(path)), fd_(fd) {}
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
     ~ReplacementFile()
@@ -126,6 +200,16 @@ public:
             ::unlink(path_.c_str());
     }
 
+    // Gives the file the owner and group of the file it replaces; false when the process may not.
+    bool TakeOwner(uid_t owner, gid_t group)
+    {
+        if (::fchown(fd_, owner, group) == 0)
+            return true;
+        struct stat info {};
+        return ::fstat(fd_, &info) == 0 && info.st_uid == owner && info.st_gid == group;
+    }
+
+    // After TakeOwner: a change of owner clears the set-user and set-group bits.
     void SetPermissions(mode_t mode)
     {
         if (::fchmod(fd_, mode) != 0)
@@ -164,6 +248,126 @@ void SyncFolder(const std::string& prefix)
     }
 }
 
+// Copies everything from one descriptor's start to another's start and cuts the copy to that length.
+void CopyContent(int from, int to, const std::string& toPath, OnInterruption interruption)
+{
+    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0)
+        throw MakeInOutError(errno, FileOperation::Read, toPath);
+    std::uint8_t block[65536];
+    off_t copied = 0;
+    for (;;) {
+        const ssize_t got = ::read(from, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw MakeInOutError(errno, FileOperation::Read, toPath);
+        if (got == 0)
+            break;
+        WriteAll(to, std::span(block, static_cast<std::size_t>(got)), toPath, interruption);
+        copied += got;
+    }
+    if (::ftruncate(to, copied) != 0)
+        throw MakeInOutError(errno, FileOperation::Write, toPath);
+    if (::fsync(to) != 0)
+        throw MakeInOutError(errno, FileOperation::Sync, toPath);
+}
+
+// The old content of a file that is rewritten in place, on the disk until the file is whole again.
+class BackupFile {
+public:
+    // Beside the target, or in the temporary folder when the target's folder takes no new file.
+    explicit BackupFile(const std::string& target)
+    {
+        // Only the owner reads the backup: the old content may be the file's private content.
+        int fd = CreateBeside(target, BackupKind, 0600, path_);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            const int refusal = errno;
+            const char* folder = std::getenv("TMPDIR");
+            path_ = std::string(folder && *folder ? folder : "/tmp") + "/zq-backup-XXXXXX";
+            fd = ::mkostemp(path_.data(), O_CLOEXEC);
+            errno = fd < 0 ? refusal : 0;
+        }
+        if (fd < 0)
+            throw MakeInOutError(errno, FileOperation::Create, target);
+        fd_ = fd;
+    }
+    BackupFile(const BackupFile&) = delete;
+    BackupFile& operator=(const BackupFile&) = delete;
+    ~BackupFile()
+    {
+        ::close(fd_);
+        if (removable_)
+            ::unlink(path_.c_str());
+    }
+
+    void Take(int from) { CopyContent(from, fd_, path_, OnInterruption::Stop); }
+
+    // Writes the old content back over to; a backup that could not be written back stays on the disk,
+    // the only whole copy left.
+    void WriteBack(int to, const std::string& toPath)
+    {
+        try {
+            CopyContent(fd_, to, toPath, OnInterruption::GoOn);
+        } catch (const InOutError&) {
+            removable_ = false;
+        }
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool removable_ = true;
+};
+
+// Writes bytes over the file's own content, keeping the old content in a backup until the new one is
+// on the disk, and writing it back on any failure.
+void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes)
+{
+    Descriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
+    if (file.Get() < 0)
+        throw MakeInOutError(errno, FileOperation::Create, target);
+    BackupFile backup(target);
+    backup.Take(file.Get());
+    try {
+        if (::lseek(file.Get(), 0, SEEK_SET) < 0)
+            throw MakeInOutError(errno, FileOperation::Write, target);
+        WriteAll(file.Get(), bytes, target);
+        if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0)
+            throw MakeInOutError(errno, FileOperation::Write, target);
+        if (::fsync(file.Get()) != 0)
+            throw MakeInOutError(errno, FileOperation::Sync, target);
+    } catch (...) {
+        backup.WriteBack(file.Get(), target);
+        throw;
+    }
+    if (file.Close() != 0)
+        throw MakeInOutError(errno, FileOperation::Close, target);
+}
+
+// Replaces the target by a new file of the same owner, group and permissions; false, with nothing
+// changed, where no such file can be made beside it.
+bool ReplaceByRename(const std::string& target, const struct stat* existing, std::span<const std::uint8_t> bytes)
+{
+    std::string path;
+    // A new file gets the usual permissions, 0666 less the umask, from its creation.
+    const int fd = CreateBeside(target, ReplacementKind, 0666, path);
+    if (fd < 0) {
+        if (existing && (errno == EACCES || errno == EPERM))
+            return false;
+        throw MakeInOutError(errno, FileOperation::Create, target);
+    }
+    ReplacementFile replacement(fd, std::move(path));
+    if (existing) {
+        if (!replacement.TakeOwner(existing->st_uid, existing->st_gid))
+            return false;
+        replacement.SetPermissions(existing->st_mode & 07777);
+    }
+    replacement.Write(bytes);
+    replacement.Commit(target);
+    SyncFolder(FolderPrefix(target));
+    return true;
+}
+
 } // namespace
 
 InOutError MakeInOutError(int hostError, FileOperation operation, const std::string& path)
@@ -194,12 +398,14 @@ InOutError MakeInOutError(int hostError, FileOperation operation, const std::str
     }
 }
 
-std::vector<std::uint8_t> ReadDescriptorToEnd(int fd, const std::string& name)
+std::vector<std::uint8_t> ReadDescriptorToEnd(int fd, const std::string& name, std::size_t limit)
 {
     std::vector<std::uint8_t> bytes;
     std::uint8_t block[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+        // One byte more than the limit tells a file of exactly the limit from a longer one.
+        const std::size_t wanted = std::min(sizeof block, limit + 1 - bytes.size());
+        const ssize_t got = ::read(fd, block, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -208,23 +414,36 @@ std::vector<std::uint8_t> ReadDescriptorToEnd(int fd, const std::string& name)
         if (got == 0)
             return bytes;
         bytes.insert(bytes.end(), block, block + got);
+        if (bytes.size() > limit)
+            throw InOutError(ioFileTooLarge);
     }
 }
 
 BinaryFile BinaryFile::OpenForUpdate(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        throw MakeInOutError(errno, FileOperation::OpenExisting, path);
-    return BinaryFile(fd, path);
+    return OpenRegularFile(path, O_RDWR);
 }
 
 BinaryFile BinaryFile::OpenForReading(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return OpenRegularFile(path, O_RDONLY);
+}
+
+BinaryFile BinaryFile::OpenRegularFile(const std::string& path, int access)
+{
+    // Without O_NONBLOCK the open of a pipe would wait for a writer.
+    const int fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw MakeInOutError(errno, FileOperation::OpenExisting, path);
-    return BinaryFile(fd, path);
+    BinaryFile file(fd, path);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw MakeInOutError(errno, FileOperation::OpenExisting, path);
+    if (S_ISDIR(info.st_mode))
+        throw InOutError(ioAccessDenied);
+    if (!S_ISREG(info.st_mode))
+        throw InOutError(ioNotARegularFile);
+    return file;
 }
 
 BinaryFile::BinaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
@@ -240,9 +459,9 @@ BinaryFile::~BinaryFile()
         ::close(fd_);
 }
 
-std::vector<std::uint8_t> BinaryFile::ReadToEnd()
+std::vector<std::uint8_t> BinaryFile::ReadToEnd(std::size_t limit)
 {
-    return ReadDescriptorToEnd(fd_, path_);
+    return ReadDescriptorToEnd(fd_, path_, limit);
 }
 
 void BinaryFile::Close()
@@ -254,6 +473,7 @@ void BinaryFile::Close()
 
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes)
 {
+    const SaveInProgress save;
     const std::string target = FollowSymbolicLinks(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -264,13 +484,11 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
             return;
         }
     }
-    ReplacementFile replacement(target);
-    // A new file gets the usual permissions (0666 less the umask) from its creation.
-    if (exists)
-        replacement.SetPermissions(existing.st_mode & 07777);
-    replacement.Write(bytes);
-    replacement.Commit(target);
-    SyncFolder(FolderPrefix(target));
+    RemoveAbandonedReplacements(target);
+    // A rename would leave the file's other names holding the old content.
+    const bool hasOtherNames = exists && existing.st_nlink > 1;
+    if (hasOtherNames || !ReplaceByRename(target, exists ? &existing : nullptr, bytes))
+        RewriteInPlace(target, bytes);
 }
 
 void SetWriteCallForTests(WriteCall call)

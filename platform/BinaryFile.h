@@ -19,10 +19,13 @@ enum class FileOperation { OpenExisting, Create, Read, Write, Close, Rename, Syn
 // The input/output failure that a host error number (errno) gives for an operation on a path.
 InOutError MakeInOutError(int hostError, FileOperation operation, const std::string& path);
 
-// Reads from a descriptor's current position to its end; name is what a failure names.
-std::vector<std::uint8_t> ReadDescriptorToEnd(int fd, const std::string& name);
+// Reads from a descriptor's current position to its end; name is what a failure names. More than
+// limit bytes fail with "File too large" once the limit is passed, without reading further.
+std::vector<std::uint8_t> ReadDescriptorToEnd(int fd, const std::string& name, std::size_t limit);
 
-// A file opened by the byte, closed on every path out of its owner.
+// A file opened by the byte, closed on every path out of its owner. Only regular files are opened: a
+// device or a pipe, which may never end or never answer, fails at once with "Not a regular file"
+// (the open itself does not wait for a pipe's other end).
 class BinaryFile {
 public:
     // Opens an existing file for reading and writing, as the game file is opened for a load: a file
@@ -35,21 +38,31 @@ public:
     BinaryFile& operator=(BinaryFile&&) = delete;
     ~BinaryFile();
 
-    // Reads from the current position to the end of the file.
-    std::vector<std::uint8_t> ReadToEnd();
+    // Reads from the current position to the end of the file; a file longer than limit bytes fails
+    // with "File too large".
+    std::vector<std::uint8_t> ReadToEnd(std::size_t limit);
     void Close();
 
 private:
+    static BinaryFile OpenRegularFile(const std::string& path, int access);
     BinaryFile(int fd, std::string path);
     int fd_;
     std::string path_;
 };
 
 // Replaces the content of the file at path with bytes so that an existing file keeps exactly its old
-// bytes after any failure: the bytes go to a new file in the same folder, reach the disk, and only
-// then take the old file's place. The file's permission bits are kept; a symbolic link is followed and
-// stays a link. A file that may not be written fails with "File access denied" before anything is
-// written, a missing folder with "Invalid filename". A device or pipe is written in place.
+// bytes after any failure. As a rule the bytes go to a new file in the same folder (".NAME.save-PID-N"),
+// reach the disk, and only then take the old file's place, with the old file's owner, group and
+// permission bits. Where that new file could not keep the owner or group, where the file has other
+// names (hard links) that must see the new content, or where the folder takes no new file, the file
+// is rewritten in place instead: its old content is first copied to a backup (".NAME.backup-PID-N"
+// beside it, or in the temporary folder when its folder takes no new file) that reaches the disk, and
+// is written back after any failure; the backup is removed once the file is whole again.
+//
+// A symbolic link is followed and stays a link. A file that may not be written fails with "File
+// access denied" before anything is written, a missing folder with "Invalid filename". A device or
+// pipe is written in place. A replacement file left beside the target by a process that no longer
+// runs is removed.
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // A seam for tests: when set, every write of the file layer goes through it instead of write(2). It

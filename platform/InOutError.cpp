@@ -20,6 +20,8 @@ std::string InOutError::MessageFor(int code)
     case ioAccessDenied: return "File access denied";
     case ioReadBeyondEnd: return "Read beyond end of file";
     case ioDiskFull: return "Disk full";
+    case ioNotARegularFile: return "Not a regular file";
+    case ioFileTooLarge: return "File too large";
     default: return "I/O error " + std::to_string(code);
     }
 }

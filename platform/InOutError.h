@@ -11,6 +11,10 @@ enum InOutCode : int {
     ioAccessDenied = 5,       // "File access denied"
     ioReadBeyondEnd = 100,    // "Read beyond end of file"
     ioDiskFull = 101,         // "Disk full"
+    // Refusals of a read before it starts or once it passes what the file can hold; the numbers lie
+    // beyond the host's error numbers.
+    ioNotARegularFile = 1000, // "Not a regular file": a device, a pipe or a socket
+    ioFileTooLarge = 1001,    // "File too large"
 };
 
 // An input/output failure: a numeric code and its message. A code outside the table above is the

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <climits>
@@ -33,6 +35,17 @@ QScreen* UserScreen()
     return QGuiApplication::primaryScreen();
 }
 
+// The width at which a window manager's title bar shows a box's caption whole: the caption in a bold
+// font, the window icon before it and the title bar's buttons after it. A box with a short message
+// would otherwise be narrower than its caption, which the title bar then cuts ("Zq...it").
+int CaptionWidth(const QWidget& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    return metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+}
+
 } // namespace
 
 QString ErrorReportText(const QString& message)
@@ -49,6 +62,12 @@ void ShowErrorReport(const QString& message)
         return;
     }
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    // The box sizes itself to its layout's minimum width when it is shown: a row across the whole grid
+    // holds that at least as wide as the caption needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 
@@ -87,6 +106,7 @@ void ShowPlainMessage(const QString& text)
     layout->addWidget(label);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addStrut(CaptionWidth(dialog));
 
     // Esc rejects a QDialog; it ends the box exactly as the OK button does.
     dialog.adjustSize();

@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
-# Prepares a Debian 12 machine and the build folder: installs the Debian packages that are missing,
-# configures once, and builds what changed. Sourced by run.sh and test.sh; safe to run again.
+# What run.sh and test.sh share: the Debian packages each needs, their installation when missing (through
+# sudo when not root), and the configure-once-then-build step. Sourced; safe to run again.
 set -euo pipefail
 
 ZQ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZQ_BUILD=${ZQ_BUILD:-$ZQ_ROOT/build}
 
-zq_packages=(
+# Building and running the editor: the compiler, CMake with Ninja, and Qt's widgets (with the X and
+# offscreen platforms).
+zq_run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgtest-dev libgmock-dev
+  qt6-base-dev
+)
+
+# Everything else the tests use: GoogleTest, a virtual X server with its input and screenshot tools for
+# the real-input tests, clang for the fuzz programs, the benchmark library, and the desktop entry checker.
+zq_test_packages=(
+  "${zq_run_packages[@]}"
+  libgtest-dev libgmock-dev python3
   xvfb xauth xdotool x11-utils imagemagick xclip
   clang libclang-rt-14-dev libbenchmark-dev
   desktop-file-utils
 )
 
+# zq_install_missing_packages PACKAGE...
 zq_install_missing_packages() {
   local missing=() p
-  for p in "${zq_packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   ((${#missing[@]})) || return 0
@@ -27,13 +37,21 @@ zq_install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 }
 
-zq_configure_and_build() {
+# zq_configure BUILD [CMAKE_OPTION...]: configures a build folder the first time only.
+zq_configure() {
   local build=$1; shift
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$ZQ_ROOT" -B "$build" -G Ninja "$@"
   fi
-  cmake --build "$build"
 }
 
-zq_install_missing_packages
-zq_configure_and_build "$ZQ_BUILD"
+# zq_configure_and_build BUILD [CMAKE_OPTION...]: configures the first time, builds everything. A folder
+# that run.sh configured without the tests gets them now.
+zq_configure_and_build() {
+  local build=$1; shift
+  zq_configure "$build" "$@"
+  if grep -q '^BUILD_TESTING:BOOL=OFF$' "$build/CMakeCache.txt"; then
+    cmake -S "$ZQ_ROOT" -B "$build" -DBUILD_TESTING=ON
+  fi
+  cmake --build "$build"
+}

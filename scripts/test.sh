@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets everything up, then runs every test. Window tests use Qt's offscreen platform; a test that needs
-# a real X server starts its own.
+# Installs every package the tests need, builds everything, then runs every test. Window tests use Qt's
+# offscreen platform; a test that needs a real X server starts its own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+zq_install_missing_packages "${zq_test_packages[@]}"
+zq_configure_and_build "$ZQ_BUILD"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZQ_BUILD" --output-on-failure --timeout 600
@@ -25,7 +28,7 @@ ZQ_FUZZ_BUILD=${ZQ_FUZZ_BUILD:-$ZQ_BUILD-fuzz}
 if [ ! -f "$ZQ_FUZZ_BUILD/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$ZQ_ROOT" -B "$ZQ_FUZZ_BUILD" -G Ninja -DZQ_SANITIZE=ON -DBUILD_TESTING=OFF
 fi
-for target in decode_program read_rtf decode_bitmap str_to_int; do
+for target in decode_program read_rtf decode_bitmap str_to_int read_level_text; do
   cmake --build "$ZQ_FUZZ_BUILD" --target "fuzz_$target"
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$ZQ_ROOT/scripts/lsan-qt.supp \
     "$ZQ_FUZZ_BUILD/bin/fuzz_$target" -runs=0 "$ZQ_ROOT/fuzz/corpus/$target"

@@ -5,6 +5,8 @@
 
 #include "ui/PlayfieldImage.h"
 #include "view/Playfield.h"
+#include "view/StrokeLine.h"
+#include "view/Tiles.h"
 
 namespace zq {
 
@@ -71,12 +73,19 @@ void TForm1::BeginPaintStroke(PressButton button, int x, int y, bool shift, bool
     stroke_ = PaintStroke{.number = stroke_.number + 1};
     stroke_.active = true;
     stroke_.button = button;
+    stroke_.x = x;
+    stroke_.y = y;
     PaintStrokeCell(x, y, shift, ctrl);
 }
 
+// The pointer's positions arrive far apart when it moves fast: every cell on the straight line from
+// the last position is painted, in order, as the pointer had passed over each.
 void TForm1::ContinuePaintStroke(int x, int y, bool shift, bool ctrl)
 {
-    PaintStrokeCell(x, y, shift, ctrl);
+    for (const ScreenCell& cell : CellsAlongLine(stroke_.x, stroke_.y, x, y))
+        PaintStrokeCell(cell.column * TileWidth, cell.row * TileHeight, shift, ctrl);
+    stroke_.x = x;
+    stroke_.y = y;
 }
 
 void TForm1::EndPaintStroke()

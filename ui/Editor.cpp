@@ -29,7 +29,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 const char* const NoProgramCaption = "Zelmo Quab Leveleditor : No program loaded";
-const char* const DefaultProgramFile = "ZELMO.PRG";
 
 // The layout of the client area: the playfield at the top-left, the panel in a column beside it.
 constexpr QSize LayoutSize{606, 384};
@@ -249,11 +248,11 @@ void TForm1::ConnectHandlers()
     RouteUndoKeys();
 }
 
-void TForm1::FormCreate()
+void TForm1::FormCreate(const std::string& programFile)
 {
     // The document starts at level 1 with no file name.
-    LoadTiles(tiles_, QDir::currentPath());
-    LoadProgramFile(document_, DefaultProgramFile);
+    LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
+    LoadProgramFile(document_, programFile);
     StartNewHistory();
     DrawFrame();
     ShowLevel();

@@ -34,6 +34,7 @@ namespace zq {
 
 class FocusExitTracker;
 class TLevelOverview;
+class GameFileDialog;
 class TPlayfieldImage;
 class TPressButton;
 
@@ -51,9 +52,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Start-up's work inside the window: the tiles from the working directory, the default game file,
-    // the frame and level 1. Failures are raised; start-up reports them.
-    void FormCreate();
+    // Start-up's work inside the window: the tiles from the working directory, the game file (ZELMO.PRG
+    // unless the command line named another), the frame and level 1. Failures are raised; start-up
+    // reports them.
+    void FormCreate(const std::string& programFile);
 
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
@@ -219,8 +221,8 @@ private:
     // Docks the panel where there is room, and hides a docked panel where there is none.
     void FitLevelsPanel();
     void CreatePanel(QWidget* client);
-    QFileDialog* OpenDialog();
-    QFileDialog* SaveDialog();
+    GameFileDialog* OpenDialog();
+    GameFileDialog* SaveDialog();
     void CreateHistory();
     void ConnectHandlers();
     void FollowDocument();
@@ -238,13 +240,17 @@ private:
     void SetCaption(const std::string& caption);
     void ShowStoredLevelName();
     void ShowStoredAttribute(LevelAttribute attribute);
-    // Runs a file dialog in the working directory, offering the path last confirmed in it; gives the
-    // confirmed path, or an empty text when the user cancels.
-    static QString RunFileDialog(QFileDialog* dialog, QString& lastConfirmed);
     // File, Save and File, Save as; true when the file was written, false when the dialog was
-    // cancelled. A successful save marks the level set as saved. Failures are raised.
+    // cancelled. A successful save into the file that Save writes, or with nothing loaded, marks the
+    // level set as saved. Failures are raised.
     bool SaveLevels();
     bool SaveThroughDialog();
+    // Whether a save under name writes the file that the caption names and Save writes (any spelling
+    // of it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
+    bool IsCaptionFile(const std::string& name) const;
+    // Whether a save under name may go on: yes when it creates a file or writes the caption's file,
+    // else as the user answers the question before replacing another file.
+    bool MayReplace(const std::string& name);
 
     // After a load: the history starts anew, and the level set counts as saved.
     void StartNewHistory();
@@ -281,12 +287,12 @@ private:
     DocumentSignals documentSignals_{document_};
 
     FocusExitTracker* exitTracker_ = nullptr;
-    QString lastOpenPath_;
-    QString lastSavePath_;
 
     struct PaintStroke {
         bool active = false;
         PressButton button = PressButton::Left;
+        int x = 0;   // the pointer's last position on the playfield
+        int y = 0;
         bool inCell = false;   // the pointer is over an editable cell, the one below
         int row = 0;
         int column = 0;

@@ -1,33 +1,20 @@
 // The File menu: Open, Save, Save as and Exit, and the two file dialogs they use.
 #include "ui/Editor.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include "level/ProgramFile.h"
+#include "platform/SameFile.h"
 #include "ui/About.h"
+#include "ui/GameFileDialog.h"
+#include "ui/ReplaceFileQuestion.h"
 #include "ui/Unit2.h"
 
 namespace zq {
 
 namespace {
-
-QFileDialog* GameFileDialog(QWidget* owner, const char* name, QFileDialog::AcceptMode mode)
-{
-    auto* dialog = new QFileDialog(owner);
-    dialog->setObjectName(QString::fromLatin1(name));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    // Qt matches name filters in any letter case, so ZELMO.PRG is listed.
-    dialog->setNameFilter(QStringLiteral("Commodore files (*.prg)"));
-    // Any file: the open dialog hands a typed name of a missing file on to the load, which reports it.
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setAcceptMode(mode);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setDefaultSuffix(QString());
-    return dialog;
-}
 
 std::string FileSystemName(const QString& path)
 {
@@ -36,37 +23,42 @@ std::string FileSystemName(const QString& path)
 
 } // namespace
 
-QFileDialog* TForm1::OpenDialog()
+GameFileDialog* TForm1::OpenDialog()
 {
     if (dlgOpen == nullptr)
-        dlgOpen = GameFileDialog(this, "dlgOpen", QFileDialog::AcceptOpen);
-    return dlgOpen;
+        dlgOpen = new GameFileDialog(this, QStringLiteral("dlgOpen"), QFileDialog::AcceptOpen);
+    return static_cast<GameFileDialog*>(dlgOpen);
 }
 
-QFileDialog* TForm1::SaveDialog()
+GameFileDialog* TForm1::SaveDialog()
 {
-    if (dlgSave == nullptr)
-        dlgSave = GameFileDialog(this, "dlgSave", QFileDialog::AcceptSave);
-    return dlgSave;
+    if (dlgSave == nullptr) {
+        auto* dialog = new GameFileDialog(this, QStringLiteral("dlgSave"), QFileDialog::AcceptSave);
+        dialog->SetConfirmation([this](const QString& path) { return MayReplace(FileSystemName(path)); });
+        dlgSave = dialog;
+    }
+    return static_cast<GameFileDialog*>(dlgSave);
 }
 
-QString TForm1::RunFileDialog(QFileDialog* dialog, QString& lastConfirmed)
+bool TForm1::IsCaptionFile(const std::string& name) const
 {
-    // The working directory as it is now; a dialog keeps the folder it was last given otherwise. The
-    // offered name is the last one confirmed, not whatever was typed before a cancel.
-    dialog->setDirectory(QDir::currentPath());
-    dialog->selectFile(lastConfirmed);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    lastConfirmed = dialog->selectedFiles().constFirst();
-    return lastConfirmed;
+    return !document_.CurrentFileName().empty() &&
+           IsSameFile(SaveTargetName(document_.CurrentFileName()), SaveTargetName(name));
+}
+
+bool TForm1::MayReplace(const std::string& name)
+{
+    const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(SaveTargetName(name))));
+    if (!target.exists() || IsCaptionFile(name))
+        return true;
+    return AskToReplaceFile(SaveDialog(), target.fileName());
 }
 
 void TForm1::Open1Click()
 {
     if (!SettleUnsavedChanges(QStringLiteral("opening another file")))
         return;
-    const QString path = RunFileDialog(OpenDialog(), lastOpenPath_);
+    const QString path = OpenDialog()->Run();
     if (path.isEmpty())
         return;
     LoadProgramFile(document_, FileSystemName(path));
@@ -94,11 +86,16 @@ bool TForm1::SaveLevels()
 
 bool TForm1::SaveThroughDialog()
 {
-    const QString path = RunFileDialog(SaveDialog(), lastSavePath_);
+    const QString path = SaveDialog()->Run();
     if (path.isEmpty())
         return false;
-    SaveProgramFile(document_, FileSystemName(path));
-    undoStack->setClean();
+    // The levels are saved when they reach the file that Save writes; a copy elsewhere leaves them
+    // unsaved. With nothing loaded there is no such file, and any file saved into holds them. Asked
+    // after the save, so that the answer is about the file as the save left it.
+    const std::string name = FileSystemName(path);
+    SaveProgramFile(document_, name);
+    if (document_.CurrentFileName().empty() || IsCaptionFile(name))
+        undoStack->setClean();
     return true;
 }
 

@@ -5,10 +5,10 @@
 
 namespace zq {
 
-std::unique_ptr<TForm1> StartEditor()
+std::unique_ptr<TForm1> StartEditor(const std::string& programFile)
 {
     auto window = std::make_unique<TForm1>();
-    RunGuarded([&] { window->FormCreate(); });
+    RunGuarded([&] { window->FormCreate(programFile); });
     CreateHelpWindow(window.get());
     window->ShowAtStart();
     return window;

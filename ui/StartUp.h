@@ -1,13 +1,18 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "ui/Editor.h"
 
 namespace zq {
 
+// The game file that start-up opens when the command line names none.
+inline constexpr char DefaultProgramFile[] = "ZELMO.PRG";
+
 // The editor's start-up after the application object exists: creates the main window (Form1) and runs
-// its creation handler under the guard, creates the help window, then shows the main window maximized
-// and active. A failure in either creation handler is reported and start-up goes on.
-std::unique_ptr<TForm1> StartEditor();
+// its creation handler under the guard, loading programFile, creates the help window, then shows the
+// main window maximized and active. A failure in either creation handler is reported and start-up goes
+// on.
+std::unique_ptr<TForm1> StartEditor(const std::string& programFile = DefaultProgramFile);
 
 } // namespace zq

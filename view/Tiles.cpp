@@ -1,10 +1,11 @@
 #include "view/Tiles.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <optional>
 
+#include "platform/BinaryFile.h"
 #include "platform/Failure.h"
 #include "view/BitmapCheck.h"
 
@@ -16,8 +17,9 @@ const std::array<const char*, TileCount> TileFileNames = {
 
 namespace {
 
-// No bitmap within MaxBitmapSide comes near this; a larger file is not read into memory.
-constexpr qint64 MaxBitmapFileBytes = 96 * 1024 * 1024;
+// A tile is 28 by 16 pixels, under 2 KB even at 32 bits a pixel; a megabyte leaves room for larger
+// pictures. A longer file is not read to its end.
+constexpr std::size_t MaxBitmapFileBytes = 1024 * 1024;
 
 QImage BlankTile()
 {
@@ -26,33 +28,47 @@ QImage BlankTile()
     return tile;
 }
 
-// Reads the bitmap file at path; a failure to open it names the file as shownName.
-QImage LoadBitmapFileAt(const QString& path, const QString& shownName)
+// Reads the bitmap file at path (the file system's bytes); a failure tells the file as shownName.
+QImage LoadBitmapFileAt(const std::string& path, const QString& shownName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot open file " + shownName.toStdString());
-    if (file.size() > MaxBitmapFileBytes) throw Failure("Bitmap image is not valid");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw Failure("Stream read error");
-    return DecodeBitmap(bytes);
+    // A device or a pipe is not opened: it might never end.
+    std::optional<BinaryFile> file;
+    try {
+        file.emplace(BinaryFile::OpenForReading(path));
+    } catch (const InOutError&) {
+        throw BitmapFileFailure(path, "Cannot open file " + shownName.toStdString());
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = file->ReadToEnd(MaxBitmapFileBytes);
+    } catch (const InOutError& failure) {
+        throw BitmapFileFailure(path, failure.Code() == ioFileTooLarge ? "Bitmap image is not valid"
+                                                                       : "Stream read error");
+    }
+    try {
+        return DecodeBitmap(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    } catch (const Failure& failure) {
+        throw BitmapFileFailure(path, failure.what());
+    }
 }
 
 } // namespace
 
-void LoadTiles(TileSet& tiles, const QString& folder)
+BitmapFileFailure::BitmapFileFailure(const std::string& path, const std::string& message)
+    : Failure(message), path_(path)
+{
+}
+
+void LoadTiles(TileSet& tiles, const std::string& folder)
 {
     for (QImage& tile : tiles) tile = BlankTile();
-    const QDir tileFolder(folder);
-    for (int index = 0; index < TileCount; ++index) {
-        const QString name = QString::fromLatin1(TileFileNames[index]);
-        tiles[index] = LoadBitmapFileAt(tileFolder.filePath(name), name);
-    }
+    for (int index = 0; index < TileCount; ++index)
+        tiles[index] = LoadBitmapFileAt(folder + "/" + TileFileNames[index], QString::fromLatin1(TileFileNames[index]));
 }
 
 QImage LoadBitmapFile(const QString& fileName)
 {
-    return LoadBitmapFileAt(fileName, fileName);
+    return LoadBitmapFileAt(QFile::encodeName(fileName).toStdString(), fileName);
 }
 
 QImage DecodeBitmap(const QByteArray& bytes)

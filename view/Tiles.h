@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <string>
 #include <QImage>
 #include <QString>
+
+#include "platform/Failure.h"
 
 namespace zq {
 
@@ -28,11 +31,24 @@ using TileSet = std::array<QImage, TileCount>;
 
 // Makes the seven tiles blank (white, 28 by 16), then loads them from their files in folder in index
 // order. A failing file ends the loading there: the earlier tiles are loaded, the failing and later ones
-// stay blank, and the failure is raised, naming the file as it is named in the folder.
-void LoadTiles(TileSet& tiles, const QString& folder);
+// stay blank, and the failure is raised, naming the file as it is named in the folder. folder is the
+// file system's bytes, so that a folder whose name is not UTF-8 is the folder given.
+void LoadTiles(TileSet& tiles, const std::string& folder);
 
-// Reads one Windows bitmap file. Fails with "Cannot open file <fileName>" when it cannot be opened,
-// "Bitmap image is not valid" when it is no bitmap, "Stream read error" when it ends too early.
+// A bitmap file that could not be loaded; the message is the one the editor shows, the path (the file
+// system's bytes) tells whoever needs to know which file failed.
+class BitmapFileFailure : public Failure {
+public:
+    BitmapFileFailure(const std::string& path, const std::string& message);
+    const std::string& Path() const noexcept { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Reads one Windows bitmap file. Fails with "Cannot open file <fileName>" when it cannot be opened or
+// is no regular file (a device, a pipe), "Bitmap image is not valid" when it is no bitmap or larger
+// than any tile could be (1 MiB), "Stream read error" when it ends too early.
 QImage LoadBitmapFile(const QString& fileName);
 
 // Reads a Windows bitmap from memory, with the last two failures above.

@@ -1,6 +1,7 @@
 // render and sheet through the real zq-levels, compared pixel for pixel with the editor's own drawing.
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 QImage EditorPicture(const std::vector<std::uint8_t>& game, int level, const QString& tileFolder)
 {
     TileSet tiles;
-    LoadTiles(tiles, tileFolder);
+    LoadTiles(tiles, QFile::encodeName(tileFolder).toStdString());
     DecodedProgram decoded = DecodeProgram(game);
     LevelDocument document;
     document.ReplaceLevelSet(std::move(decoded.levels), decoded.unlimitedLives, "GAME.PRG");
@@ -80,11 +81,17 @@ TEST_F(ZqLevelsRenderTest, RenderUsesTheTilesOfTheFolderGiven)
     EXPECT_TRUE(rendered == EditorPicture(SampleGame(), 3, Path("tiles")));
     EXPECT_FALSE(rendered == EditorPicture(SampleGame(), 3, QStringLiteral(ZQ_DATA_DIR)));
 
-    // A missing tile fails as the editor's tile loading fails, and no picture is written.
+    // A missing or damaged tile fails as the editor's tile loading fails, named with its folder, and
+    // no picture is written.
     QFile::remove(Path("tiles/ALFAL.BMP"));
     const RunResult missing = Run({"render", "game.prg", "3", "--tiles", "tiles", "-o", "other.png"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "zq-levels: tiles: Cannot open file ALFAL.BMP\n");
+    EXPECT_EQ(missing.err, "zq-levels: tiles/ALFAL.BMP: Cannot open file ALFAL.BMP\n");
+    EXPECT_FALSE(QFileInfo::exists(Path("other.png")));
+    WriteText(Path("tiles/KEK.BMP"), "not a bitmap");
+    const RunResult damaged = Run({"render", "game.prg", "3", "--tiles", "tiles", "-o", "other.png"});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_EQ(damaged.err, "zq-levels: tiles/KEK.BMP: Bitmap image is not valid\n");
     EXPECT_FALSE(QFileInfo::exists(Path("other.png")));
 
     const RunResult noFolder = Run({"render", "game.prg", "3", "--tiles", "nowhere", "-o", "other.png"});

@@ -240,6 +240,8 @@ const TextMistake Mistakes[] = {
     {"name character beyond single bytes", Replace(6, "name: \"S\xE2\x82\xAC\""), 6, "cannot keep the character \"\xE2\x82\xAC\""},
     {"name character the game turns into a blank", Replace(6, "name: \"S\xC3\x96\""), 6, "cannot keep the character"},
     {"text that is no UTF-8", Replace(6, "name: \"S\xFF\""), 6, "not valid UTF-8"},
+    {"UTF-8 cut off at the end of a comment line", Replace(2, "; caf\xE9"), 2, "not valid UTF-8"},
+    {"UTF-8 cut off at the end of a name line", Replace(6, "name: \"START\" \xE2\x82"), 6, "not valid UTF-8"},
     {"unknown bonus item", Replace(7, "bonus: Bonus level"), 7, "\"Bonus level\" is no bonus type"},
     {"item text in another case", Replace(8, "object: disk"), 8, "is no object type"},
     {"number above 255", Replace(9, "shots: 256"), 9, "is no shot count"},

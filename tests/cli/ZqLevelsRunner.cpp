@@ -1,9 +1,13 @@
 #include "tests/cli/ZqLevelsRunner.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -35,6 +39,81 @@ RunResult RunZqLevels(const QStringList& arguments, const QString& folder, const
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = process.readAllStandardOutput().toStdString();
     result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const std::string& folder,
+                               const RawRunOptions& options)
+{
+    int in[2], out[2], err[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipes");
+    std::vector<char*> argv;
+    std::string program = ZQ_LEVELS_EXE;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (auto& argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        if (options.closeStandardInput)
+            ::close(0);
+        if (options.closeStandardOutput)
+            ::close(1);
+        if (::chdir(folder.c_str()) != 0)
+            ::_exit(126);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    // The input may be larger than a pipe holds: write it while reading the answers.
+    std::string_view input = options.input;
+    int inFd = in[1];
+    if (input.empty()) {
+        ::close(inFd);
+        inFd = -1;
+    }
+    RunResult result;
+    pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {inFd, POLLOUT, 0}};
+    const auto ignoredPipe = std::signal(SIGPIPE, SIG_IGN);
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+        ::poll(fds, 3, -1);
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !fds[i].revents)
+                continue;
+            char block[4096];
+            const ssize_t got = ::read(fds[i].fd, block, sizeof block);
+            if (got <= 0) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+            } else {
+                (i == 0 ? result.out : result.err).append(block, static_cast<std::size_t>(got));
+            }
+        }
+        if (fds[2].fd >= 0 && fds[2].revents) {
+            const ssize_t put = ::write(fds[2].fd, input.data(), input.size());
+            if (put > 0)
+                input.remove_prefix(static_cast<std::size_t>(put));
+            if (put <= 0 || input.empty()) {
+                ::close(fds[2].fd);
+                fds[2].fd = -1;
+            }
+        }
+    }
+    if (fds[2].fd >= 0)
+        ::close(fds[2].fd);
+    std::signal(SIGPIPE, ignoredPipe);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
 

@@ -23,6 +23,18 @@ enum class RunAs { CurrentUser, Unprivileged };
 RunResult RunZqLevels(const QStringList& arguments, const QString& folder, const std::string& input = {},
                       RunAs as = RunAs::CurrentUser);
 
+// How the standard streams of a run by bytes are set up.
+struct RawRunOptions {
+    std::string input;               // fed to standard input
+    bool closeStandardInput = false; // started with descriptor 0 closed
+    bool closeStandardOutput = false;
+};
+
+// Runs the real zq-levels in folder with arguments given as the bytes the program gets (a file name
+// that is not UTF-8 stays as it is), as the current user.
+RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const std::string& folder,
+                               const RawRunOptions& options = {});
+
 std::vector<std::uint8_t> ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes);
 std::string ReadText(const QString& path);

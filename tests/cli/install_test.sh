@@ -39,7 +39,7 @@ entry="$prefix/share/applications/zq-edit.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 desktop-file-validate "$entry" >"$tmp/validate.log" 2>&1 || { cat "$tmp/validate.log"; fail "desktop entry not valid"; }
 grep -qiE 'error|warning' "$tmp/validate.log" && { cat "$tmp/validate.log"; fail "desktop entry has warnings"; }
-grep -qxF "Exec=\"$prefix/bin/zq-edit\"" "$entry" || { grep Exec "$entry"; fail "Exec does not start the installed launcher"; }
+grep -qxF "Exec=\"$prefix/bin/zq-edit\" %f" "$entry" || { grep Exec "$entry"; fail "Exec does not start the installed launcher with the chosen file"; }
 grep -qxF "Icon=zq-edit" "$entry" || fail "Icon is not the installed icon's name"
 
 # The installed zq-levels draws with the installed tiles: change one and the picture follows it.
@@ -52,9 +52,11 @@ cmp -s "$tmp/installed.png" "$tmp/given.png" || fail "installed zq-levels does n
 cmp -s "$tmp/installed.png" "$tmp/source.png" && fail "the changed installed tile made no difference"
 cp "$data/URES.BMP" "$share/URES.BMP"
 
-# Starts the launcher and waits until the editor runs; prints nothing, sets editor_pid.
+# Starts the launcher with the arguments given and waits until the editor runs; prints nothing, sets
+# editor_pid. The editor runs on Qt's offscreen platform unless the caller chose one.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 start_editor() {
-  "$prefix/bin/zq-edit" >"$tmp/editor.log" 2>&1 &
+  "$prefix/bin/zq-edit" "$@" >"$tmp/editor.log" 2>&1 &
   editor_pid=$!
   for _ in $(seq 100); do
     [ "$(readlink "/proc/$editor_pid/exe" 2>/dev/null)" = "$prefix/bin/Zq_Edit" ] && return 0
@@ -95,5 +97,19 @@ cmp -s "$share/KEK.BMP" "$work/KEK.BMP" || fail "a missing file was not copied a
 XDG_DATA_HOME="$tmp/xdg" start_editor
 [ "$(readlink "/proc/$editor_pid/cwd")" = "$tmp/xdg/zq-edit/work" ] || fail "XDG_DATA_HOME is not used"
 stop_editor
+
+# A file named on the launcher's command line reaches the editor, named from the folder the launcher
+# was started in (the editor itself runs in its working folder).
+mkdir -p "$tmp/elsewhere"
+cp "$share/ZELMO.PRG" "$tmp/elsewhere/mine.prg"
+cd "$tmp/elsewhere"
+start_editor mine.prg
+tr '\0' '\n' <"/proc/$editor_pid/cmdline" | tail -n +2 >"$tmp/arguments"
+[ "$(cat "$tmp/arguments")" = "$tmp/elsewhere/mine.prg" ] || { cat "$tmp/arguments"; fail "the launcher did not forward the file"; }
+stop_editor
+start_editor "$tmp/elsewhere/mine.prg"
+[ "$(tr '\0' '\n' <"/proc/$editor_pid/cmdline" | tail -n +2)" = "$tmp/elsewhere/mine.prg" ] || fail "the launcher changed an absolute file name"
+stop_editor
+"$prefix/bin/zq-edit" --version | grep -qx "Zq_Edit 1.0.0" || fail "the launcher does not forward --version"
 
 echo "install test passed"

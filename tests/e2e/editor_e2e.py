@@ -292,7 +292,7 @@ def expected_playfield(grid):
 class Editor:
     """One run of Zq_Edit in its own working folder."""
 
-    def __init__(self, session, leave_out=()):
+    def __init__(self, session, leave_out=(), arguments=()):
         self.session = session
         self.folder = session.new_folder()
         for name in os.listdir(session.data_dir):
@@ -300,7 +300,7 @@ class Editor:
             if os.path.isfile(source) and name not in leave_out:
                 shutil.copy(source, self.folder)
         self.log = open(os.path.join(self.folder, "editor.log"), "w+")
-        self.process = session.start([session.editor], cwd=self.folder, env=session.env,
+        self.process = session.start([session.editor, *arguments], cwd=self.folder, env=session.env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
         self.origin = None          # the playfield's top-left corner on the screen

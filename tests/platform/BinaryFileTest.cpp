@@ -94,7 +94,7 @@ TEST(BinaryFileTest, ReadsTheWholeFile)
     WriteBytes(folder / "f", content);
 
     BinaryFile file = BinaryFile::OpenForUpdate(folder / "f");
-    EXPECT_EQ(file.ReadToEnd(), content);
+    EXPECT_EQ(file.ReadToEnd(content.size()), content);
     file.Close();
 }
 

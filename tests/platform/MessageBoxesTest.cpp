@@ -210,4 +210,22 @@ TEST(RealBoxes, PlainMessageWrapsAtHalfTheScreenNotEarlier)
     EXPECT_GT(seen.widestLabel, half - 80);   // uses the width it has (a QMessageBox stops at 500)
 }
 
+TEST(RealBoxes, BoxesWithAShortMessageAreWideEnoughForTheirCaption)
+{
+    // The caption in a bold title font, with room beside it for a title bar's icon and three buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int needed = metrics.horizontalAdvance(zq::ApplicationTitle()) + 4 * (metrics.height() + 8);
+    const std::function<void()> shows[] = {[] { zq::ShowErrorReport("Disk full"); },
+                                           [] { zq::ShowPlainMessage("OK"); }};
+    for (const auto& show : shows) {
+        SeenBox seen;
+        InterceptNextBox(seen, Qt::Key_Return);
+        show();
+        EXPECT_TRUE(seen.closed);
+        EXPECT_GE(seen.geometry.width(), needed) << seen.className.toStdString();
+    }
+}
+
 } // namespace

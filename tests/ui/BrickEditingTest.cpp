@@ -144,7 +144,8 @@ TEST_F(BrickEditingTest, ADragPaintsEachCellItEntersOnce)
     EXPECT_EQ(Cell(2, 3), bcColoured);
     EXPECT_EQ(ShownGridTile(2, 3), tileYellow);
     EXPECT_EQ(Cell(5, 3), bcGrey);
-    EXPECT_EQ(Cell(3, 3), bcEmpty) << "a cell jumped over is left alone";
+    EXPECT_EQ(Cell(3, 3), bcGrey) << "a cell passed over between two positions is painted too";
+    EXPECT_EQ(Cell(4, 3), bcGrey);
     // Leaving a cell and coming back paints it again, also after leaving the picture.
     MoveOnPlayfield(XOf(2), YOf(2), Qt::LeftButton);
     EXPECT_EQ(ShownGridTile(2, 2), tileYellow);
@@ -163,6 +164,48 @@ TEST_F(BrickEditingTest, ADragPaintsEachCellItEntersOnce)
     MoveOnPlayfield(XOf(9), YOf(10), Qt::LeftButton);
     EXPECT_EQ(Cell(9, 9), bcEmpty);
     EXPECT_EQ(Cell(10, 9), bcEmpty);
+}
+
+TEST_F(BrickEditingTest, AFastStrokePaintsEveryCellOnTheLineBetweenTwoPositionsAsOneStep)
+{
+    ShowLevelOne(bcEmpty, 1);
+    const LevelSet before = Levels();
+    // Down and right across the level, far from the pointer's previous position each time.
+    PressOnPlayfield(XOf(2), YOf(0));
+    MoveOnPlayfield(XOf(12), YOf(0), Qt::LeftButton);
+    MoveOnPlayfield(XOf(12), YOf(9), Qt::LeftButton, Qt::ShiftModifier);
+    for (int column = 2; column <= 12; ++column)
+        EXPECT_EQ(Cell(0, column), bcColoured) << "column " << column;
+    for (int row = 1; row <= 9; ++row)
+        EXPECT_EQ(Cell(row, 12), bcGrey) << "row " << row;
+    // A diagonal from the middle of cell (10, 12) to the middle of cell (13, 3): the cells it passes
+    // through, by the keys held at its end.
+    MoveOnPlayfield(12 * TileWidth + 14, (10 + GridTopScreenRow) * TileHeight + 8, Qt::LeftButton);
+    MoveOnPlayfield(3 * TileWidth + 14, (13 + GridTopScreenRow) * TileHeight + 8, Qt::LeftButton, Qt::ControlModifier);
+    const int diagonal[][2] = {{10, 11}, {11, 11}, {11, 10}, {11, 9}, {11, 8}, {12, 8},
+                               {12, 7}, {12, 6}, {12, 5}, {13, 5}, {13, 4}, {13, 3}};
+    for (const auto& [row, column] : diagonal)
+        EXPECT_EQ(Cell(row, column), bcAlfal) << "row " << row << " column " << column;
+    EXPECT_EQ(Cell(11, 12), bcEmpty);
+    EXPECT_EQ(Cell(12, 4), bcEmpty);
+    EXPECT_EQ(Levels().ShotCounts[0], 2);
+    // Out over the left wall, then up over the frame above the grid: the wall and the frame stay as
+    // they are, the grid cells on the way are painted.
+    const int outerColumnTile = ShownGridTile(7, 0);
+    const int frameTile = ShownTile(0, 4);
+    MoveOnPlayfield(-40, YOf(2), Qt::LeftButton);
+    MoveOnPlayfield(XOf(4), 4, Qt::LeftButton);
+    for (int row = 7; row <= 10; ++row) {
+        EXPECT_EQ(Cell(row, 1), bcColoured) << "row " << row;
+        EXPECT_EQ(Cell(row, 0), bcEmpty) << "row " << row;
+        EXPECT_EQ(ShownGridTile(row, 0), outerColumnTile) << "row " << row;
+    }
+    EXPECT_EQ(Cell(0, 1), bcColoured);
+    EXPECT_EQ(ShownTile(0, 4), frameTile);
+    ReleaseOnPlayfield(XOf(4), 4);
+
+    window->Undo1->trigger();
+    EXPECT_TRUE(Levels() == before) << "the whole stroke is one step";
 }
 
 TEST_F(BrickEditingTest, ARightStrokeErasesAndACtrlStrokeRaisesTheShotCountOnce)

@@ -40,6 +40,11 @@ void EditorTest::SetUp()
         questions.push_back(question);
         return saveChangesAnswer;
     });
+    SetReplaceFileResponder([this](const QString& caption, const QString& question) {
+        EXPECT_EQ(caption, ApplicationTitle());
+        replaceQuestions.push_back(question);
+        return replaceAnswer;
+    });
 }
 
 void EditorTest::TearDown()
@@ -47,6 +52,7 @@ void EditorTest::TearDown()
     window.reset();
     SetMessageRecorder(nullptr);
     SetSaveChangesResponder(nullptr);
+    SetReplaceFileResponder(nullptr);
     SetWriteCallForTests(nullptr);
     QDir::setCurrent(previousDirectory_);
 }

@@ -14,6 +14,7 @@
 #include "platform/MessageBoxes.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
+#include "ui/ReplaceFileQuestion.h"
 #include "ui/SaveChangesQuestion.h"
 #include "view/BrickPainting.h"
 
@@ -73,6 +74,9 @@ protected:
     // The questions about unsaved changes asked since the start, and the answer each of them gets.
     std::vector<QString> questions;
     SaveChangesAnswer saveChangesAnswer = SaveChangesAnswer::Discard;
+    // The questions before a save replaces another file, and the answer each gets (true: replace).
+    std::vector<QString> replaceQuestions;
+    bool replaceAnswer = true;
 
 private:
     QTemporaryDir work_;

@@ -1,16 +1,28 @@
 // Open, Save and Save as with their dialogs answered as a user would.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <QUndoStack>
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
 
 namespace zq::test {
@@ -112,7 +124,7 @@ TEST_F(FileCommandsTest, SaveAsLeavesTheLoadedFileCurrentForTheNextSave)
     EXPECT_EQ(SavedCell(copy, 1, 0, 13), PackedPair(bcColoured));
     EXPECT_EQ(ReadFile(Zelmo), original);
     EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
-    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG");
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG*") << "the loaded file lacks the change";
 
     PaintCell(12);
     {
@@ -122,6 +134,7 @@ TEST_F(FileCommandsTest, SaveAsLeavesTheLoadedFileCurrentForTheNextSave)
     }
     EXPECT_EQ(SavedCell(ReadFile(Zelmo), 1, 0, 12), PackedPair(bcColoured));
     EXPECT_EQ(ReadFile(QStringLiteral("copy.prg")), copy);
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : ZELMO.PRG");
 
     // The save dialog offers the path last confirmed in it; the open dialog keeps its own.
     {
@@ -221,6 +234,266 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndASaveElsewhereWritesTheConverte
     EXPECT_EQ(static_cast<std::uint8_t>(saved.at(ShotCountOffset)), 255);
     EXPECT_EQ(static_cast<std::uint8_t>(saved.at(ObjectTypeOffset)), 4);
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// A game file whose name is not UTF-8 is loaded and saved by the bytes of its name, and the caption
+// shows the name (with a replacement character for the byte that is no UTF-8). The file dialogs of the
+// toolkit cannot list such a name, so the load is called as a dialog's answer would call it.
+TEST_F(FileCommandsTest, AGameFileWhoseNameIsNotUtf8OpensAndSaves)
+{
+    Start();
+    const std::string name = QFile::encodeName(PathOf(QString())).toStdString() + "/caf\xe9.prg";
+    const QByteArray original = ReadFile(Zelmo);
+    {
+        std::ofstream out(name, std::ios::binary);
+        out.write(original.constData(), original.size());
+    }
+    LoadProgramFile(Document(), name);
+    EXPECT_TRUE(ShownCaption().endsWith(QStringLiteral("/caf\uFFFD.prg")));
+    PaintCell(13);
+    window->Save1->trigger();
+    std::ifstream in(name, std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const QByteArray savedBytes(saved.data(), static_cast<qsizetype>(saved.size()));
+    EXPECT_EQ(SavedCell(savedBytes, 1, 0, 13), PackedPair(bcColoured));
+    EXPECT_EQ(ReadFile(Zelmo), original);
+    EXPECT_EQ(Folder().count(QStringLiteral("caf\uFFFD.prg")), 0u);
+}
+
+TEST_F(FileCommandsTest, SaveAsIntoTheLoadedFileUnderAnySpellingMarksTheLevelsSavedAndAsksNothing)
+{
+    Start();
+    ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(PathOf(Zelmo), PathOf(QStringLiteral("link.prg"))));
+    const QString hard = QStringLiteral("hard.prg");
+    const struct {
+        QString typed;
+        bool saved;   // the loaded file holds the change afterwards
+    } cases[] = {
+        {Zelmo, true},
+        {QStringLiteral("./ZELMO.PRG"), true},
+        {PathOf(Zelmo), true},
+        {QStringLiteral("sub/../ZELMO.PRG"), true},
+        {QStringLiteral("link.prg"), true},
+        // A file with another name is written in place, so its other name holds the change too.
+        {hard, true},
+    };
+    int column = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        if (c.typed == hard) {
+            ASSERT_EQ(::link(QFile::encodeName(PathOf(Zelmo)).constData(), QFile::encodeName(PathOf(hard)).constData()), 0);
+        }
+        PaintCell(column);
+        FileDialogAnswer answer(Type(c.typed));
+        window->Saveas1->trigger();
+        EXPECT_EQ(answer.Shown(), 1);
+        EXPECT_EQ(window->isWindowModified(), !c.saved);
+        EXPECT_EQ(SavedCell(ReadFile(Zelmo), 1, 0, column) == PackedPair(bcColoured), c.saved);
+        ++column;
+    }
+    EXPECT_TRUE(replaceQuestions.empty());
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("link.prg"))).isSymLink());
+    EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FileCommandsTest, ACopyInAnotherFileLeavesTheQuestionBeforeClosing)
+{
+    Start();
+    PaintCell(13);
+    {
+        FileDialogAnswer answer(Type(QStringLiteral("copy.prg")));
+        window->Saveas1->trigger();
+    }
+    saveChangesAnswer = SaveChangesAnswer::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(questions, std::vector<QString>{"Save changes to ZELMO.PRG before closing?"});
+}
+
+TEST_F(FileCommandsTest, SaveAsOverAnotherExistingFileAsksFirstAndNoWritesNothing)
+{
+    Start();
+    const QString other = QStringLiteral("other.prg");
+    const QString third = QStringLiteral("third.PRG");
+    ASSERT_TRUE(QFile::copy(PathOf(Zelmo), PathOf(other)));
+    ASSERT_TRUE(QFile::copy(PathOf(Zelmo), PathOf(third)));
+    const QByteArray before = ReadFile(other);
+    PaintCell(13);
+
+    // No keeps the dialog open for another name; the file and the unsaved state stay as they were.
+    replaceAnswer = false;
+    for (const QString& typed : {other, QStringLiteral("third")}) {
+        SCOPED_TRACE(typed.toStdString());
+        int shown = 0;
+        FileDialogAnswer answer([&](QFileDialog&) { return ++shown == 1 ? typed : QString(); });
+        window->Saveas1->trigger();
+        EXPECT_EQ(answer.Shown(), 2);
+    }
+    // A name without a dot is asked about by the name it is saved under.
+    EXPECT_EQ(replaceQuestions, (std::vector<QString>{"other.prg already exists. Do you want to replace it?",
+                                                      "third.PRG already exists. Do you want to replace it?"}));
+    EXPECT_EQ(ReadFile(other), before);
+    EXPECT_EQ(ReadFile(third), before);
+    EXPECT_TRUE(window->isWindowModified());
+
+    replaceAnswer = true;
+    {
+        FileDialogAnswer answer(Type(other));
+        window->Saveas1->trigger();
+        EXPECT_EQ(answer.Shown(), 1);
+    }
+    EXPECT_EQ(replaceQuestions.size(), 3u);
+    EXPECT_EQ(SavedCell(ReadFile(other), 1, 0, 13), PackedPair(bcColoured));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FileCommandsTest, WithNothingLoadedSaveAsksBeforeReplacingAGameFile)
+{
+    RemoveFile(Zelmo);
+    Start();
+    messages.clear();
+    const QString game = QStringLiteral("game.prg");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/ZELMO.PRG"), PathOf(game)));
+    const QByteArray before = ReadFile(game);
+    QTest::mouseClick(window->btnFill, Qt::LeftButton);
+    replaceAnswer = false;
+    {
+        int shown = 0;
+        FileDialogAnswer answer([&](QFileDialog&) { return ++shown == 1 ? game : QString(); });
+        window->Save1->trigger();
+    }
+    EXPECT_EQ(replaceQuestions, std::vector<QString>{"game.prg already exists. Do you want to replace it?"});
+    EXPECT_EQ(ReadFile(game), before);
+    EXPECT_TRUE(window->isWindowModified());
+
+    replaceAnswer = true;
+    FileDialogAnswer answer(Type(game));
+    window->Save1->trigger();
+    EXPECT_EQ(ReadFile(game).size(), 12288);
+    EXPECT_FALSE(window->isWindowModified()) << "with nothing loaded, the file saved into holds the levels";
+}
+
+TEST_F(FileCommandsTest, TheReplaceQuestionIsAModalBoxWithNoAsItsDefault)
+{
+    Start();
+    ASSERT_TRUE(QFile::copy(PathOf(Zelmo), PathOf(QStringLiteral("other.prg"))));
+    const QByteArray before = ReadFile(QStringLiteral("other.prg"));
+    PaintCell(13);
+    SetReplaceFileResponder(nullptr);
+    struct Seen {
+        QString caption;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    };
+    std::vector<Seen> seen;
+    QTimer boxAnswer;
+    QObject::connect(&boxAnswer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        seen.push_back({box->windowTitle(), box->text(), box->standardButtons(),
+                        box->standardButton(box->defaultButton()), box->standardButton(box->escapeButton())});
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    boxAnswer.start(10);
+    int shown = 0;
+    FileDialogAnswer answer([&](QFileDialog&) { return ++shown == 1 ? QStringLiteral("other.prg") : QString(); });
+    window->Saveas1->trigger();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, ApplicationTitle());
+    EXPECT_EQ(seen[0].text, "other.prg already exists. Do you want to replace it?");
+    EXPECT_EQ(seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(seen[0].defaultButton, QMessageBox::No);
+    EXPECT_EQ(seen[0].escapeButton, QMessageBox::No);
+    EXPECT_EQ(ReadFile(QStringLiteral("other.prg")), before) << "Enter answered No";
+}
+
+TEST_F(FileCommandsTest, TheDialogsOfferTheLastConfirmedNameOnlyWhileItsFolderExists)
+{
+    Start();
+    {
+        FileDialogAnswer answer(Type(QStringLiteral("ZELMO.PRG/x.prg")));
+        window->Open1->trigger();
+    }
+    EXPECT_EQ(messages.size(), 1u);
+    {
+        FileDialogAnswer answer(Cancel());
+        window->Open1->trigger();
+        EXPECT_EQ(QDir(answer.Directory()), QDir(PathOf(QString())));
+        EXPECT_EQ(answer.OfferedName(), "");
+    }
+
+    ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("sub")));
+    {
+        FileDialogAnswer answer(Type(QStringLiteral("sub/kept.prg")));
+        window->Saveas1->trigger();
+    }
+    {
+        FileDialogAnswer answer(Cancel());
+        window->Saveas1->trigger();
+        EXPECT_EQ(QDir(answer.Directory()), QDir(PathOf(QStringLiteral("sub"))));
+        EXPECT_EQ(answer.OfferedName(), "kept.prg");
+    }
+    ASSERT_TRUE(QDir(PathOf(QStringLiteral("sub"))).removeRecursively());
+    FileDialogAnswer answer(Cancel());
+    window->Saveas1->trigger();
+    EXPECT_EQ(QDir(answer.Directory()), QDir(PathOf(QString())));
+    EXPECT_EQ(answer.OfferedName(), "");
+}
+
+TEST_F(FileCommandsTest, TheDialogsShowEveryColumnInFullAndKeepTheSizeTheUserGives)
+{
+    Start();
+    for (QAction* command : {window->Open1, window->Saveas1}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        QSize given;
+        {
+            FileDialogAnswer answer([&](QFileDialog& dialog) {
+                auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+                EXPECT_NE(list, nullptr);
+                if (list == nullptr)
+                    return QString();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) > 0; }));
+                QAbstractItemView* view = list;
+                for (int column = 0; column < 4; ++column) {
+                    EXPECT_FALSE(list->isColumnHidden(column)) << "column " << column;
+                    EXPECT_GE(list->header()->sectionSize(column), view->sizeHintForColumn(column)) << "column " << column;
+                }
+                EXPECT_GE(list->viewport()->width(), list->header()->length());
+                given = dialog.size() + QSize(120, 80);
+                dialog.resize(given);
+                return QString();
+            });
+            command->trigger();
+        }
+        FileDialogAnswer again([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.size(), given);
+            return QString();
+        });
+        command->trigger();
+        EXPECT_EQ(again.Shown(), 1);
+    }
+}
+
+TEST_F(FileCommandsTest, NothingOfADialogStaysShownAfterItCloses)
+{
+    Start();
+    QWidget* completionList = nullptr;
+    FileDialogAnswer answer([&](QFileDialog& dialog) {
+        auto* nameEdit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        nameEdit->setText(QStringLiteral("ZEL"));
+        nameEdit->completer()->complete();
+        completionList = nameEdit->completer()->popup();
+        return QStringLiteral("ZELMO.PRG");
+    });
+    window->Open1->trigger();
+    ASSERT_NE(completionList, nullptr);
+    EXPECT_FALSE(completionList->isVisible());
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace

@@ -250,15 +250,16 @@ TEST_F(UndoTest, ActionsThatChangeNothingLeaveNoStep)
 // is no step: nothing to undo, and nothing unsaved.
 TEST_F(UndoTest, AStrokeThatEndsWhereItBeganIsNoStep)
 {
-    Document().SetCell(1, 4, 4, bcGrey);
-    PressOnPlayfield(CellX(4), CellY(4));
-    ASSERT_EQ(Levels().LevelGrids[CellIndex(1, 4, 4)], bcColoured);
+    // Next to the side wall, so that the way out and back passes no other cell of the grid.
+    Document().SetCell(1, 4, 1, bcGrey);
+    PressOnPlayfield(CellX(1), CellY(4));
+    ASSERT_EQ(Levels().LevelGrids[CellIndex(1, 4, 1)], bcColoured);
     ASSERT_EQ(History().count(), 1);
     MoveOnPlayfield(CellX(0), CellY(4), Qt::LeftButton);   // over the side wall: out of the cell
-    MoveOnPlayfield(CellX(4), CellY(4), Qt::LeftButton, Qt::ShiftModifier);
-    ReleaseOnPlayfield(CellX(4), CellY(4));
+    MoveOnPlayfield(CellX(1), CellY(4), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(CellX(1), CellY(4));
 
-    EXPECT_EQ(Levels().LevelGrids[CellIndex(1, 4, 4)], bcGrey);
+    EXPECT_EQ(Levels().LevelGrids[CellIndex(1, 4, 1)], bcGrey);
     EXPECT_EQ(History().count(), 0);
     EXPECT_TRUE(History().isClean());
     EXPECT_FALSE(window->Undo1->isEnabled());

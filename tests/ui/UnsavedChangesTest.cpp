@@ -99,16 +99,15 @@ TEST_F(UnsavedChangesTest, OnlyASuccessfulSaveMarksTheLevelsSaved)
     const QByteArray original = ReadFile(Zelmo);
     Change();
     {
-        FileDialogAnswer answer(Type(QStringLiteral("copy.prg")));
-        window->Saveas1->trigger();
-    }
-    EXPECT_FALSE(window->isWindowModified()) << "a save into another file marks them saved too";
-    Change();
-    {
         FileDialogAnswer answer(Cancel());
         window->Saveas1->trigger();
     }
     EXPECT_TRUE(window->isWindowModified());
+    {
+        FileDialogAnswer answer(Type(QStringLiteral("copy.prg")));
+        window->Saveas1->trigger();
+    }
+    EXPECT_TRUE(window->isWindowModified()) << "a copy in another file leaves the loaded one unsaved";
     FailWrites();
     window->Save1->trigger();
     SetWriteCallForTests(nullptr);

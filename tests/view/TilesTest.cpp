@@ -265,13 +265,13 @@ TEST_F(LoadTilesTest, TilesComeFromTheFolderGivenNotTheWorkingDirectory)
         ASSERT_TRUE(QFile::copy(name, QString("other/") + name)) << name;
     ASSERT_TRUE(Plain(28, 16, qRgb(0, 128, 255)).save("other/KEK.BMP", "BMP"));
 
-    zq::LoadTiles(Tiles, WorkFile("other"));
+    zq::LoadTiles(Tiles, QFile::encodeName(WorkFile("other")).toStdString());
     EXPECT_EQ(Tiles[zq::tileBlue].pixel(0, 0), qRgb(0, 128, 255));
     EXPECT_EQ(Tiles[zq::tileAlfal], ShippedTile(zq::tileAlfal));
 
     ASSERT_TRUE(QFile::remove("other/ALFAL.BMP"));
     try {
-        zq::LoadTiles(Tiles, WorkFile("other"));
+        zq::LoadTiles(Tiles, QFile::encodeName(WorkFile("other")).toStdString());
         ADD_FAILURE() << "no failure";
     } catch (const zq::Failure& failure) {
         EXPECT_EQ(std::string(failure.what()), "Cannot open file ALFAL.BMP");

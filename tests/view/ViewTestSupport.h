@@ -37,7 +37,7 @@ protected:
     QString WorkFile(const QString& name) const { return workDir_.filePath(name); }
 
     // The tiles of the working folder; the frame and the document's current level on the playfield.
-    void LoadTiles() { zq::LoadTiles(Tiles, workDir_.path()); }
+    void LoadTiles() { zq::LoadTiles(Tiles, QFile::encodeName(workDir_.path()).toStdString()); }
     void DrawFrame() { zq::DrawFrame(Playfield); }
     void DrawLevel() { zq::DrawLevel(Playfield, document); }
     // Sets a cell of the current level (the playfield follows).

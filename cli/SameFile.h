@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zq::cli {
+
+// Refuses, before anything is written, an output that is the same file as one of the inputs: same
+// device and inode, whatever the spelling (a symbolic link, "./", a hard link). The failure names both:
+// "OUT is the same file as IN; nothing was written". An output that does not exist yet is no input.
+void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs);
+
+} // namespace zq::cli

@@ -1,0 +1,276 @@
+// What zq-levels does with the files and streams a careless or hostile user hands it: names that are
+// not UTF-8, an output that is one of the inputs, devices, pipes and oversized files, closed standard
+// streams, and text from files in its messages.
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "level/ProgramFile.h"
+#include "tests/cli/ZqLevelsRunner.h"
+#include "view/Tiles.h"
+
+namespace zq::test {
+namespace {
+
+class ZqLevelsFileSafetyTest : public testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
+    RunResult Run(const std::vector<std::string>& arguments, const RawRunOptions& options = {})
+    {
+        return RunZqLevelsWithBytes(arguments, folder.path().toStdString(), options);
+    }
+    // By the bytes of the name: the toolkit's file names cannot hold a name that is not UTF-8.
+    std::vector<std::uint8_t> Bytes(const std::string& name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void Put(const std::string& name, const std::vector<std::uint8_t>& bytes)
+    {
+        std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString()))
+            if (!entry.is_directory())
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    QTemporaryDir folder;
+};
+
+std::vector<std::uint8_t> WithLivesPatch(std::vector<std::uint8_t> game, bool on)
+{
+    const std::uint8_t nops[] = {0xEA, 0xEA, 0xEA};
+    const std::uint8_t lifeCount[] = {0xCE, 0x16, 0x0D};
+    std::copy_n(on ? nops : lifeCount, 3, game.begin() + LivesPatchOffset);
+    return game;
+}
+
+TEST_F(ZqLevelsFileSafetyTest, NamesThatAreNotUtf8ReachTheFileSystemAsGivenAndShowEscaped)
+{
+    const std::string latin1 = "caf\xe9.prg";
+    const std::string replaced = "caf\xef\xbf\xbd.prg";   // what a decoding into UTF-8 makes of it
+    const auto game = WithLivesPatch(SampleGame(), true);
+    Put(latin1, game);
+    Put(replaced, game);
+
+    const RunResult lives = Run({"lives", latin1, "off"});
+    ASSERT_EQ(lives.exitCode, 0) << lives.err;
+    EXPECT_TRUE(Bytes(latin1) == WithLivesPatch(game, false));
+    EXPECT_TRUE(Bytes(replaced) == game);
+
+    const RunResult exported = Run({"export", latin1, "-o", "out\xff.txt"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(Entries(), (std::vector<std::string>{latin1, replaced, "out\xff.txt"}));
+
+    const RunResult imported = Run({"import", replaced, "out\xff.txt", "-o", "new\xfe.prg"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    // The text came from the game whose lives were switched off.
+    EXPECT_TRUE(Bytes("new\xfe.prg") == WithLivesPatch(EditorLoadAndSave(QString::fromStdString(Path(replaced))), false));
+
+    const RunResult missing = Run({"show", "gone\xe9\x1b[2J.prg"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "zq-levels: gone\\xe9\\x1b[2J.prg: File not found\n");
+    const RunResult badLevel = Run({"show", latin1, "\xff"});
+    EXPECT_EQ(badLevel.exitCode, 2);
+    EXPECT_NE(badLevel.err.find("not '\\xff'"), std::string::npos) << badLevel.err;
+}
+
+TEST_F(ZqLevelsFileSafetyTest, AnOutputThatIsOneOfTheInputsIsRefusedBeforeAnythingIsWritten)
+{
+    ::mkdir(Path("sub").c_str(), 0755);
+    ::mkdir(Path("tiles").c_str(), 0755);
+    Put("game.prg", SampleGame());
+    const RunResult text = Run({"export", "game.prg", "-o", "levels.txt"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    ::symlink("game.prg", Path("link.prg").c_str());
+    ::link(Path("game.prg").c_str(), Path("sub/hard.prg").c_str());
+    ::symlink("levels.txt", Path("text-link").c_str());
+    for (const char* tile : TileFileNames)
+        QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + tile, QString::fromStdString(Path("tiles/") + tile));
+    const auto tile = Bytes("tiles/KEK.BMP");
+    const auto levels = Bytes("levels.txt");
+
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"export", "game.prg", "-o", "game.prg"}, "game.prg is the same file as game.prg"},
+        {{"export", "game.prg", "-o", "./game.prg"}, "./game.prg is the same file as game.prg"},
+        {{"export", "game.prg", "-o", "link.prg"}, "link.prg is the same file as game.prg"},
+        {{"export", "./link.prg", "-o", "sub/hard.prg"}, "sub/hard.prg is the same file as ./link.prg"},
+        {{"import", "game.prg", "levels.txt", "-o", "sub/../game.prg"}, "sub/../game.prg is the same file as game.prg"},
+        {{"import", "game.prg", "levels.txt", "-o", "text-link"}, "text-link is the same file as levels.txt"},
+        {{"import", "game.prg", "levels.txt", "-o", "levels.txt"}, "levels.txt is the same file as levels.txt"},
+        {{"import", "game.prg", "sub/hard.prg"}, "game.prg is the same file as sub/hard.prg"},
+        {{"render", "game.prg", "1", "-o", "link.prg", "--tiles", "tiles"}, "link.prg is the same file as game.prg"},
+        {{"render", "game.prg", "1", "-o", "tiles/KEK.BMP", "--tiles", "tiles"},
+         "tiles/KEK.BMP is the same file as tiles/KEK.BMP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " ... " + c.message);
+        const RunResult result = Run(c.arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, std::string("zq-levels: ") + c.message + "; nothing was written\n");
+        EXPECT_TRUE(Bytes("game.prg") == SampleGame());
+        EXPECT_TRUE(Bytes("levels.txt") == levels);
+        EXPECT_TRUE(Bytes("tiles/KEK.BMP") == tile);
+    }
+    // Writing the game in place is what lives and import are for.
+    EXPECT_EQ(Run({"import", "link.prg", "levels.txt"}).exitCode, 0);
+    EXPECT_EQ(Run({"lives", "sub/hard.prg", "on"}).exitCode, 0);
+}
+
+TEST_F(ZqLevelsFileSafetyTest, DevicesPipesAndOversizedFilesFailAtOnceAndChangeNothing)
+{
+    Put("game.prg", SampleGame());
+    const RunResult text = Run({"export", "game.prg", "-o", "levels.txt"});
+    ASSERT_EQ(text.exitCode, 0);
+    ::mkfifo(Path("fifo").c_str(), 0644);
+    auto largest = SampleGame();
+    largest.resize(MaxProgramFileBytes, 0x5A);
+    Put("largest.prg", largest);
+    largest.push_back(0);
+    Put("larger.prg", largest);
+    std::string longText = ReadText(QString::fromStdString(Path("levels.txt")));
+    longText += "; " + std::string(1024 * 1024, 'x') + "\n";
+    WriteText(QString::fromStdString(Path("long.txt")), longText);
+    ::mkdir(Path("tiles").c_str(), 0755);
+    for (const char* tile : TileFileNames)
+        QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + tile, QString::fromStdString(Path("tiles/") + tile));
+    ::unlink(Path("tiles/SARGA.BMP").c_str());
+    ::symlink("/dev/zero", Path("tiles/SARGA.BMP").c_str());
+    ::mkdir(Path("fifo-tiles").c_str(), 0755);
+    for (const char* tile : TileFileNames)
+        QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + tile, QString::fromStdString(Path("fifo-tiles/") + tile));
+    ::unlink(Path("fifo-tiles/URES.BMP").c_str());
+    ::mkfifo(Path("fifo-tiles/URES.BMP").c_str(), 0644);
+
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"show", "/dev/zero", "1"}, "/dev/zero: Not a regular file"},
+        {{"show", "fifo"}, "fifo: Not a regular file"},
+        {{"lives", "fifo", "on"}, "fifo: Not a regular file"},
+        {{"show", "larger.prg"}, "larger.prg: File too large"},
+        {{"lives", "larger.prg", "on"}, "larger.prg: File too large"},
+        {{"import", "game.prg", "/dev/zero"}, "/dev/zero: Not a regular file"},
+        {{"import", "game.prg", "fifo"}, "fifo: Not a regular file"},
+        {{"import", "game.prg", "long.txt"}, "long.txt: File too large"},
+        {{"render", "game.prg", "1", "-o", "level.png", "--tiles", "tiles"},
+         "tiles/SARGA.BMP: Cannot open file SARGA.BMP"},
+        {{"render", "game.prg", "1", "-o", "level.png", "--tiles", "fifo-tiles"},
+         "fifo-tiles/URES.BMP: Cannot open file URES.BMP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto start = std::chrono::steady_clock::now();
+        const RunResult result = Run(c.arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, std::string("zq-levels: ") + c.message + "\n");
+        // Not a measure of speed: a read that waited for a writer or read a device on would not end.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        EXPECT_TRUE(Bytes("game.prg") == SampleGame());
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("level.png"))));
+    }
+
+    // The largest file a game can be is read whole, and standard input still carries a text.
+    const RunResult show = Run({"lives", "largest.prg", "on"});
+    EXPECT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_EQ(Bytes("largest.prg").size(), MaxProgramFileBytes);
+    RawRunOptions fromInput;
+    fromInput.input = ReadText(QString::fromStdString(Path("levels.txt")));
+    const RunResult piped = Run({"import", "game.prg", "-", "-o", "copy.prg"}, fromInput);
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_TRUE(Bytes("copy.prg") == EditorLoadAndSave(QString::fromStdString(Path("game.prg"))));
+}
+
+TEST_F(ZqLevelsFileSafetyTest, MessagesShowTextFromFilesEscapedAndShortAndNameClosedStreams)
+{
+    Put("game.prg", SampleGame());
+    const RunResult text = Run({"export", "game.prg", "-o", "levels.txt"});
+    ASSERT_EQ(text.exitCode, 0);
+    const std::string exported = ReadText(QString::fromStdString(Path("levels.txt")));
+    const auto withLine = [&](const std::string& line) {
+        std::string broken = exported;
+        const auto at = broken.find("level 1\n");
+        broken.replace(at, 7, line);
+        WriteText(QString::fromStdString(Path("broken.txt")), broken);
+    };
+    ::symlink("loop-b", Path("loop-a").c_str());
+    ::symlink("loop-a", Path("loop-b").c_str());
+    ::mkfifo(Path("fifo").c_str(), 0644);
+
+    withLine(std::string("level \0 1", 9));
+    RunResult result = Run({"import", "game.prg", "broken.txt"});
+    EXPECT_EQ(result.err, "zq-levels: broken.txt: line 5: expected \"level 1\", found \"level \\x00 1\"\n");
+
+    withLine("\x1b]0;owned\x07\x1b[2J");
+    result = Run({"import", "game.prg", "broken.txt"});
+    EXPECT_EQ(result.err, "zq-levels: broken.txt: line 5: expected \"level 1\", found "
+                          "\"\\x1b]0;owned\\x07\\x1b[2J\"\n");
+
+    withLine("level " + std::string(500000, '9'));
+    result = Run({"import", "game.prg", "broken.txt"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_LT(result.err.size(), 200u) << result.err.substr(0, 200);
+    EXPECT_NE(result.err.find("found \"level 99999"), std::string::npos);
+    EXPECT_TRUE(result.err.ends_with("...\"\n")) << result.err.substr(0, 200);
+
+    const struct {
+        std::vector<std::string> arguments;
+        RawRunOptions options;
+        const char* message;
+    } cases[] = {
+        {{"show", "game.prg", "1"}, {"", false, true}, "standard output: closed"},
+        {{"import", "game.prg", "-"}, {"", true, false}, "standard input: closed"},
+        {{"show", "loop-a"}, {}, "loop-a: I/O error 40 (Too many levels of symbolic links)"},
+        {{"export", "game.prg", "-o", "fifo"}, {}, "fifo: I/O error 6 (No such device or address)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        result = Run(c.arguments, c.options);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, std::string("zq-levels: ") + c.message + "\n");
+    }
+    EXPECT_TRUE(Bytes("game.prg") == SampleGame());
+}
+
+TEST_F(ZqLevelsFileSafetyTest, AReplacementFileLeftByAProcessThatNoLongerRunsIsRemovedByTheNextSave)
+{
+    Put("game.prg", SampleGame());
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string abandoned = ".game.prg.save-" + std::to_string(gone) + "-0";
+    const std::string running = ".game.prg.save-1-0";   // process 1 runs as long as the system does
+    const std::string otherFile = ".other.prg.save-" + std::to_string(gone) + "-0";
+    const std::string notOfThePattern = ".game.prg.save-" + std::to_string(gone) + "-0x";
+    for (const auto& name : {abandoned, running, otherFile, notOfThePattern})
+        Put(name, {1, 2, 3});
+
+    const RunResult result = Run({"lives", "game.prg", "on"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> kept{notOfThePattern, running, otherFile, "game.prg"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Entries(), kept);
+}
+
+} // namespace
+} // namespace zq::test

@@ -1,0 +1,256 @@
+// The save's handling of what a rename would lose (the owner, other names of the file), of a folder
+// that takes no new file, of reads that might never end, and of an interruption signal during a save.
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/BinaryFile.h"
+#include "platform/SaveInterruption.h"
+#include "tests/platform/FileFixtures.h"
+
+namespace zq {
+namespace {
+
+using test::FolderEntries;
+using test::ReadBytes;
+using test::RunInChild;
+using test::TempFolder;
+using test::WriteBytes;
+
+const std::vector<std::uint8_t> OldContent(12288, 0x11);
+const std::vector<std::uint8_t> NewContent(20000, 0x22);
+
+int FailureCodeOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const InOutError& failure) {
+        return failure.Code();
+    }
+    return 0;
+}
+
+struct stat StatOf(const std::string& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info;
+}
+
+// Lets one write stop once room bytes have gone into the files that strike selects (by inode): that
+// write fails with ENOSPC, or, for an interruption, raises SIGTERM and reports EINTR as a real write
+// would. The writes after it (the old content going back) succeed.
+void FailOneWrite(std::function<bool(ino_t)> strike, std::size_t room, bool interrupt = false)
+{
+    SetWriteCallForTests([=, struck = false](int fd, const void* data, std::size_t count) mutable -> ssize_t {
+        struct stat info {};
+        ::fstat(fd, &info);
+        if (struck || !strike(info.st_ino))
+            return ::write(fd, data, count);
+        if (room == 0) {
+            struck = true;
+            if (interrupt)
+                std::raise(SIGTERM);
+            errno = interrupt ? EINTR : ENOSPC;
+            return -1;
+        }
+        const ssize_t written = ::write(fd, data, std::min(count, room));
+        room -= static_cast<std::size_t>(written);
+        return written;
+    });
+}
+
+void FailWritesInto(ino_t inode, std::size_t room, bool interrupt = false)
+{
+    FailOneWrite([inode](ino_t written) { return written == inode; }, room, interrupt);
+}
+
+TEST(BoundedReadTest, ReadsStopAtTheLimitAndRefuseWhatMightNeverEnd)
+{
+    TempFolder folder;
+    WriteBytes(folder / "exact", NewContent);
+    ::mkfifo((folder / "fifo").c_str(), 0666);
+    ::symlink("/dev/zero", (folder / "zero-link").c_str());
+    const struct {
+        std::string path;
+        std::size_t limit;
+        int code;
+    } cases[] = {
+        {folder / "exact", NewContent.size(), 0},
+        {folder / "exact", NewContent.size() - 1, ioFileTooLarge},
+        {"/dev/zero", 100000, ioNotARegularFile},
+        {folder / "zero-link", 100000, ioNotARegularFile},
+        {folder / "fifo", 100000, ioNotARegularFile},
+    };
+    for (const auto& c : cases) {
+        // In a child with an alarm: an open that waited for a pipe's writer would never return.
+        const int code = RunInChild(
+            [&] {
+                ::alarm(20);
+                return FailureCodeOf([&] {
+                    for (auto open : {&BinaryFile::OpenForReading, &BinaryFile::OpenForUpdate}) {
+                        BinaryFile file = open(c.path);
+                        if (file.ReadToEnd(c.limit) != NewContent)
+                            throw InOutError(99);
+                    }
+                });
+            },
+            false);
+        EXPECT_EQ(code, c.code % 256) << c.path << " limit " << c.limit;   // an exit status keeps 8 bits
+    }
+}
+
+// Standard input is read by its descriptor, whatever it is: an endless one ends at the limit.
+TEST(BoundedReadTest, AnEndlessDescriptorIsReadOnlyToTheLimit)
+{
+    const int zero = ::open("/dev/zero", O_RDONLY);
+    EXPECT_EQ(FailureCodeOf([&] { ReadDescriptorToEnd(zero, "zero", 70000); }), ioFileTooLarge);
+    ::close(zero);
+}
+
+class SaveInPlaceTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetWriteCallForTests(nullptr); }
+    TempFolder folder;
+};
+
+TEST_F(SaveInPlaceTest, TheOwnerGroupAndOtherNamesOfTheFileKeepTheirPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another owner needs root";
+    const std::string target = folder / "game.prg";
+
+    // Root may give the new file the old owner: the save replaces by rename.
+    WriteBytes(target, OldContent);
+    ::chown(target.c_str(), test::UnprivilegedId, test::UnprivilegedId);
+    ::chmod(target.c_str(), 0640);
+    ReplaceFileContents(target, NewContent);
+    EXPECT_EQ(ReadBytes(target), NewContent);
+    EXPECT_EQ(StatOf(target).st_uid, test::UnprivilegedId);
+    EXPECT_EQ(StatOf(target).st_gid, test::UnprivilegedId);
+    EXPECT_EQ(StatOf(target).st_mode & 07777, 0640u);
+
+    // An unprivileged user may not: the file is written in place and stays root's.
+    WriteBytes(target, OldContent);
+    ::chown(target.c_str(), 0, 0);
+    ::chmod(target.c_str(), 0666);
+    const ino_t inode = StatOf(target).st_ino;
+    EXPECT_EQ(RunInChild([&] { return FailureCodeOf([&] { ReplaceFileContents(target, NewContent); }); }), 0);
+    EXPECT_EQ(ReadBytes(target), NewContent);
+    EXPECT_EQ(StatOf(target).st_uid, 0u);
+    EXPECT_EQ(StatOf(target).st_ino, inode);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"game.prg"});
+}
+
+// The three ways to the in-place save, each once whole and once with a write failing in the middle.
+TEST_F(SaveInPlaceTest, InPlaceSaveWritesTheNewContentOrPutsTheOldBackAndLeavesNoBackup)
+{
+    enum Way { HardLink, FolderTakesNoNewFile, OwnerNotKeepable };
+    const struct {
+        const char* name;
+        Way way;
+    } ways[] = {{"hard link", HardLink}, {"folder takes no new file", FolderTakesNoNewFile},
+                {"owner cannot be kept", OwnerNotKeepable}};
+    for (const auto& way : ways) {
+        for (const bool failing : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (failing ? ", failing" : ", whole"));
+            if (way.way == OwnerNotKeepable && ::geteuid() != 0)
+                continue;   // without root no file of another owner can be made
+            TempFolder place;
+            const std::string games = place / "games";
+            const std::string temporary = place / "tmp";
+            ::mkdir(games.c_str(), 0777);
+            ::mkdir(temporary.c_str(), 0777);
+            ::chmod(games.c_str(), 0777);
+            ::chmod(temporary.c_str(), 0777);
+            const std::string target = games + "/game.prg";
+            WriteBytes(target, OldContent);
+            ::chmod(target.c_str(), 0666);
+            if (way.way == HardLink)
+                ::link(target.c_str(), (games + "/other-name.prg").c_str());
+            if (way.way == FolderTakesNoNewFile)
+                ::chmod(games.c_str(), 0555);
+            const ino_t inode = StatOf(target).st_ino;
+            const bool unprivileged = way.way != HardLink;
+
+            const int code = RunInChild(
+                [&] {
+                    ::setenv("TMPDIR", temporary.c_str(), 1);
+                    if (failing)
+                        FailWritesInto(inode, 5000);
+                    return FailureCodeOf([&] { ReplaceFileContents(target, NewContent); });
+                },
+                unprivileged);
+            ::chmod(games.c_str(), 0777);
+
+            EXPECT_EQ(code, failing ? ioDiskFull : 0);
+            EXPECT_EQ(ReadBytes(target), failing ? OldContent : NewContent);
+            EXPECT_EQ(StatOf(target).st_ino, inode);
+            if (way.way == HardLink) {
+                EXPECT_EQ(ReadBytes(games + "/other-name.prg"), ReadBytes(target));
+            }
+            const auto expected = way.way == HardLink ? std::vector<std::string>{"game.prg", "other-name.prg"}
+                                                      : std::vector<std::string>{"game.prg"};
+            EXPECT_EQ(FolderEntries(games), expected);
+            EXPECT_TRUE(FolderEntries(temporary).empty());
+        }
+    }
+}
+
+TEST_F(SaveInPlaceTest, AFileThatMayNotBeWrittenInAFolderThatTakesNoNewFileIsDenied)
+{
+    const std::string target = folder / "game.prg";
+    WriteBytes(target, OldContent);
+    ::chmod(target.c_str(), 0444);
+    ::chmod(folder.Path().c_str(), 0555);
+    EXPECT_EQ(RunInChild([&] { return FailureCodeOf([&] { ReplaceFileContents(target, NewContent); }); }),
+              ioAccessDenied);
+    ::chmod(folder.Path().c_str(), 0777);
+    EXPECT_EQ(ReadBytes(target), OldContent);
+}
+
+// A save interrupted by SIGTERM in the middle of its writing: the program ends by the signal, and the
+// file is as it was, with no temporary file or backup left.
+TEST_F(SaveInPlaceTest, AnInterruptedSaveCleansUpAndEndsByTheSignal)
+{
+    for (const bool hardLink : {false, true}) {
+        SCOPED_TRACE(hardLink ? "in place" : "by rename");
+        TempFolder place;
+        const std::string target = place / "game.prg";
+        WriteBytes(target, OldContent);
+        if (hardLink)
+            ::link(target.c_str(), (place / "other-name.prg").c_str());
+        const ino_t inode = StatOf(target).st_ino;
+        const std::string replacementPrefix = ".game.prg.save-";
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            EndOnInterruptionSignalsBetweenSaves();
+            // The rename path writes into a new file: the writes into any file but the old one stop.
+            if (hardLink)
+                FailWritesInto(inode, 5000, true);
+            else
+                FailOneWrite([inode](ino_t written) { return written != inode; }, 5000, true);
+            try {
+                ReplaceFileContents(target, NewContent);
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+        EXPECT_EQ(ReadBytes(target), OldContent);
+        const auto expected = hardLink ? std::vector<std::string>{"game.prg", "other-name.prg"}
+                                       : std::vector<std::string>{"game.prg"};
+        EXPECT_EQ(FolderEntries(place.Path()), expected);
+    }
+}
+
+} // namespace
+} // namespace zq

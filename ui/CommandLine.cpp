@@ -1,0 +1,62 @@
+#include "ui/CommandLine.h"
+
+#include <algorithm>
+
+namespace zq {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
+    const auto given = [&](std::initializer_list<const char*> names) {
+        return std::any_of(arguments.begin(), optionsEnd, [&](const std::string& argument) {
+            return std::any_of(names.begin(), names.end(), [&](const char* name) { return argument == name; });
+        });
+    };
+    CommandLine line;
+    if (given({"--help", "-h"})) {
+        line.action = CommandLine::Action::PrintHelp;
+        return line;
+    }
+    if (given({"--version"})) {
+        line.action = CommandLine::Action::PrintVersion;
+        return line;
+    }
+    std::vector<std::string> files;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (argument == optionsEnd)
+            continue;
+        if (argument < optionsEnd && argument->size() > 1 && argument->front() == '-') {
+            line.action = CommandLine::Action::Refuse;
+            line.error = "unknown option " + *argument;
+            return line;
+        }
+        files.push_back(*argument);
+    }
+    if (files.size() > 1) {
+        line.action = CommandLine::Action::Refuse;
+        line.error = "one game file at most";
+        return line;
+    }
+    if (!files.empty())
+        line.programFile = files.front();
+    return line;
+}
+
+std::string UsageText(const std::string& programName)
+{
+    return "Usage: " + programName + " [FILE]\n"
+           "Edits the 32 levels of a Zelmo Quab game file (.prg).\n"
+           "\n"
+           "  FILE       the game file to open; without it, ZELMO.PRG in the current folder\n"
+           "  --help     shows this text and exits\n"
+           "  --version  shows the version and exits\n"
+           "\n"
+           "The tiles and the help document are read from the current folder.\n";
+}
+
+std::string VersionText(const std::string& programName)
+{
+    return programName + " " ZQ_VERSION "\n";
+}
+
+} // namespace zq

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zq {
+
+// What the editor's command line asks for: `Zq_Edit [FILE]`, `Zq_Edit --help`, `Zq_Edit --version`.
+struct CommandLine {
+    enum class Action { Start, PrintHelp, PrintVersion, Refuse };
+    Action action = Action::Start;
+    std::string programFile;   // Start: the game file to open instead of ZELMO.PRG, or empty
+    std::string error;         // Refuse: what is wrong with the command line
+};
+
+// Reads the arguments after the program's name. --help (or -h) and --version win over anything else
+// before "--"; after "--" every argument is a file name. More than one file, or an unknown option, is
+// refused.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The texts that --help and --version print.
+std::string UsageText(const std::string& programName);
+std::string VersionText(const std::string& programName);
+
+} // namespace zq
