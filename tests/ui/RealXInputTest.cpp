@@ -90,6 +90,8 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         QFile::copy(data.filePath(name), work.filePath(name));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(work.path());
+    // The window's settings go to the test's own folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.filePath(QStringLiteral("config"))));
 
     std::string displayArgument = server.Display();
     char program[] = "ui_real_x_test";
