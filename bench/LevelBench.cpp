@@ -20,6 +20,7 @@
 
 #include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
+#include "view/LevelOverview.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
 
@@ -81,6 +82,24 @@ void BM_DrawLevel(benchmark::State& state)
     benchmark::DoNotOptimize(playfield.Picture().constBits());
 }
 BENCHMARK(BM_DrawLevel);
+
+// The Levels panel's overview: all 32 thumbnails with their captions and marks, as the panel draws it
+// after any change.
+void BM_DrawLevelOverview(benchmark::State& state)
+{
+    zq::TileSet tiles;
+    zq::LoadTiles(tiles, QString::fromStdString(DataDir.string()));
+    const zq::LevelSet levels = zq::DecodeProgram(SampleBytes()).levels;
+    const zq::ThumbnailTiles small(tiles);
+    const zq::LevelOverview overview(2, QGuiApplication::font());
+    zq::OverviewMarks marks;
+    marks.currentLevel = 5;
+    marks.selected.set(4);
+    QImage sheet;
+    for (auto _ : state) overview.Draw(sheet, small, levels, marks);
+    benchmark::DoNotOptimize(sheet.constBits());
+}
+BENCHMARK(BM_DrawLevelOverview);
 
 // The editor's load: open, read, close and decode, then the document is replaced (no window here).
 void BM_LoadProgramFile(benchmark::State& state)

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 #include "cli/ArgumentBytes.h"
-#include "cli/MessageText.h"
+#include "level/MessageText.h"
 #include "level/LevelSet.h"
 
 namespace zq::cli {

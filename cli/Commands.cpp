@@ -8,9 +8,9 @@
 #include "cli/LevelDiff.h"
 #include "cli/LevelPicture.h"
 #include "cli/LevelSheet.h"
-#include "cli/LevelTextReader.h"
-#include "cli/LevelTextWriter.h"
-#include "cli/MessageText.h"
+#include "level/LevelTextReader.h"
+#include "level/LevelTextWriter.h"
+#include "level/MessageText.h"
 #include "cli/SameFile.h"
 #include "level/ProgramFile.h"
 

@@ -3,7 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/GameFile.h"
-#include "cli/MessageText.h"
+#include "level/MessageText.h"
 #include "level/ProgramFile.h"
 
 namespace zq::cli {

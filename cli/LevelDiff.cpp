@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "cli/FileSteps.h"
-#include "cli/LevelTextFormat.h"
+#include "level/LevelTextFormat.h"
 
 namespace zq::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include "cli/FileSteps.h"
-#include "cli/MessageText.h"
+#include "level/MessageText.h"
 #include "cli/ShippedData.h"
 #include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
@@ -60,17 +60,6 @@ TileSet LoadTilesFrom(const std::string& folder)
         }
     });
     return tiles;
-}
-
-QImage DrawLevelPicture(const TileSet& tiles, const LevelSet& levels, int level)
-{
-    LevelDocument document;
-    document.ReplaceLevelSet(levels, false, std::string());
-    document.SetCurrentLevel(level);
-    PlayfieldSurface playfield(tiles);
-    DrawFrame(playfield);
-    DrawLevel(playfield, document);
-    return playfield.Picture();
 }
 
 void WritePicture(const QImage& picture, const std::string& path)

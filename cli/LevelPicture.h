@@ -6,6 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "level/LevelSet.h"
+#include "view/Playfield.h"
 #include "view/Tiles.h"
 
 namespace zq::cli {
@@ -19,10 +20,6 @@ TileSet LoadTilesFrom(const std::string& folder);
 // The files a picture command reads: the game and the seven tiles of the folder it draws with. Its
 // output may be none of them.
 std::vector<std::string> PictureInputs(const Command& command);
-
-// The playfield picture of a level (1 to 32) as the editor draws it after a load: the frame, then the
-// level, drawn with a document of its own.
-QImage DrawLevelPicture(const TileSet& tiles, const LevelSet& levels, int level);
 
 // Writes a picture as a PNG file with the editor's safe save.
 void WritePicture(const QImage& picture, const std::string& path);

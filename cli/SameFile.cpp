@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "cli/Commands.h"
-#include "cli/MessageText.h"
+#include "level/MessageText.h"
 
 namespace zq::cli {
 

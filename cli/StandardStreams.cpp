@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "cli/Commands.h"
-#include "cli/MessageText.h"
+#include "level/MessageText.h"
 #include "platform/BinaryFile.h"
 
 namespace zq::cli {

@@ -7,7 +7,7 @@
 #include "cli/ArgumentBytes.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/MessageText.h"
+#include "level/MessageText.h"
 #include "cli/StandardStreams.h"
 #include "platform/SaveInterruption.h"
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         zq::cli::WriteStandardOutput(out.str());
         return status;
     } catch (const std::exception& failure) {
-        std::cerr << "zq-levels: " << zq::cli::FailureMessage(failure) << "\n";
+        std::cerr << "zq-levels: " << zq::FailureMessage(failure) << "\n";
         return zq::cli::FailureExitStatus(parsed.command.kind);
     }
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cli/LevelTextReader.h"
-#include "cli/LevelTextWriter.h"
+#include "level/LevelTextReader.h"
+#include "level/LevelTextWriter.h"
 #include "level/ProgramFile.h"
 #include "platform/Failure.h"
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     zq::DecodedProgram imported;
     try {
-        imported = zq::cli::ReadLevelText(text, base);
+        imported = zq::ReadLevelText(text, base);
     } catch (const zq::Failure&) {
         return 0;
     }
@@ -36,16 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
 
     // Through the text form: the export of what was read reads back as the same levels.
-    const std::string exported = zq::cli::WriteExportText(loaded.levels, loaded.unlimitedLives);
+    const std::string exported = zq::WriteExportText(loaded.levels, loaded.unlimitedLives);
     zq::DecodedProgram reimported;
     try {
-        reimported = zq::cli::ReadLevelText(exported, loaded.levels);
+        reimported = zq::ReadLevelText(exported, loaded.levels);
     } catch (const zq::Failure&) {
         __builtin_trap();
     }
     if (!(reimported.levels == loaded.levels) || reimported.unlimitedLives != loaded.unlimitedLives)
         __builtin_trap();
-    if (zq::cli::WriteExportText(reimported.levels, reimported.unlimitedLives) != exported)
+    if (zq::WriteExportText(reimported.levels, reimported.unlimitedLives) != exported)
         __builtin_trap();
     return 0;
 }

@@ -87,7 +87,29 @@ void LevelDocument::SetAttribute(int level, LevelAttribute attribute, std::uint8
 void LevelDocument::RestoreLevel(const LevelSnapshot& snapshot)
 {
     snapshot.Restore(levels_);
-    const int level = snapshot.level;
+    AnnounceWholeLevel(snapshot.level);
+}
+
+void LevelDocument::RestoreLevels(const std::vector<LevelSnapshot>& snapshots)
+{
+    for (const LevelSnapshot& snapshot : snapshots)
+        snapshot.Restore(levels_);
+    for (const LevelSnapshot& snapshot : snapshots)
+        AnnounceWholeLevel(snapshot.level);
+}
+
+void LevelDocument::ChangeLevels(const std::function<void(LevelSet&)>& operation)
+{
+    LevelSet changed = levels_;
+    operation(changed);
+    std::vector<LevelSnapshot> snapshots;
+    for (const int level : LevelsThatDiffer(levels_, changed))
+        snapshots.push_back(LevelSnapshot::Take(changed, level));
+    RestoreLevels(snapshots);
+}
+
+void LevelDocument::AnnounceWholeLevel(int level)
+{
     Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, CellRegion::WholeLevel()); });
     Announce([&](LevelDocumentListener& listener) { listener.LevelNameChanged(level); });
     for (const LevelAttribute attribute :

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,13 @@ public:
     void SetAttribute(int level, LevelAttribute attribute, std::uint8_t value);
     // Puts a level back as a snapshot holds it: its cells, its name and its attributes.
     void RestoreLevel(const LevelSnapshot& snapshot);
+    // Puts several levels back, all of them before the first is announced; each is announced as
+    // RestoreLevel announces it.
+    void RestoreLevels(const std::vector<LevelSnapshot>& snapshots);
+    // Changes whole levels by an operation on a copy of the level set (see LevelOperations): the
+    // levels whose cells, name or attributes it changed are put in as by RestoreLevels; nothing else
+    // of the copy is taken.
+    void ChangeLevels(const std::function<void(LevelSet&)>& operation);
     void SetUnlimitedLives(bool on);
 
     // A listener stays registered until it is removed; it must be removed before it is destroyed.
@@ -73,6 +81,7 @@ public:
 private:
     template <typename Call>
     void Announce(Call call);
+    void AnnounceWholeLevel(int level);
 
     LevelSet levels_;
     int currentLevel_ = 1;

@@ -15,4 +15,14 @@ void CopyLevel(const LevelSet& source, int from, LevelSet& target, int to);
 // place towards `from`.
 void MoveLevel(LevelSet& levels, int from, int to);
 
+// Exchanges levels a and b.
+void SwapLevels(LevelSet& levels, int a, int b);
+
+// Puts a copy of level `level` (1 to 31) into the next place: the levels after it shift down by one
+// place, and the last level drops off the end.
+void DuplicateLevel(LevelSet& levels, int level);
+
+// Makes a level blank: no bricks, a name of five blanks and the first item of each attribute.
+void ClearLevel(LevelSet& levels, int level);
+
 } // namespace zq

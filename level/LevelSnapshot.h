@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "level/BrickCode.h"
 #include "level/LevelSet.h"
@@ -24,5 +25,8 @@ struct LevelSnapshot {
 
     bool operator==(const LevelSnapshot&) const = default;
 };
+
+// The numbers of the levels whose cells, name or attributes differ between two level sets, in order.
+std::vector<int> LevelsThatDiffer(const LevelSet& a, const LevelSet& b);
 
 } // namespace zq

@@ -18,7 +18,7 @@ zq_run_packages=(
 zq_test_packages=(
   "${zq_run_packages[@]}"
   libgtest-dev libgmock-dev python3
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick xclip
   clang libclang-rt-14-dev libbenchmark-dev
   desktop-file-utils
 )

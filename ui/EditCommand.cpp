@@ -1,5 +1,6 @@
 #include "ui/EditCommand.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zq {
@@ -10,17 +11,24 @@ constexpr int PaintStrokeId = 1;
 
 } // namespace
 
-EditState EditState::Take(const LevelDocument& document)
+EditSides::EditSides(int currentLevelBefore, const LevelSet& levelsBefore, bool livesBefore,
+                     const LevelDocument& after)
 {
-    return {LevelSnapshot::Take(document.Levels(), document.CurrentLevel()), document.UnlimitedLives()};
+    before.currentLevel = currentLevelBefore;
+    before.unlimitedLives = livesBefore;
+    this->after.currentLevel = after.CurrentLevel();
+    this->after.unlimitedLives = after.UnlimitedLives();
+    for (const int level : LevelsThatDiffer(levelsBefore, after.Levels())) {
+        before.levels.push_back(LevelSnapshot::Take(levelsBefore, level));
+        this->after.levels.push_back(LevelSnapshot::Take(after.Levels(), level));
+    }
 }
 
-EditCommand::EditCommand(LevelDocument& document, const QString& text, EditState before, EditState after,
-                         int strokeNumber)
+EditCommand::EditCommand(LevelDocument& document, const QString& text, EditSides sides, int strokeNumber)
     : QUndoCommand(text)
     , document_(document)
-    , before_(std::move(before))
-    , after_(std::move(after))
+    , before_(std::move(sides.before))
+    , after_(std::move(sides.after))
     , strokeNumber_(strokeNumber)
 {
 }
@@ -39,9 +47,11 @@ void EditCommand::redo()
 
 void EditCommand::Apply(const EditState& state)
 {
-    if (before_.level != after_.level) {
-        document_.RestoreLevel(state.level);
-        document_.SetCurrentLevel(state.level.level);
+    if (before_.levels != after_.levels) {
+        document_.RestoreLevels(state.levels);
+        document_.SetCurrentLevel(state.currentLevel);
+    } else if (before_.currentLevel != after_.currentLevel) {
+        document_.SetCurrentLevel(state.currentLevel);
     }
     if (before_.unlimitedLives != after_.unlimitedLives)
         document_.SetUnlimitedLives(state.unlimitedLives);
@@ -55,11 +65,22 @@ int EditCommand::id() const
 bool EditCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const EditCommand*>(other);
-    if (next->strokeNumber_ != strokeNumber_ || next->after_.level.level != after_.level.level)
+    if (next->strokeNumber_ != strokeNumber_ || next->after_.currentLevel != after_.currentLevel)
         return false;
-    after_ = next->after_;
+    // A stroke paints one level; the two sides of the merged step hold the levels either step changed.
+    for (std::size_t i = 0; i < next->after_.levels.size(); ++i) {
+        const LevelSnapshot& changed = next->after_.levels[i];
+        const auto known = std::ranges::find(after_.levels, changed.level, &LevelSnapshot::level);
+        if (known != after_.levels.end()) {
+            *known = changed;
+        } else {
+            before_.levels.push_back(next->before_.levels[i]);
+            after_.levels.push_back(changed);
+        }
+    }
+    after_.unlimitedLives = next->after_.unlimitedLives;
     // A stroke that ends where it began (Shift let go and pressed again over the same cell) is no step.
-    setObsolete(after_ == before_);
+    setObsolete(EditSides::ChangesNothing(before_, after_));
     return true;
 }
 

@@ -1,24 +1,41 @@
 #pragma once
 #include <QUndoCommand>
+#include <vector>
 
 #include "level/LevelDocument.h"
 #include "level/LevelSnapshot.h"
 
 namespace zq {
 
-// What an edit may change: the current level (its cells, name and attributes) and the lives flag.
+// The document on one side of an edit: the CurrentLevel, the levels the edit changed (their cells,
+// names and attributes) and the lives flag.
 struct EditState {
-    LevelSnapshot level;
+    int currentLevel = 1;
+    std::vector<LevelSnapshot> levels;
     bool unlimitedLives = false;
 
-    static EditState Take(const LevelDocument& document);
     bool operator==(const EditState&) const = default;
 };
 
+// The two sides of an edit from the document before it and after it: each side holds the levels that
+// differ between the two, as that side holds them.
+struct EditSides {
+    EditState before;
+    EditState after;
+
+    EditSides(int currentLevelBefore, const LevelSet& levelsBefore, bool livesBefore,
+              const LevelDocument& after);
+    // No level and not the lives flag: a step that would only move to another level is no step.
+    static bool ChangesNothing(const EditState& before, const EditState& after)
+    {
+        return before.levels == after.levels && before.unlimitedLives == after.unlimitedLives;
+    }
+};
+
 // One user change of the document, as it was before and after it. Undo and redo put the document back
-// into that state through its own calls, and nothing else: a changed level becomes the current one
-// again, a change of the lives flag leaves the current level where it is. The windows follow the
-// document.
+// into that state through its own calls, and nothing else: the changed levels are put back and the
+// level that was current on that side becomes the current one again; a change of the lives flag alone
+// leaves the current level where it is. The windows follow the document.
 //
 // The change is already made when the command is pushed: its first redo does nothing.
 //
@@ -27,8 +44,7 @@ struct EditState {
 class EditCommand : public QUndoCommand {
 public:
     // strokeNumber: the paint stroke the change belongs to, or 0 for a change that is a step by itself.
-    EditCommand(LevelDocument& document, const QString& text, EditState before, EditState after,
-                int strokeNumber = 0);
+    EditCommand(LevelDocument& document, const QString& text, EditSides sides, int strokeNumber = 0);
 
     void undo() override;
     void redo() override;

@@ -70,11 +70,13 @@ void TForm1::Redo1Click()
 
 void TForm1::EditDocument(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber)
 {
-    EditState before = EditState::Take(document_);
+    const int currentLevelBefore = document_.CurrentLevel();
+    const LevelSet levelsBefore = document_.Levels();
+    const bool livesBefore = document_.UnlimitedLives();
     change(document_);
-    EditState after = EditState::Take(document_);
-    if (after != before)
-        undoStack->push(new EditCommand(document_, what, std::move(before), std::move(after), strokeNumber));
+    EditSides sides(currentLevelBefore, levelsBefore, livesBefore, document_);
+    if (!EditSides::ChangesNothing(sides.before, sides.after))
+        undoStack->push(new EditCommand(document_, what, std::move(sides), strokeNumber));
 }
 
 void TForm1::StartNewHistory()

@@ -126,6 +126,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowIcon(EditorIcon());
 
     CreateMenus();
+    CreateLevelCommands();
     CreateHistory();
 
     clientArea = Named(new QScrollArea(this), "clientArea");
@@ -138,12 +139,14 @@ TForm1::TForm1(QWidget* parent)
     CreatePanel(client);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
+    CreateLevelsPanel();
     // Only once the panel is inside the window does the window's font reach its captions.
     ApplyFittingFont(this, StoredWindowFont(),
                      {Label1, Label2, Label3, Label4, btnFirst, btnPrev, btnNextLevel, btnLast, btnChangeName,
                       btnFill, bntEmpty, cbOrokElet});
 
     ConnectHandlers();
+    ConnectLevelCommands();
     FollowDocument();
     playfield_.changed = [this](const QRect& area) { imgScreen->ShowPictureArea(area); };
     CreateUserAids();
@@ -301,6 +304,7 @@ void TForm1::ShowAtStart()
 {
     eLevelNumber->setFocus();
     eLevelNumber->selectAll();
+    ShowLevelsPanelAtStart();
     // A first run starts maximized, restoring to the bounds the window was made with.
     if (RestoreWindowPlacement(*this))
         show();

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -33,6 +35,7 @@ namespace zq {
 
 class FileDrop;
 class FocusExitTracker;
+class TLevelOverview;
 class GameFileDialog;
 class PlayfieldZoom;
 class RecentFiles;
@@ -99,6 +102,14 @@ public:
     QAction* NextLevel1 = nullptr;
     QAction* FirstLevel1 = nullptr;
     QAction* LastLevel1 = nullptr;
+    // Whole levels, on the Edit menu and the Levels panel's context menu.
+    QAction* CutLevel1 = nullptr;
+    QAction* CopyLevel1 = nullptr;
+    QAction* PasteLevel1 = nullptr;
+    QAction* DuplicateLevel1 = nullptr;
+    QAction* SwapLevel1 = nullptr;
+    QAction* ClearLevel1 = nullptr;
+    QAction* LevelsPanel1 = nullptr;
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
@@ -143,6 +154,10 @@ public:
     RecentFiles* recentFiles = nullptr;
     FileDrop* fileDrop = nullptr;
 
+    // The Levels panel: a dock beside the layout with the overview of all 32 levels.
+    QDockWidget* dockLevels = nullptr;
+    TLevelOverview* levelOverview = nullptr;
+
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void imgScreenMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -166,6 +181,15 @@ public:
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
+    void CutLevel1Click();
+    void CopyLevel1Click();
+    void PasteLevel1Click();
+    void DuplicateLevel1Click();
+    void SwapLevel1Click();
+    void ClearLevel1Click();
+    void LevelsPanel1Click(bool checked);
+    void levelOverviewClick(int level);
+    void levelOverviewMove(int from, int to);
     // Runs when the window is about to close, by any means: gives whether it may close, after asking
     // about unsaved changes.
     bool FormCloseQuery();
@@ -190,6 +214,23 @@ public:
     void StoreLevelName(const std::string& name);
     // Stores the value of an attribute box's item (0 to 3).
     void StoreAttribute(LevelAttribute attribute, int index);
+    // Whole levels: each changes the levels it names, keeping their outer columns in place, and makes
+    // the level a user would look at next the current one.
+    void MoveLevelTo(int from, int to);
+    void DuplicateCurrentLevel();
+    void SwapCurrentLevelWith(int other);
+    void ClearLevels(const std::vector<int>& levels);
+    // The levels Cut, Copy and Clear act on: those selected in the Levels panel, else the current one.
+    std::vector<int> SelectedLevels() const;
+    // Puts levels on the system clipboard as text in the level text form and as a picture.
+    void CopyLevelsToClipboard(const std::vector<int>& levels);
+    // Puts the levels of a text (UTF-8) over the current level and the ones after it. A text with a
+    // mistake, or with more levels than there are places from the current one on, changes nothing and
+    // is reported, with the line of the mistake.
+    void PasteLevelText(const std::string& text);
+
+    // Whether the window has room for the Levels panel beside the layout.
+    bool HasRoomForLevelsPanel() const;
 
 signals:
     // A game file was opened by the user, or the levels were saved into one.
@@ -199,6 +240,7 @@ signals:
     void closingSettled();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -209,6 +251,12 @@ private:
     void CreateMenus();
     void CreateViewMenu();
     void CreateUserAids();
+    void CreateLevelCommands();
+    void CreateLevelsPanel();
+    void ConnectLevelCommands();
+    void ShowLevelsPanelAtStart();
+    // Docks the panel where there is room, and hides a docked panel where there is none.
+    void FitLevelsPanel();
     void CreatePanel(QWidget* client);
     GameFileDialog* OpenDialog();
     GameFileDialog* SaveDialog();
@@ -268,6 +316,10 @@ private:
     // area so that the outer size is the stored one.
     void FitRestoredBounds();
     bool restoredBoundsFitted_ = false;
+    // The user's wish for the Levels panel, kept in the settings; the panel can be hidden for want of
+    // room while the wish is to see it.
+    bool levelsPanelWanted_ = false;
+    bool levelsPanelHiddenForRoom_ = false;
 
     // Declared in this order so that the document outlives its views.
     TileSet tiles_;

@@ -59,6 +59,17 @@ void DrawLevel(PlayfieldSurface& playfield, const LevelDocument& document)
     }
 }
 
+QImage DrawLevelPicture(const TileSet& tiles, const LevelSet& levels, int level)
+{
+    LevelDocument document;
+    document.ReplaceLevelSet(levels, false, std::string());
+    document.SetCurrentLevel(level);
+    PlayfieldSurface playfield(tiles);
+    DrawFrame(playfield);
+    DrawLevel(playfield, document);
+    return playfield.Picture();
+}
+
 void DrawCell(PlayfieldSurface& playfield, const LevelDocument& document, int gridRow, int gridColumn)
 {
     playfield.DrawTile(gridColumn * TileWidth, (gridRow + GridTopScreenRow) * TileHeight,

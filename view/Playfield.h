@@ -9,6 +9,7 @@
 namespace zq {
 
 class LevelDocument;
+struct LevelSet;
 
 inline constexpr int PlayfieldWidth = 448;
 inline constexpr int PlayfieldHeight = 384;
@@ -50,6 +51,9 @@ int TileForCell(BrickCode code, int gridRow);
 void DrawFrame(PlayfieldSurface& playfield);
 // Draws all 256 cells of the document's CurrentLevel.
 void DrawLevel(PlayfieldSurface& playfield, const LevelDocument& document);
+// The playfield picture of a level (1 to 32) as the editor draws it after a load: the frame, then the
+// level, drawn with a document of its own.
+QImage DrawLevelPicture(const TileSet& tiles, const LevelSet& levels, int level);
 // Draws one cell of the document's CurrentLevel.
 void DrawCell(PlayfieldSurface& playfield, const LevelDocument& document, int gridRow, int gridColumn);
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CaptionFont.h"
-#include "cli/GameFileReadBack.h"
+#include "level/GameFileReadBack.h"
 
 namespace zq::test {
 namespace {
@@ -17,7 +17,7 @@ QImage Drawn(char character)
 
 TEST(CaptionFontTest, EveryCharacterANameCanKeepHasAGlyphOfItsOwn)
 {
-    const auto& readBack = cli::ReadBackThroughGameFile().nameCharacter;
+    const auto& readBack = ReadBackThroughGameFile().nameCharacter;
     const QImage missing = Drawn('\x01');
     QImage blank(cli::GlyphAdvance, cli::GlyphHeight, QImage::Format_RGB32);
     blank.fill(Qt::black);

@@ -105,6 +105,63 @@ TEST(LevelOperationsTest, CopyCarriesTheLevelButNotItsOuterColumns)
     ExpectLevelAt(levels, 2, source, 2, source);
 }
 
+// The level each place holds after an operation: the places as they were, with some changed.
+std::vector<int> PlacesHolding(std::vector<std::pair<int, int>> changed)
+{
+    std::vector<int> places;
+    for (int place = 1; place <= LevelCount; ++place)
+        places.push_back(place);
+    for (const auto& [place, level] : changed)
+        places[static_cast<std::size_t>(place - 1)] = level;
+    return places;
+}
+
+TEST(LevelOperationsTest, SwapAndDuplicateCarryLevelsAndLeaveTheOuterColumnsInPlace)
+{
+    std::vector<std::pair<int, int>> shifted;   // duplicate 5: place 6 on holds the level before it
+    for (int place = 6; place <= LevelCount; ++place)
+        shifted.emplace_back(place, place - 1);
+    const struct {
+        const char* what;
+        void (*operation)(LevelSet&);
+        std::vector<int> placesHold;
+    } cases[] = {
+        {"swap 3 and 30", [](LevelSet& l) { SwapLevels(l, 3, 30); }, PlacesHolding({{3, 30}, {30, 3}})},
+        {"swap 7 with itself", [](LevelSet& l) { SwapLevels(l, 7, 7); }, PlacesHolding({})},
+        {"duplicate 5", [](LevelSet& l) { DuplicateLevel(l, 5); }, PlacesHolding(shifted)},
+        {"duplicate 31", [](LevelSet& l) { DuplicateLevel(l, 31); }, PlacesHolding({{32, 31}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LevelSet before = DistinctLevels();
+        LevelSet levels = before;
+        c.operation(levels);
+        for (int place = 1; place <= LevelCount; ++place)
+            ExpectLevelAt(levels, place, before, c.placesHold[static_cast<std::size_t>(place - 1)], before);
+        EXPECT_EQ(levels.ProgramImage, before.ProgramImage);
+    }
+}
+
+TEST(LevelOperationsTest, ClearEmptiesTheInsideAndNamesTheFirstItems)
+{
+    const LevelSet before = DistinctLevels();
+    LevelSet levels = before;
+    ClearLevel(levels, 12);
+    EXPECT_EQ(levels.LevelNames[11], "     ");
+    EXPECT_EQ(levels.BonusTypes[11], 0);
+    EXPECT_EQ(levels.ObjectTypes[11], 0);
+    EXPECT_EQ(levels.ShotCounts[11], 1);
+    for (int row = 0; row < GridRows; ++row)
+        for (int column = 0; column < GridColumns; ++column) {
+            const bool outer = column < FirstEditableColumn || column > LastEditableColumn;
+            EXPECT_EQ(levels.LevelGrids[CellIndex(12, row, column)],
+                      outer ? before.LevelGrids[CellIndex(12, row, column)] : bcEmpty);
+        }
+    for (int level = 1; level <= LevelCount; ++level)
+        if (level != 12)
+            ExpectLevelAt(levels, level, before, level, before);
+}
+
 TEST(LevelBytesTest, OnlyTheBytesOfTheLevelsPutChange)
 {
     // Random bytes hold values the save would write otherwise: shot counts of 1, object types of 3,

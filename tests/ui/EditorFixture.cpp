@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -29,6 +30,8 @@ void EditorTest::SetUp()
     const QDir data(QStringLiteral(ZQ_DATA_DIR));
     for (const QString& name : data.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(data.filePath(name), work_.filePath(name))) << name.toStdString();
+    // No case sees the settings an earlier one left.
+    QSettings(QStringLiteral("zq-edit"), QStringLiteral("Zq_Edit")).clear();
     previousDirectory_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work_.path()));
     // Recovery copies go to a data folder of the case's own, never the user's.

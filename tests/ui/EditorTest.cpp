@@ -227,9 +227,12 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
         return texts;
     };
     EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "&Recent files", "-", "&Exit"}));
-    EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo"}));
+    EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
+                                                    "&Paste level", "&Duplicate level",
+                                                    "S&wap level with ...", "C&lear level"}));
     EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "-", "&Previous level",
-                                                    "&Next level", "&First level", "&Last level"}));
+                                                    "&Next level", "&First level", "&Last level", "-",
+                                                    "Le&vels panel"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     for (const QAction* item : window->Help1->actions())
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();

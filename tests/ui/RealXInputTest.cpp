@@ -90,6 +90,8 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         QFile::copy(data.filePath(name), work.filePath(name));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(work.path());
+    // The window's settings go to the test's own folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.filePath(QStringLiteral("config"))));
     // Recovery copies go to a data folder of the test's own, never the user's.
     const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("data-home"))));

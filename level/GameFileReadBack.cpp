@@ -1,8 +1,8 @@
-#include "cli/GameFileReadBack.h"
+#include "level/GameFileReadBack.h"
 
 #include "level/ProgramFile.h"
 
-namespace zq::cli {
+namespace zq {
 namespace {
 
 GameFileReadBack FindReadBack()
@@ -39,4 +39,4 @@ const GameFileReadBack& ReadBackThroughGameFile()
     return readBack;
 }
 
-} // namespace zq::cli
+} // namespace zq

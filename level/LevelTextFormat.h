@@ -9,7 +9,7 @@
 
 // The vocabulary of the level text form that show, export and import share: the keys, the item texts
 // of the three attribute boxes and one character a brick kind.
-namespace zq::cli {
+namespace zq {
 
 inline constexpr std::string_view LivesKey = "unlimited lives";
 inline constexpr std::string_view LevelKeyword = "level";
@@ -56,4 +56,4 @@ inline std::optional<BrickCode> BrickForCharacter(char c)
     return std::nullopt;
 }
 
-} // namespace zq::cli
+} // namespace zq

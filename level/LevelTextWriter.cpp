@@ -1,10 +1,9 @@
-#include "cli/LevelTextWriter.h"
+#include "level/LevelTextWriter.h"
 
-#include <QString>
+#include "level/LevelTextFormat.h"
+#include "level/Utf8.h"
 
-#include "cli/LevelTextFormat.h"
-
-namespace zq::cli {
+namespace zq {
 namespace {
 
 void AppendField(std::string& text, std::string_view key, std::string_view value)
@@ -23,8 +22,7 @@ void AppendLevel(std::string& text, const LevelSet& levels, int level)
     const auto index = static_cast<std::size_t>(level - 1);
     text.append(LevelKeyword).append(" ").append(std::to_string(level)).append("\n");
     // Names are single-byte characters; quoted so that trailing blanks survive.
-    const QByteArray name = QString::fromLatin1(levels.LevelNames[index]).toUtf8();
-    AppendField(text, NameKey, "\"" + name.toStdString() + "\"");
+    AppendField(text, NameKey, "\"" + Latin1ToUtf8(levels.LevelNames[index]) + "\"");
     AppendAttribute(text, BonusField, levels.BonusTypes[index]);
     AppendAttribute(text, ObjectField, levels.ObjectTypes[index]);
     AppendAttribute(text, ShotsField, levels.ShotCounts[index]);
@@ -48,6 +46,17 @@ std::string WriteLevelText(const LevelSet& levels, bool unlimitedLives, int firs
     return text;
 }
 
+std::string WriteLevelPieces(const LevelSet& levels, const std::vector<int>& pieces)
+{
+    std::string text;
+    for (const int level : pieces) {
+        if (!text.empty())
+            text.push_back('\n');
+        AppendLevel(text, levels, level);
+    }
+    return text;
+}
+
 std::string WriteExportText(const LevelSet& levels, bool unlimitedLives)
 {
     std::string text;
@@ -59,4 +68,4 @@ std::string WriteExportText(const LevelSet& levels, bool unlimitedLives)
     return text + WriteLevelText(levels, unlimitedLives);
 }
 
-} // namespace zq::cli
+} // namespace zq

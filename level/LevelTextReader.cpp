@@ -1,17 +1,15 @@
-#include "cli/LevelTextReader.h"
+#include "level/LevelTextReader.h"
 
 #include <charconv>
 #include <optional>
 #include <vector>
 
-#include <QString>
-#include <QStringDecoder>
+#include "level/GameFileReadBack.h"
+#include "level/LevelTextFormat.h"
+#include "level/MessageText.h"
+#include "level/Utf8.h"
 
-#include "cli/GameFileReadBack.h"
-#include "cli/LevelTextFormat.h"
-#include "cli/MessageText.h"
-
-namespace zq::cli {
+namespace zq {
 
 LevelTextMistake::LevelTextMistake(int line, const std::string& what)
     : Failure("line " + std::to_string(line) + ": " + what), line_(line)
@@ -80,11 +78,8 @@ public:
         while (next_ < lines_.size()) {
             const int number = static_cast<int>(++next_);
             const std::string_view raw = lines_[next_ - 1];
-            // Stateless: a sequence cut off by the end of the line is a mistake, not the start of the
-            // next call's text.
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            [[maybe_unused]] const QString decoded = utf8(QByteArrayView(raw.data(), raw.size()));
-            if (utf8.hasError())
+            // Each line by itself: a sequence cut off by the end of the line is a mistake.
+            if (!DecodeUtf8(raw))
                 throw LevelTextMistake(number, "the line is not valid UTF-8 text");
             const std::string_view text = Trimmed(raw);
             if (!text.empty() && text.front() != CommentMark)
@@ -107,9 +102,8 @@ std::string_view FieldValue(const Line& line, std::string_view key)
     return Trimmed(line.text.substr(prefix.size()));
 }
 
-bool ReadLives(LineReader& lines)
+bool LivesOf(const Line& line)
 {
-    const Line line = lines.Next(Quoted(std::string(LivesKey) + ":"));
     const std::string_view value = FieldValue(line, LivesKey);
     if (value == LivesOn)
         return true;
@@ -118,14 +112,23 @@ bool ReadLives(LineReader& lines)
     throw LevelTextMistake(line.number, "the unlimited lives are \"on\" or \"off\", not " + Quoted(value));
 }
 
+bool ReadLives(LineReader& lines)
+{
+    return LivesOf(lines.Next(Quoted(std::string(LivesKey) + ":")));
+}
+
+// The number of a "level N" line, or nothing for another line.
+std::optional<int> LevelNumberOf(const Line& line)
+{
+    const std::string keyword = std::string(LevelKeyword) + " ";
+    return line.text.starts_with(keyword) ? WholeNumber(Trimmed(line.text.substr(keyword.size()))) : std::nullopt;
+}
+
 void ReadLevelHeader(LineReader& lines, int level)
 {
     const std::string header = std::string(LevelKeyword) + " " + std::to_string(level);
     const Line line = lines.Next(Quoted(header));
-    const std::string keyword = std::string(LevelKeyword) + " ";
-    const auto number = line.text.starts_with(keyword)
-        ? WholeNumber(Trimmed(line.text.substr(keyword.size()))) : std::nullopt;
-    if (number != level)
+    if (LevelNumberOf(line) != level)
         throw LevelTextMistake(line.number, "expected " + Quoted(header) + ", found " + Quoted(line.text));
 }
 
@@ -136,20 +139,23 @@ std::string ReadName(LineReader& lines, int level)
     if (value.size() < 2 || value.front() != '"' || value.back() != '"')
         throw LevelTextMistake(line.number, "the name must stand in double quotes: " + Quoted(NameKey) +
                                                 ": \"ABCDE\"");
-    const QString name = QString::fromUtf8(value.substr(1, value.size() - 2));
+    const std::u32string name = DecodeUtf8(value.substr(1, value.size() - 2)).value_or(std::u32string());
     if (name.size() > NameLength)
         throw LevelTextMistake(line.number, "the name " + Printable(value, QuotedTextLength) + " is longer than " +
                                                 std::to_string(NameLength) + " characters");
     const auto& readBack = ReadBackThroughGameFile().nameCharacter;
-    for (const QChar c : name) {
-        if (c.unicode() > 255 || readBack[c.unicode()] != c.unicode())
+    std::string stored;
+    for (const char32_t c : name) {
+        if (c > 255 || readBack[c] != c)
             throw LevelTextMistake(line.number, "the game cannot keep the character " +
-                                                    Quoted(QString(c).toStdString()) +
+                                                    Quoted(EncodeUtf8(c)) +
                                                     " in a name; names hold blanks, A to Z, [, 0 to 9 "
                                                     "and f to y");
+        stored.push_back(static_cast<char>(c));
     }
     // A shorter name is filled up with blanks, as the name entry of the editor does.
-    return name.leftJustified(NameLength, u' ').toLatin1().toStdString();
+    stored.resize(NameLength, ' ');
+    return stored;
 }
 
 std::uint8_t ReadAttribute(LineReader& lines, const AttributeField& field,
@@ -202,23 +208,53 @@ void ReadRows(LineReader& lines, LevelSet& levels, int level)
     }
 }
 
+// The name, the attributes and the rows of a level, after its "level N" line.
+void ReadLevelBody(LineReader& lines, LevelSet& levels, int level)
+{
+    const auto& readBack = ReadBackThroughGameFile();
+    const auto index = static_cast<std::size_t>(level - 1);
+    levels.LevelNames[index] = ReadName(lines, level);
+    levels.BonusTypes[index] = ReadAttribute(lines, BonusField, readBack.bonusType, level);
+    levels.ObjectTypes[index] = ReadAttribute(lines, ObjectField, readBack.objectType, level);
+    levels.ShotCounts[index] = ReadAttribute(lines, ShotsField, readBack.shotCount, level);
+    ReadRows(lines, levels, level);
+}
+
 } // namespace
+
+std::vector<LevelSnapshot> ReadLevelPieces(std::string_view text)
+{
+    LineReader lines(text);
+    std::vector<LevelSnapshot> pieces;
+    LevelSet scratch;
+    int lineCount = 0;
+    while (const auto line = lines.NextOrEnd()) {
+        lineCount = line->number;
+        if (pieces.empty() && line->text.starts_with(std::string(LivesKey) + ":")) {
+            LivesOf(*line);   // checked, and read over: pasting changes levels only
+            continue;
+        }
+        const auto number = LevelNumberOf(*line);
+        if (!number || *number < 1 || *number > LevelCount)
+            throw LevelTextMistake(line->number, "expected \"level N\" with N from 1 to " +
+                                                     std::to_string(LevelCount) + ", found " + Quoted(line->text));
+        ReadLevelBody(lines, scratch, *number);
+        pieces.push_back(LevelSnapshot::Take(scratch, *number));
+    }
+    if (pieces.empty())
+        throw LevelTextMistake(lineCount + 1, "the text holds no level; a level begins with \"level N\"");
+    return pieces;
+}
 
 DecodedProgram ReadLevelText(std::string_view text, const LevelSet& base)
 {
-    const auto& readBack = ReadBackThroughGameFile();
     DecodedProgram result{base, false};
     LevelSet& levels = result.levels;
     LineReader lines(text);
     result.unlimitedLives = ReadLives(lines);
     for (int level = 1; level <= LevelCount; ++level) {
-        const auto index = static_cast<std::size_t>(level - 1);
         ReadLevelHeader(lines, level);
-        levels.LevelNames[index] = ReadName(lines, level);
-        levels.BonusTypes[index] = ReadAttribute(lines, BonusField, readBack.bonusType, level);
-        levels.ObjectTypes[index] = ReadAttribute(lines, ObjectField, readBack.objectType, level);
-        levels.ShotCounts[index] = ReadAttribute(lines, ShotsField, readBack.shotCount, level);
-        ReadRows(lines, levels, level);
+        ReadLevelBody(lines, levels, level);
     }
     if (const auto extra = lines.NextOrEnd())
         throw LevelTextMistake(extra->number, "unexpected text after level " + std::to_string(LevelCount) +
@@ -226,4 +262,4 @@ DecodedProgram ReadLevelText(std::string_view text, const LevelSet& base)
     return result;
 }
 
-} // namespace zq::cli
+} // namespace zq

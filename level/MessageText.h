@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace zq::cli {
+namespace zq {
 
 // How much of a text taken from a file a message shows, in characters.
 inline constexpr std::size_t QuotedTextLength = 60;
@@ -24,4 +24,4 @@ std::string PrintableFileName(std::string_view name);
 // "I/O error 40 (Too many levels of symbolic links)".
 std::string FailureMessage(const std::exception& failure);
 
-} // namespace zq::cli
+} // namespace zq

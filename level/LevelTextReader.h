@@ -1,10 +1,13 @@
 #pragma once
 #include <string_view>
+#include <vector>
+
+#include "level/LevelSnapshot.h"
 
 #include "level/ProgramFile.h"
 #include "platform/Failure.h"
 
-namespace zq::cli {
+namespace zq {
 
 // The longest level text an import reads: an export of all 32 levels is about 12 KB, so a megabyte
 // leaves room for any comments a user adds.
@@ -26,4 +29,10 @@ private:
 // from base. Refuses a text with any mistake, or a value that the game file could not keep.
 DecodedProgram ReadLevelText(std::string_view text, const LevelSet& base);
 
-} // namespace zq::cli
+// Reads levels by themselves, as WriteLevelPieces writes them: one or more levels, each under its
+// "level N" line, checked as ReadLevelText checks them. An "unlimited lives" line before the first
+// level, as an export begins with, is checked and read over. Each snapshot carries the number its text
+// gave.
+std::vector<LevelSnapshot> ReadLevelPieces(std::string_view text);
+
+} // namespace zq

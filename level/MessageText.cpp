@@ -1,11 +1,11 @@
-#include "cli/MessageText.h"
+#include "level/MessageText.h"
 
 #include <cstdint>
 #include <cstring>
 
 #include "platform/InOutError.h"
 
-namespace zq::cli {
+namespace zq {
 namespace {
 
 // The length of the valid UTF-8 sequence at the start of bytes, or 0 when it starts with no such
@@ -91,4 +91,4 @@ std::string FailureMessage(const std::exception& failure)
     return failure.what();
 }
 
-} // namespace zq::cli
+} // namespace zq

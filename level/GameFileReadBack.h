@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-namespace zq::cli {
+namespace zq {
 
 // What a value of the level set becomes once it has been saved into a game file and loaded again,
 // for each of the 256 byte values. The game file cannot keep every value: most characters come back
@@ -17,4 +17,4 @@ struct GameFileReadBack {
 // Found once by running every value through the game file's own encoder and decoder.
 const GameFileReadBack& ReadBackThroughGameFile();
 
-} // namespace zq::cli
+} // namespace zq

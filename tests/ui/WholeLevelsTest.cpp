@@ -1,0 +1,255 @@
+// Whole levels: the Levels panel follows the document and goes to a level on a click; every level
+// operation is one step that undo and redo take back and put again.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDockWidget>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <functional>
+
+#include "EditorFixture.h"
+#include "level/LevelSet.h"
+#include "level/LevelTextWriter.h"
+#include "ui/LevelOverviewWidget.h"
+
+namespace zq::test {
+namespace {
+
+class WholeLevelsTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        Start();
+    }
+
+    // Answers the next modal box or dialog from a timer, as a user would.
+    void AnswerNextModal(std::function<void(QWidget*)> answer)
+    {
+        QTimer::singleShot(10, [answer] {
+            QWidget* modal = nullptr;
+            for (int tries = 0; tries < 200 && modal == nullptr; ++tries) {
+                modal = QApplication::activeModalWidget();
+                if (modal == nullptr)
+                    QTest::qWait(10);
+            }
+            if (modal != nullptr)
+                answer(modal);
+        });
+    }
+
+    QPoint ThumbnailCentre(int level) const { return window->levelOverview->Layout().LevelRect(level).center(); }
+
+    void ShowPanel()
+    {
+        if (!window->dockLevels->isVisible())
+            window->LevelsPanel1->trigger();
+        ASSERT_TRUE(window->dockLevels->isVisible());
+    }
+};
+
+// The level each place holds, by name.
+std::vector<std::string> Names(const LevelSet& levels)
+{
+    return {levels.LevelNames.begin(), levels.LevelNames.end()};
+}
+
+TEST_F(WholeLevelsTest, EachOperationIsOneStepThatUndoAndRedoTakeBackAndPutAgain)
+{
+    const struct {
+        const char* what;
+        int startLevel;
+        std::function<void(TForm1&)> operation;
+        std::vector<std::pair<int, int>> placeFrom;   // (place, level of before it holds); others as before
+        int currentAfter;
+    } cases[] = {
+        {"drag 2 to 5", 2, [](TForm1& w) { w.MoveLevelTo(2, 5); }, {{2, 3}, {3, 4}, {4, 5}, {5, 2}}, 5},
+        {"drag 6 to 1", 6, [](TForm1& w) { w.MoveLevelTo(6, 1); },
+         {{1, 6}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}, 1},
+        {"swap 4 with 30", 4, [](TForm1& w) { w.SwapCurrentLevelWith(30); }, {{4, 30}, {30, 4}}, 30},
+        {"duplicate 30", 30, [](TForm1& w) { w.DuplicateCurrentLevel(); }, {{31, 30}, {32, 31}}, 31},
+        {"clear 9", 9, [](TForm1& w) { w.ClearLevels({9}); }, {{9, 0}}, 9},
+        {"paste the text of 3 over 10", 10,
+         [](TForm1& w) { w.PasteLevelText(WriteLevelPieces(w.Document().Levels(), {3})); }, {{10, 3}}, 10},
+        {"paste the text of 1 and 2 over 31", 31,
+         [](TForm1& w) { w.PasteLevelText(WriteLevelPieces(w.Document().Levels(), {1, 2})); }, {{31, 1}, {32, 2}}, 31},
+        {"cut 12", 12, [](TForm1& w) { w.CutLevel1->trigger(); }, {{12, 0}}, 12},
+        {"clear 3 and 8", 8, [](TForm1& w) { w.ClearLevels({3, 8}); }, {{3, 0}, {8, 0}}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->undoStack->clear();
+        Document().SetCurrentLevel(c.startLevel);
+        const LevelSet before = Levels();
+        c.operation(*window);
+        ASSERT_EQ(window->undoStack->count(), 1);
+
+        LevelSet expected = before;
+        for (const auto& [place, from] : c.placeFrom) {
+            const auto index = static_cast<std::size_t>(place - 1);
+            if (from == 0) {
+                expected.LevelNames[index] = "     ";
+                expected.BonusTypes[index] = 0;
+                expected.ObjectTypes[index] = 0;
+                expected.ShotCounts[index] = 1;
+            } else {
+                const auto f = static_cast<std::size_t>(from - 1);
+                expected.LevelNames[index] = before.LevelNames[f];
+                expected.BonusTypes[index] = before.BonusTypes[f];
+                expected.ObjectTypes[index] = before.ObjectTypes[f];
+                expected.ShotCounts[index] = before.ShotCounts[f];
+            }
+            for (int row = 0; row < GridRows; ++row)
+                for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
+                    expected.LevelGrids[CellIndex(place, row, column)] =
+                        from == 0 ? bcEmpty : before.LevelGrids[CellIndex(from, row, column)];
+        }
+        const LevelSet after = Levels();
+        EXPECT_EQ(Names(after), Names(expected));
+        EXPECT_TRUE(after == expected);
+        EXPECT_EQ(CurrentLevel(), c.currentAfter);
+        EXPECT_EQ(window->eLevelNumber->text(), QString::number(c.currentAfter));
+        EXPECT_EQ(window->eLevelName->text(),
+                  QString::fromLatin1(after.LevelNames[static_cast<std::size_t>(c.currentAfter - 1)]));
+
+        window->Undo1->trigger();
+        EXPECT_TRUE(Levels() == before);
+        EXPECT_EQ(CurrentLevel(), c.startLevel);
+        EXPECT_EQ(window->eLevelName->text(),
+                  QString::fromLatin1(before.LevelNames[static_cast<std::size_t>(c.startLevel - 1)]));
+        window->Redo1->trigger();
+        EXPECT_TRUE(Levels() == after);
+        EXPECT_EQ(CurrentLevel(), c.currentAfter);
+        window->Undo1->trigger();
+    }
+}
+
+TEST_F(WholeLevelsTest, CopyPutsTextAndAPictureAndPasteChecksTheTextAsImportDoes)
+{
+    ShowPanel();
+    Document().SetCurrentLevel(2);
+    QTest::mouseClick(window->levelOverview, Qt::LeftButton, Qt::ShiftModifier, ThumbnailCentre(4));
+    window->CopyLevel1->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text().toStdString(), WriteLevelPieces(Levels(), {2, 3, 4}));
+    const QImage picture = qvariant_cast<QImage>(copied->imageData());
+    EXPECT_EQ(picture.size(), QSize(3 * 448, 384));
+
+    // Several levels go in from the current one on, and need the places for it.
+    const LevelSet before = Levels();
+    Document().SetCurrentLevel(31);
+    window->PasteLevel1->trigger();
+    EXPECT_TRUE(Levels() == before);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts().back(), "The clipboard holds 3 levels; from level 31 on there are 2 places.");
+    Document().SetCurrentLevel(30);
+    window->PasteLevel1->trigger();
+    for (int place = 30; place <= 32; ++place)
+        EXPECT_EQ(Levels().LevelNames[static_cast<std::size_t>(place - 1)],
+                  before.LevelNames[static_cast<std::size_t>(place - 29)]);
+
+    // Text from any program, with a mistake: the message names its line, and nothing changes.
+    const LevelSet pasted = Levels();
+    std::string text = WriteLevelPieces(Levels(), {5});
+    text.replace(text.find("shots: "), 10, "shots: 9 X");
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    window->PasteLevel1->trigger();
+    EXPECT_TRUE(Levels() == pasted);
+    ASSERT_EQ(MessageTexts().size(), 2u);
+    EXPECT_TRUE(MessageTexts().back().startsWith("The clipboard holds no levels to paste: line 5: "))
+        << MessageTexts().back().toStdString();
+}
+
+TEST_F(WholeLevelsTest, DuplicateAsksFirstAndNoChangesNothing)
+{
+    Document().SetCurrentLevel(3);
+    const LevelSet before = Levels();
+    QString asked;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    window->DuplicateLevel1->trigger();
+    EXPECT_TRUE(asked.contains(QStringLiteral("drops off"))) << asked.toStdString();
+    EXPECT_TRUE(Levels() == before);
+    EXPECT_EQ(window->undoStack->count(), 0);
+
+    AnswerNextModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    window->DuplicateLevel1->trigger();
+    EXPECT_EQ(Levels().LevelNames[3], before.LevelNames[2]);
+    EXPECT_EQ(CurrentLevel(), 4);
+
+    Document().SetCurrentLevel(32);
+    EXPECT_FALSE(window->DuplicateLevel1->isEnabled());
+}
+
+TEST_F(WholeLevelsTest, SwapWithAsksForTheOtherLevel)
+{
+    Document().SetCurrentLevel(2);
+    const LevelSet before = Levels();
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setIntValue(17);
+        dialog->accept();
+    });
+    window->SwapLevel1->trigger();
+    EXPECT_EQ(Levels().LevelNames[1], before.LevelNames[16]);
+    EXPECT_EQ(Levels().LevelNames[16], before.LevelNames[1]);
+    EXPECT_EQ(CurrentLevel(), 17);
+}
+
+TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
+{
+    ShowPanel();
+    TLevelOverview* overview = window->levelOverview;
+    QTest::mouseClick(overview, Qt::LeftButton, {}, ThumbnailCentre(7));
+    EXPECT_EQ(CurrentLevel(), 7);
+    EXPECT_EQ(window->eLevelNumber->text(), QStringLiteral("7"));
+
+    const QImage shown = overview->Picture();
+    window->EmptyCurrentLevel();
+    const QImage emptied = overview->Picture();
+    EXPECT_NE(emptied, shown);
+    window->Undo1->trigger();
+    EXPECT_EQ(overview->Picture(), shown);
+
+    // A drag from one thumbnail to another moves the level.
+    const std::string moved = Levels().LevelNames[1];
+    QTest::mousePress(overview, Qt::LeftButton, {}, ThumbnailCentre(2));
+    QMouseEvent move(QEvent::MouseMove, ThumbnailCentre(4), overview->mapToGlobal(ThumbnailCentre(4)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(overview, &move);
+    QTest::mouseRelease(overview, Qt::LeftButton, {}, ThumbnailCentre(4));
+    EXPECT_EQ(Levels().LevelNames[3], moved);
+    EXPECT_EQ(CurrentLevel(), 4);
+}
+
+TEST_F(WholeLevelsTest, ThePanelIsRememberedAndNeverTakesTheLayoutsRoom)
+{
+    // The offscreen screen leaves no room beside the layout: the panel starts hidden and floats when
+    // the View menu shows it.
+    EXPECT_FALSE(window->dockLevels->isVisible());
+    window->LevelsPanel1->trigger();
+    EXPECT_TRUE(window->dockLevels->isVisible());
+    EXPECT_TRUE(window->dockLevels->isFloating());
+    EXPECT_TRUE(window->LevelsPanel1->isChecked());
+    EXPECT_EQ(QSettings(QStringLiteral("zq-edit"), QStringLiteral("Zq_Edit")).value("levelsPanel/shown").toBool(), true);
+    window->LevelsPanel1->trigger();
+    EXPECT_FALSE(window->dockLevels->isVisible());
+    EXPECT_EQ(QSettings(QStringLiteral("zq-edit"), QStringLiteral("Zq_Edit")).value("levelsPanel/shown").toBool(), false);
+}
+
+} // namespace
+} // namespace zq::test

@@ -1,0 +1,89 @@
+// Cut, Copy and Paste of whole levels through the system clipboard: the levels travel as plain text in
+// the level text form, which any program can carry, and as a picture of each level as the editor draws
+// it.
+#include "ui/Editor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+
+#include "level/LevelOperations.h"
+#include "level/LevelTextReader.h"
+#include "level/LevelTextWriter.h"
+
+namespace zq {
+
+namespace {
+
+// The pictures of the levels side by side.
+QImage LevelsPicture(const TileSet& tiles, const LevelSet& levels, const std::vector<int>& numbers)
+{
+    QImage picture(PlayfieldWidth * static_cast<int>(numbers.size()), PlayfieldHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        painter.drawImage(PlayfieldWidth * static_cast<int>(i), 0, DrawLevelPicture(tiles, levels, numbers[i]));
+    return picture;
+}
+
+} // namespace
+
+void TForm1::CopyLevel1Click()
+{
+    CopyLevelsToClipboard(SelectedLevels());
+}
+
+void TForm1::CutLevel1Click()
+{
+    const std::vector<int> levels = SelectedLevels();
+    CopyLevelsToClipboard(levels);
+    EditDocument(QStringLiteral("Cut level"), [&](LevelDocument& document) {
+        document.ChangeLevels([&](LevelSet& set) {
+            for (const int level : levels)
+                ClearLevel(set, level);
+        });
+    });
+}
+
+void TForm1::PasteLevel1Click()
+{
+    const QString text = QApplication::clipboard()->text();
+    PasteLevelText(text.toUtf8().toStdString());
+}
+
+void TForm1::CopyLevelsToClipboard(const std::vector<int>& levels)
+{
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(WriteLevelPieces(document_.Levels(), levels)));
+    data->setImageData(LevelsPicture(tiles_, document_.Levels(), levels));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TForm1::PasteLevelText(const std::string& text)
+{
+    std::vector<LevelSnapshot> pieces;
+    try {
+        pieces = ReadLevelPieces(text);
+    } catch (const LevelTextMistake& mistake) {
+        throw Failure(std::string("The clipboard holds no levels to paste: ") + mistake.what());
+    }
+    const int first = document_.CurrentLevel();
+    const int room = LevelCount - first + 1;
+    if (static_cast<int>(pieces.size()) > room)
+        throw Failure("The clipboard holds " + std::to_string(pieces.size()) + " levels; from level " +
+                      std::to_string(first) + " on there are " + std::to_string(room) + " places");
+    EditDocument(QStringLiteral("Paste level"), [&](LevelDocument& document) {
+        document.ChangeLevels([&](LevelSet& levels) {
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                // Each piece by itself: two pieces may carry the same number.
+                LevelSet piece;
+                pieces[i].Restore(piece);
+                CopyLevel(piece, pieces[i].level, levels, first + static_cast<int>(i));
+            }
+        });
+    });
+}
+
+} // namespace zq

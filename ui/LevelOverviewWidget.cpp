@@ -1,0 +1,177 @@
+#include "ui/LevelOverviewWidget.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/EventGuard.h"
+#include "ui/DocumentSignals.h"
+
+namespace zq {
+
+namespace {
+
+constexpr int OverviewColumns = 2;
+
+} // namespace
+
+TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& announcements, const TileSet& tiles,
+                               QWidget* parent)
+    : QWidget(parent)
+    , document_(document)
+    , tiles_(tiles)
+    , layout_(OverviewColumns, QApplication::font())
+{
+    setObjectName(QStringLiteral("levelOverview"));
+    // The focus comes with a left press only, as with the panel's buttons: it ends an edit in progress
+    // in the level panel before the click goes to another level.
+    setFocusPolicy(Qt::TabFocus);
+    setFixedSize(layout_.Size());
+    marks_.selected.set(static_cast<std::size_t>(document_.CurrentLevel() - 1));
+    connect(&announcements, &DocumentSignals::cellsChanged, this, &TLevelOverview::Changed);
+    connect(&announcements, &DocumentSignals::levelNameChanged, this, &TLevelOverview::Changed);
+    connect(&announcements, &DocumentSignals::levelAttributeChanged, this, &TLevelOverview::Changed);
+    connect(&announcements, &DocumentSignals::currentLevelChanged, this, &TLevelOverview::FollowCurrentLevel);
+    connect(&announcements, &DocumentSignals::levelSetReplaced, this, [this] {
+        thumbnailTiles_.reset();   // the tiles are loaded before the first game file
+        FollowCurrentLevel();
+    });
+}
+
+QSize TLevelOverview::sizeHint() const
+{
+    return layout_.Size();
+}
+
+void TLevelOverview::Changed()
+{
+    stale_ = true;
+    update();
+}
+
+// A level made current by any other means than a click in the selection starts the selection anew.
+void TLevelOverview::FollowCurrentLevel()
+{
+    const int current = document_.CurrentLevel();
+    if (!marks_.selected.test(static_cast<std::size_t>(current - 1))) {
+        marks_.selected.reset();
+        marks_.selected.set(static_cast<std::size_t>(current - 1));
+    }
+    marks_.currentLevel = current;
+    Changed();
+}
+
+std::vector<int> TLevelOverview::SelectedLevels() const
+{
+    std::vector<int> levels;
+    for (int level = 1; level <= LevelCount; ++level)
+        if (marks_.selected.test(static_cast<std::size_t>(level - 1)))
+            levels.push_back(level);
+    if (levels.empty())
+        levels.push_back(document_.CurrentLevel());
+    return levels;
+}
+
+void TLevelOverview::SelectLevels(int first, int last)
+{
+    marks_.selected.reset();
+    for (int level = std::min(first, last); level <= std::max(first, last); ++level)
+        marks_.selected.set(static_cast<std::size_t>(level - 1));
+    Changed();
+}
+
+const QImage& TLevelOverview::Picture()
+{
+    if (stale_) {
+        if (!thumbnailTiles_)
+            thumbnailTiles_.emplace(tiles_);
+        marks_.currentLevel = document_.CurrentLevel();
+        layout_.Draw(picture_, *thumbnailTiles_, document_.Levels(), marks_);
+        stale_ = false;
+    }
+    return picture_;
+}
+
+void TLevelOverview::paintEvent(QPaintEvent* event)
+{
+    RunGuarded([&] {
+        QPainter painter(this);
+        painter.drawImage(event->rect().topLeft(), Picture(), event->rect());
+    });
+}
+
+void TLevelOverview::mousePressEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        const int level = layout_.LevelAt(event->position().toPoint());
+        if (event->button() != Qt::LeftButton || level == 0)
+            return;
+        setFocus(Qt::MouseFocusReason);
+        const std::size_t bit = static_cast<std::size_t>(level - 1);
+        if (event->modifiers() & Qt::ControlModifier) {
+            marks_.selected.flip(bit);
+            Changed();
+            return;
+        }
+        if (event->modifiers() & Qt::ShiftModifier) {
+            SelectLevels(document_.CurrentLevel(), level);
+            return;
+        }
+        if (!marks_.selected.test(bit) || marks_.selected.count() > 1) {
+            marks_.selected.reset();
+            marks_.selected.set(bit);
+        }
+        pressedLevel_ = level;
+        pressPosition_ = event->position().toPoint();
+        dragging_ = false;
+        emit levelClicked(level);
+    });
+}
+
+void TLevelOverview::mouseMoveEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        if (pressedLevel_ == 0 || !(event->buttons() & Qt::LeftButton))
+            return;
+        const QPoint position = event->position().toPoint();
+        if (!dragging_ && (position - pressPosition_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        dragging_ = true;
+        const int place = layout_.LevelAt(position);
+        if (place != marks_.dropPlace) {
+            marks_.dropPlace = place;
+            Changed();
+        }
+    });
+}
+
+void TLevelOverview::mouseReleaseEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        if (event->button() != Qt::LeftButton || pressedLevel_ == 0)
+            return;
+        const int from = std::exchange(pressedLevel_, 0);
+        const int to = std::exchange(marks_.dropPlace, 0);
+        if (std::exchange(dragging_, false)) {
+            Changed();
+            if (to != 0 && to != from)
+                emit moveRequested(from, to);
+        }
+    });
+}
+
+void TLevelOverview::contextMenuEvent(QContextMenuEvent* event)
+{
+    RunGuarded([&] {
+        const int level = layout_.LevelAt(event->pos());
+        if (level != 0 && !marks_.selected.test(static_cast<std::size_t>(level - 1))) {
+            marks_.selected.reset();
+            marks_.selected.set(static_cast<std::size_t>(level - 1));
+            emit levelClicked(level);
+        }
+        emit contextMenuRequested(event->globalPos());
+    });
+}
+
+} // namespace zq

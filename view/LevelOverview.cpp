@@ -1,0 +1,117 @@
+#include "view/LevelOverview.h"
+
+#include <algorithm>
+#include <cstring>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "view/Playfield.h"
+
+namespace zq {
+
+namespace {
+
+constexpr int Margin = 4;        // around each thumbnail, inside its place
+constexpr int FrameWidth = 2;    // the frame of the current level and of the drop place
+const QColor Ground(Qt::white);
+const QColor SelectedGround(0xcc, 0xdd, 0xf5);
+const QColor CurrentFrame(0x20, 0x50, 0xc0);
+const QColor DropFrame(0xe0, 0x80, 0x00);
+const QColor Caption(Qt::black);
+
+} // namespace
+
+ThumbnailTiles::ThumbnailTiles(const TileSet& tiles)
+{
+    for (std::size_t index = 0; index < small_.size(); ++index) {
+        const QImage& tile = tiles[index];
+        QImage cell = tile.isNull() ? QImage() : tile.copy(0, 0, TileWidth, TileHeight);
+        if (cell.isNull()) {
+            cell = QImage(TileWidth, TileHeight, QImage::Format_RGB32);
+            cell.fill(Qt::white);
+        }
+        small_[index] = cell.convertToFormat(QImage::Format_RGB32)
+                            .scaled(ThumbnailCellWidth, ThumbnailCellHeight, Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+void DrawThumbnail(QImage& target, QPoint at, const ThumbnailTiles& tiles, const LevelSet& levels, int level)
+{
+    // Row by row of pixels, straight into the picture: this draws 32 levels many times a second.
+    constexpr std::size_t rowBytes = ThumbnailCellWidth * sizeof(QRgb);
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            const QImage& tile = tiles.Tile(TileForCell(levels.LevelGrids[CellIndex(level, row, column)], row));
+            const int x = at.x() + column * ThumbnailCellWidth;
+            const int y = at.y() + row * ThumbnailCellHeight;
+            for (int line = 0; line < ThumbnailCellHeight; ++line)
+                std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y + line)) + x, tile.constScanLine(line), rowBytes);
+        }
+    }
+}
+
+LevelOverview::LevelOverview(int columns, const QFont& captionFont)
+    : columns_(std::max(columns, 1))
+    , captionFont_(captionFont)
+    , captionHeight_(QFontMetrics(captionFont).height())
+{
+}
+
+QSize LevelOverview::Size() const
+{
+    const int rows = (LevelCount + columns_ - 1) / columns_;
+    return {columns_ * (ThumbnailWidth + 2 * Margin), rows * (captionHeight_ + ThumbnailHeight + 2 * Margin)};
+}
+
+QRect LevelOverview::LevelRect(int level) const
+{
+    const int width = ThumbnailWidth + 2 * Margin;
+    const int height = captionHeight_ + ThumbnailHeight + 2 * Margin;
+    return {(level - 1) % columns_ * width, (level - 1) / columns_ * height, width, height};
+}
+
+int LevelOverview::LevelAt(QPoint point) const
+{
+    for (int level = 1; level <= LevelCount; ++level)
+        if (LevelRect(level).contains(point))
+            return level;
+    return 0;
+}
+
+void LevelOverview::Draw(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels,
+                         const OverviewMarks& marks) const
+{
+    if (sheet.size() != Size() || sheet.format() != QImage::Format_RGB32)
+        sheet = QImage(Size(), QImage::Format_RGB32);
+    sheet.fill(Ground);
+    for (int level = 1; level <= LevelCount; ++level)
+        DrawThumbnail(sheet, LevelRect(level).topLeft() + QPoint(Margin, Margin + captionHeight_), tiles, levels,
+                      level);
+
+    QPainter painter(&sheet);
+    painter.setFont(captionFont_);
+    for (int level = 1; level <= LevelCount; ++level) {
+        const QRect place = LevelRect(level);
+        const QRect picture(place.topLeft() + QPoint(Margin, Margin + captionHeight_),
+                            QSize(ThumbnailWidth, ThumbnailHeight));
+        if (marks.selected.test(static_cast<std::size_t>(level - 1)))
+            painter.fillRect(QRect(place.topLeft(), QSize(place.width(), Margin + captionHeight_)), SelectedGround);
+        painter.setPen(Caption);
+        const QString name = QString::fromLatin1(levels.LevelNames[static_cast<std::size_t>(level - 1)]);
+        painter.drawText(QRect(place.left() + Margin, place.top() + Margin / 2, ThumbnailWidth, captionHeight_),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(level) + QLatin1Char(' ') + name);
+        const auto frame = [&](const QColor& colour) {
+            painter.setPen(QPen(colour, FrameWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(picture.adjusted(-FrameWidth / 2, -FrameWidth / 2, FrameWidth / 2 - 1, FrameWidth / 2 - 1));
+        };
+        if (level == marks.currentLevel)
+            frame(CurrentFrame);
+        if (level == marks.dropPlace)
+            frame(DropFrame);
+    }
+}
+
+} // namespace zq

@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <bitset>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "level/LevelSet.h"
+#include "view/Tiles.h"
+
+namespace zq {
+
+// A thumbnail shows a level's 16 by 16 cells, each with its tile shrunk to a quarter of its size.
+inline constexpr int ThumbnailCellWidth = TileWidth / 4;
+inline constexpr int ThumbnailCellHeight = TileHeight / 4;
+inline constexpr int ThumbnailWidth = GridColumns * ThumbnailCellWidth;
+inline constexpr int ThumbnailHeight = GridRows * ThumbnailCellHeight;
+
+// The tiles at a thumbnail cell's size. A tile picture larger than a playfield cell is cut to the cell
+// first, as the playfield shows only that much of it where later cells cover the rest.
+class ThumbnailTiles {
+public:
+    explicit ThumbnailTiles(const TileSet& tiles);
+    const QImage& Tile(int index) const { return small_.at(static_cast<std::size_t>(index)); }
+
+private:
+    std::array<QImage, TileCount> small_;
+};
+
+// Draws the cells of a level with the top-left corner at `at` into target, an RGB32 picture that holds
+// the whole thumbnail.
+void DrawThumbnail(QImage& target, QPoint at, const ThumbnailTiles& tiles, const LevelSet& levels, int level);
+
+// What the overview marks besides the levels themselves.
+struct OverviewMarks {
+    int currentLevel = 1;
+    std::bitset<LevelCount> selected;   // bit L - 1 for level L
+    int dropPlace = 0;                  // the place a dragged level would go to; 0 for none
+};
+
+// The overview of all 32 levels: a thumbnail a level in rows of `columns`, each under a caption with
+// its number and name, the current level framed, selected levels on a tinted ground.
+class LevelOverview {
+public:
+    LevelOverview(int columns, const QFont& captionFont);
+
+    int Columns() const { return columns_; }
+    QSize Size() const;
+    // The place of a level's thumbnail with its caption, and the level at a point (0 for none).
+    QRect LevelRect(int level) const;
+    int LevelAt(QPoint point) const;
+
+    // Draws the whole overview into sheet, which it makes Size() large.
+    void Draw(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels, const OverviewMarks& marks) const;
+
+private:
+    int columns_;
+    QFont captionFont_;
+    int captionHeight_;
+};
+
+} // namespace zq
