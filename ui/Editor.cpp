@@ -1,5 +1,8 @@
 #include "ui/Editor.h"
 
+#include "ui/FileDrop.h"
+#include "ui/StatusLine.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -159,6 +162,12 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+    // The aids that watch the application's events and the window go first: hiding the window as its
+    // base classes go sends them events while the window itself is no longer whole.
+    delete statusLine;
+    statusLine = nullptr;
+    delete fileDrop;
+    fileDrop = nullptr;
 }
 
 void TForm1::CreateMenus()

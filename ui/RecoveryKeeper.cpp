@@ -39,6 +39,7 @@ std::string WorkingFolder()
 RecoveryKeeper::RecoveryKeeper(TForm1& window)
     : QObject(&window)
     , window_(window)
+    , history_(window.undoStack)
     , writer_(RecoveryFolder(), [this](const std::string& message) {
         // Written from the writer's thread; once is enough, the next copy will be tried all the same.
         if (!failureReported_.exchange(true))
@@ -49,8 +50,11 @@ RecoveryKeeper::RecoveryKeeper(TForm1& window)
     delay_.setSingleShot(true);
     delay_.setInterval(WriteDelayMilliseconds);
     connect(&delay_, &QTimer::timeout, this, [this] { RunGuarded([this] { WriteLater(); }); });
-    connect(window_.undoStack, &QUndoStack::indexChanged, this, [this] { Changed(); });
-    connect(window_.undoStack, &QUndoStack::cleanChanged, this, [this] { Changed(); });
+    connect(history_, &QUndoStack::indexChanged, this, [this] { Changed(); });
+    connect(history_, &QUndoStack::cleanChanged, this, [this] { Changed(); });
+    // The history is emptied as the window's children go, after the window itself: that is no change
+    // of the user's, and the copy of unsaved changes stays.
+    connect(&window_, &QObject::destroyed, this, [this] { history_->disconnect(this); });
     connect(&window_, &TForm1::closingSettled, this, [this] { Discard(); });
     connect(&TerminationSignals::Instance(), &TerminationSignals::received, this, &RecoveryKeeper::Terminate);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -62,7 +66,7 @@ RecoveryKeeper::~RecoveryKeeper() = default;
 
 bool RecoveryKeeper::HasUnsavedChanges() const
 {
-    return !window_.undoStack->isClean();
+    return !history_->isClean();
 }
 
 void RecoveryKeeper::Changed()

@@ -9,6 +9,8 @@
 
 class QSessionManager;
 
+class QUndoStack;
+
 namespace zq {
 
 class TForm1;
@@ -59,6 +61,7 @@ private:
     void Restore(const RecoveryContent& content);
 
     TForm1& window_;
+    QUndoStack* history_;
     QTimer delay_;
     std::atomic<bool> failureReported_{false};
     RecoveryWriter writer_;
