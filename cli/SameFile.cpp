@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "level/MessageText.h"
+#include "platform/SameFile.h"
 
 namespace zq::cli {
 
@@ -13,8 +14,7 @@ void RefuseOutputOverInput(const std::string& output, const std::vector<std::str
     if (::stat(output.c_str(), &written) != 0)
         return;
     for (const auto& input : inputs) {
-        struct stat read {};
-        if (::stat(input.c_str(), &read) == 0 && read.st_dev == written.st_dev && read.st_ino == written.st_ino)
+        if (IsSameFile(input, output))
             throw CommandFailure(PrintableFileName(output) + " is the same file as " + PrintableFileName(input) +
                                  "; nothing was written");
     }

@@ -123,6 +123,12 @@ void LevelDocument::SetUnlimitedLives(bool on)
     Announce([](LevelDocumentListener& listener) { listener.UnlimitedLivesChanged(); });
 }
 
+void LevelDocument::SetProgramBytes(std::vector<std::uint8_t> image, std::vector<std::uint8_t> tail)
+{
+    levels_.ProgramImage = std::move(image);
+    levels_.ProgramTail = std::move(tail);
+}
+
 void LevelDocument::AddListener(LevelDocumentListener* listener)
 {
     listeners_.push_back(listener);

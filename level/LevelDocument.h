@@ -73,6 +73,9 @@ public:
     // of the copy is taken.
     void ChangeLevels(const std::function<void(LevelSet&)>& operation);
     void SetUnlimitedLives(bool on);
+    // Puts in the game's own bytes around the levels (ProgramImage and ProgramTail). Nothing shows
+    // them, so nothing is announced.
+    void SetProgramBytes(std::vector<std::uint8_t> image, std::vector<std::uint8_t> tail);
 
     // A listener stays registered until it is removed; it must be removed before it is destroyed.
     void AddListener(LevelDocumentListener* listener);

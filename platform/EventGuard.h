@@ -19,4 +19,20 @@ void RunGuarded(Handler&& handler) noexcept
     }
 }
 
+// A slot that runs an object's handler under the guard with the arguments the signal gives it.
+template <typename Object, typename... Args>
+auto Guarded(Object* object, void (Object::*handler)(Args...))
+{
+    return [object, handler](Args... args) { RunGuarded([&] { (object->*handler)(args...); }); };
+}
+
+// A slot that runs a callable under the guard with the arguments the signal gives it.
+template <typename Callable>
+auto Guarded(Callable callable)
+{
+    return [callable = std::move(callable)](auto... args) -> decltype(callable(args...), void()) {
+        RunGuarded([&] { callable(args...); });
+    };
+}
+
 } // namespace zq

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "ui/LevelEdits.h"
+
 namespace zq {
 
 namespace {
@@ -18,12 +20,12 @@ const char* const ProgramCaption = "Zelmo Quab leveleditor : ";
 
 void TForm1::FollowDocument()
 {
-    DocumentSignals* const document = &documentSignals_;
+    DocumentSignals* const document = &session_.Signals();
     connect(document, &DocumentSignals::unlimitedLivesChanged, this,
-            [this] { cbOrokElet->setChecked(document_.UnlimitedLives()); });
+            [this] { cbOrokElet->setChecked(Document().UnlimitedLives()); });
     connect(document, &DocumentSignals::fileNameChanged, this,
             [this] {
-                const std::string& name = document_.CurrentFileName();
+                const std::string& name = Document().CurrentFileName();
                 SetCaption(name.empty() ? std::string(NoProgramCaption) : ProgramCaption + name);
             });
     // A load ends by showing level 1 on a fresh frame.
@@ -34,11 +36,11 @@ void TForm1::FollowDocument()
     });
     connect(document, &DocumentSignals::currentLevelChanged, this, &TForm1::ShowLevel);
     connect(document, &DocumentSignals::levelNameChanged, this, [this](int level) {
-        if (level == document_.CurrentLevel())
+        if (level == Document().CurrentLevel())
             ShowStoredLevelName();
     });
     connect(document, &DocumentSignals::levelAttributeChanged, this, [this](int level, LevelAttribute attribute) {
-        if (level == document_.CurrentLevel())
+        if (level == Document().CurrentLevel())
             ShowStoredAttribute(attribute);
     });
 }
@@ -52,7 +54,7 @@ void TForm1::SetCaption(const std::string& caption)
 // into it was stored.
 void TForm1::ShowStoredLevelName()
 {
-    const std::string& stored = document_.Levels().LevelNames[document_.CurrentLevel() - 1];
+    const std::string& stored = Document().Levels().LevelNames[Document().CurrentLevel() - 1];
     if (StoredLevelName(TypedLevelName()) != StoredLevelName(stored))
         eLevelName->setText(QString::fromLatin1(stored));
 }

@@ -18,6 +18,11 @@ EditSides::EditSides(int currentLevelBefore, const LevelSet& levelsBefore, bool 
     before.unlimitedLives = livesBefore;
     this->after.currentLevel = after.CurrentLevel();
     this->after.unlimitedLives = after.UnlimitedLives();
+    const LevelSet& levelsAfter = after.Levels();
+    if (levelsBefore.ProgramImage != levelsAfter.ProgramImage || levelsBefore.ProgramTail != levelsAfter.ProgramTail) {
+        before.program = ProgramBytes{levelsBefore.ProgramImage, levelsBefore.ProgramTail};
+        this->after.program = ProgramBytes{levelsAfter.ProgramImage, levelsAfter.ProgramTail};
+    }
     for (const int level : LevelsThatDiffer(levelsBefore, after.Levels())) {
         before.levels.push_back(LevelSnapshot::Take(levelsBefore, level));
         this->after.levels.push_back(LevelSnapshot::Take(after.Levels(), level));
@@ -55,6 +60,8 @@ void EditCommand::Apply(const EditState& state)
     }
     if (before_.unlimitedLives != after_.unlimitedLives)
         document_.SetUnlimitedLives(state.unlimitedLives);
+    if (state.program)
+        document_.SetProgramBytes(state.program->image, state.program->tail);
 }
 
 int EditCommand::id() const

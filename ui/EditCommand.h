@@ -1,5 +1,7 @@
 #pragma once
 #include <QUndoCommand>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "level/LevelDocument.h"
@@ -7,12 +9,21 @@
 
 namespace zq {
 
+// The game's own bytes around the levels, on one side of an edit that changed them.
+struct ProgramBytes {
+    std::vector<std::uint8_t> image;
+    std::vector<std::uint8_t> tail;
+
+    bool operator==(const ProgramBytes&) const = default;
+};
+
 // The document on one side of an edit: the CurrentLevel, the levels the edit changed (their cells,
-// names and attributes) and the lives flag.
+// names and attributes), the lives flag and, where the edit changed them, the game's own bytes.
 struct EditState {
     int currentLevel = 1;
     std::vector<LevelSnapshot> levels;
     bool unlimitedLives = false;
+    std::optional<ProgramBytes> program;
 
     bool operator==(const EditState&) const = default;
 };
@@ -28,7 +39,8 @@ struct EditSides {
     // No level and not the lives flag: a step that would only move to another level is no step.
     static bool ChangesNothing(const EditState& before, const EditState& after)
     {
-        return before.levels == after.levels && before.unlimitedLives == after.unlimitedLives;
+        return before.levels == after.levels && before.unlimitedLives == after.unlimitedLives &&
+               before.program == after.program;
     }
 };
 

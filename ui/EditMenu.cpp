@@ -6,20 +6,19 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
-#include "ui/EditCommand.h"
+#include "ui/LevelEdits.h"
 #include "ui/UndoKeyRouter.h"
 
 namespace zq {
 
-void TForm1::CreateHistory()
+void TForm1::ConnectHistory()
 {
-    undoStack = new QUndoStack(this);
-    undoStack->setObjectName(QStringLiteral("undoStack"));
+    QUndoStack* const history = &session_.History();
     Undo1->setEnabled(false);
     Redo1->setEnabled(false);
-    connect(undoStack, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
-    connect(undoStack, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
-    connect(undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(history, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
+    connect(history, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 }
 
 void TForm1::RouteUndoKeys()
@@ -39,14 +38,14 @@ void TForm1::RouteUndoKeys()
 // The text differs from what ShowLevel put there.
 bool TForm1::LevelNumberHoldsTyping() const
 {
-    return eLevelNumber->text() != QString::number(document_.CurrentLevel());
+    return eLevelNumber->text() != QString::number(Document().CurrentLevel());
 }
 
 // Leaving the open name edit now would store another name.
 bool TForm1::LevelNameHoldsTyping() const
 {
     return eLevelName->isEnabled() &&
-           StoredLevelName(TypedLevelName()) != StoredLevelName(document_.Levels().LevelNames[document_.CurrentLevel() - 1]);
+           StoredLevelName(TypedLevelName()) != StoredLevelName(Document().Levels().LevelNames[Document().CurrentLevel() - 1]);
 }
 
 // The box shows another text than that of the stored value's item, as ShowLevel or a pick left it.
@@ -58,31 +57,14 @@ bool TForm1::BoxHoldsTyping(const QComboBox* box, int storedIndex)
 void TForm1::Undo1Click()
 {
     // Undo switches the level; a stroke still held must not paint on into the level shown then.
-    EndPaintStroke();
-    undoStack->undo();
+    stroke_.End();
+    session_.Undo();
 }
 
 void TForm1::Redo1Click()
 {
-    EndPaintStroke();
-    undoStack->redo();
-}
-
-void TForm1::EditDocument(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber)
-{
-    const int currentLevelBefore = document_.CurrentLevel();
-    const LevelSet levelsBefore = document_.Levels();
-    const bool livesBefore = document_.UnlimitedLives();
-    change(document_);
-    EditSides sides(currentLevelBefore, levelsBefore, livesBefore, document_);
-    if (!EditSides::ChangesNothing(sides.before, sides.after))
-        undoStack->push(new EditCommand(document_, what, std::move(sides), strokeNumber));
-}
-
-void TForm1::StartNewHistory()
-{
-    undoStack->clear();
-    savedFile.RecordLoad(document_.CurrentFileName(), document_.Levels());
+    stroke_.End();
+    session_.Redo();
 }
 
 } // namespace zq

@@ -17,10 +17,11 @@
 #include <QScrollArea>
 
 #include "level/AttributeItems.h"
-#include "level/ProgramFile.h"
 #include "platform/EventGuard.h"
 #include "ui/FocusExitTracker.h"
+#include "ui/GameFileDialog.h"
 #include "ui/LevelNameValidator.h"
+#include "ui/NamedItems.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/WindowFont.h"
@@ -36,20 +37,6 @@ namespace {
 constexpr QSize LayoutSize{606, 384};
 constexpr QRect RestoredBounds{46, 47, 640, 480};
 constexpr int RestoreSettleMilliseconds = 100;
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QAction* MenuItem(QMenu* menu, const char* name, const char* caption)
-{
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
 
 // The platform's key for a standard command, or the usual one where the platform names none (the
 // platform without a desktop names no key for Save as and Quit).
@@ -130,7 +117,8 @@ TForm1::TForm1(QWidget* parent)
 
     CreateMenus();
     CreateLevelCommands();
-    CreateHistory();
+    ConnectHistory();
+    session_.SetSaveNameChooser([this] { return SaveDialog()->Run(); });
 
     clientArea = Named(new QScrollArea(this), "clientArea");
     clientArea->setFocusPolicy(Qt::NoFocus);
@@ -257,16 +245,12 @@ void TForm1::CreatePanel(QWidget* client)
 void TForm1::ConnectHandlers()
 {
     // Every handler runs under the guard, so that a failure ends up in the error report.
-    const auto guarded = [this]<typename... Args>(void (TForm1::*handler)(Args...)) {
-        return [this, handler](Args... args) { RunGuarded([&] { (this->*handler)(args...); }); };
-    };
+    const auto guarded = [this](auto handler) { return Guarded(this, handler); };
     connect(imgScreen, &TPlayfieldImage::mouseDown, this, guarded(&TForm1::imgScreenMouseDown));
     connect(imgScreen, &TPlayfieldImage::mouseMove, this, guarded(&TForm1::imgScreenMouseMove));
     connect(imgScreen, &TPlayfieldImage::mouseUp, this, guarded(&TForm1::imgScreenMouseUp));
     connect(btnFill, &TPressButton::mouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
-                RunGuarded([&] { bntFillMouseDown(modifiers); });
-            });
+            Guarded([this](Qt::MouseButton, Qt::KeyboardModifiers modifiers) { bntFillMouseDown(modifiers); }));
     connect(bntEmpty, &QPushButton::clicked, this, guarded(&TForm1::bntEmptyClick));
     connect(btnFirst, &QPushButton::clicked, this, guarded(&TForm1::btnFirstClick));
     connect(btnPrev, &QPushButton::clicked, this, guarded(&TForm1::btnPrevClick));
@@ -303,8 +287,7 @@ void TForm1::FormCreate(const std::string& programFile)
 {
     // The document starts at level 1 with no file name.
     LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
-    LoadProgramFile(document_, programFile);
-    StartNewHistory();
+    session_.Load(programFile);
     DrawFrame();
     ShowLevel();
 }
@@ -331,7 +314,7 @@ void TForm1::changeEvent(QEvent* event)
     if ((change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) {
         restoredBoundsFitted_ = true;
         // The window manager tells the frame of the restored window right after the state change.
-        QTimer::singleShot(RestoreSettleMilliseconds, this, [this] { RunGuarded([this] { FitRestoredBounds(); }); });
+        QTimer::singleShot(RestoreSettleMilliseconds, this, Guarded(this, &TForm1::FitRestoredBounds));
     }
 }
 
@@ -350,9 +333,9 @@ void TForm1::FitRestoredBounds()
 
 void TForm1::ShowLevel()
 {
-    const int level = document_.CurrentLevel();
+    const int level = Document().CurrentLevel();
     eLevelNumber->setText(QString::number(level));
-    eLevelName->setText(QString::fromLatin1(document_.Levels().LevelNames[level - 1]));
+    eLevelName->setText(QString::fromLatin1(Document().Levels().LevelNames[level - 1]));
     for (const LevelAttribute attribute :
          {LevelAttribute::BonusType, LevelAttribute::ObjectType, LevelAttribute::ShotCount})
         ShowItemText(AttributeBoxOf(attribute), StoredItemIndex(attribute));
@@ -371,7 +354,7 @@ QComboBox* TForm1::AttributeBoxOf(LevelAttribute attribute) const
 
 int TForm1::StoredItemIndex(LevelAttribute attribute) const
 {
-    return ItemIndexOf(attribute, document_.Attribute(document_.CurrentLevel(), attribute));
+    return ItemIndexOf(attribute, Document().Attribute(Document().CurrentLevel(), attribute));
 }
 
 QString TForm1::ItemText(const QComboBox* box, int index)
@@ -393,7 +376,7 @@ void TForm1::DrawFrame()
 
 void TForm1::DrawLevel()
 {
-    zq::DrawLevel(playfield_, document_);
+    zq::DrawLevel(playfield_, Document());
 }
 
 } // namespace zq

@@ -2,17 +2,14 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QString>
-#include <functional>
 #include <vector>
 #include <string>
 #include <string_view>
 
 #include "level/AttributeItems.h"
-#include "level/BrickCode.h"
 #include "level/LevelDocument.h"
-#include "level/SavedFileRecord.h"
-#include "ui/DocumentSignals.h"
-#include "view/BrickPainting.h"
+#include "ui/EditingSession.h"
+#include "ui/PaintStroke.h"
 #include "view/Playfield.h"
 #include "view/PlayfieldView.h"
 #include "view/Tiles.h"
@@ -29,7 +26,6 @@ class QMenuBar;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
-class QUndoStack;
 
 namespace zq {
 
@@ -44,11 +40,9 @@ class TPlayfieldImage;
 class TPressButton;
 
 // The main window: the playfield, the level panel beside it and the menu bar. Every control carries
-// its own name as its object name. The window owns the document it shows, for the whole run, and
-// follows it: the caption, the check box, the panel and the playfield show what the document holds.
-//
-// Every change a user makes to the document runs through EditDocument, which records it as a step of
-// the undo history; the routines under "Edits" are the kinds of change.
+// its own name as its object name. The window holds the editing session for the whole run and follows
+// its document: the caption, the check box, the panel and the playfield show what the document holds.
+// The handlers turn the user's input into calls of the session, which makes every change, load and save.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,10 +59,10 @@ public:
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
 
-    // The document the window shows and edits, and its announcements as Qt signals, for a view to
-    // follow with one connection.
-    LevelDocument& Document() { return document_; }
-    DocumentSignals& Signals() { return documentSignals_; }
+    // The editing session the window shows, and its document.
+    EditingSession& Session() { return session_; }
+    LevelDocument& Document() { return session_.Document(); }
+    const LevelDocument& Document() const { return session_.Document(); }
 
     // Brings the level panel and the playfield in line with the document's CurrentLevel.
     void ShowLevel();
@@ -140,11 +134,6 @@ public:
     QAction* N2 = nullptr;
     QAction* About1 = nullptr;
 
-    // The history of the user's changes since the last load; clean where they were last loaded or saved.
-    QUndoStack* undoStack = nullptr;
-    // The game file as the last load or save left it, so that Save sees a change by another program.
-    SavedFileRecord savedFile;
-
     // The scroll area that holds the fixed layout and gives a small window its scroll bars.
     QScrollArea* clientArea = nullptr;
 
@@ -195,47 +184,15 @@ public:
     bool FormCloseQuery();
     void Help2Click();
     void About1Click();
-    // Opens a game file chosen from File, Recent files or dropped on the window, after the question
-    // about unsaved changes; false when the user cancelled it. A failed load is raised.
-    bool OpenGameFile(const QString& path);
-
-    // Changes the document by change and records it as one step of the undo history, named what; a
-    // change that changed nothing is no step. The steps of one paint stroke (strokeNumber not 0) merge.
-    void EditDocument(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber = 0);
-
-    // Edits: the kinds of change a user makes, each through EditDocument. A paint stroke is the press on
-    // the playfield and the cells the pointer then moves into while the button stays held; it is one
-    // step. The unlimited-lives check box toggles itself on a click, which cbOrokEletClick then stores.
-    void BeginPaintStroke(PressButton button, int x, int y, bool shift, bool ctrl);
-    void ContinuePaintStroke(int x, int y, bool shift, bool ctrl);
-    void EndPaintStroke();
-    void FillCurrentLevel(BrickCode code);
-    void EmptyCurrentLevel();
-    void StoreLevelName(const std::string& name);
-    // Stores the value of an attribute box's item (0 to 3).
-    void StoreAttribute(LevelAttribute attribute, int index);
-    // Whole levels: each changes the levels it names, keeping their outer columns in place, and makes
-    // the level a user would look at next the current one.
-    void MoveLevelTo(int from, int to);
-    void DuplicateCurrentLevel();
-    void SwapCurrentLevelWith(int other);
-    void ClearLevels(const std::vector<int>& levels);
     // The levels Cut, Copy and Clear act on: those selected in the Levels panel, else the current one.
     std::vector<int> SelectedLevels() const;
     // Puts levels on the system clipboard as text in the level text form and as a picture.
     void CopyLevelsToClipboard(const std::vector<int>& levels);
-    // Puts the levels of a text (UTF-8) over the current level and the ones after it. A text with a
-    // mistake, or with more levels than there are places from the current one on, changes nothing and
-    // is reported, with the line of the mistake.
-    void PasteLevelText(const std::string& text);
 
     // Whether the window has room for the Levels panel beside the layout.
     bool HasRoomForLevelsPanel() const;
 
 signals:
-    // A game file was opened by the user, or the levels were saved into one.
-    void gameFileOpened(const QString& path);
-    void gameFileSaved(const QString& path);
     // The window closes, its unsaved changes saved or discarded by the user.
     void closingSettled();
 
@@ -245,9 +202,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Restores recovered changes as a load does, and asks the unsaved-changes question at a logout.
-    friend class RecoveryKeeper;
-
     void CreateMenus();
     void CreateViewMenu();
     void CreateUserAids();
@@ -260,11 +214,10 @@ private:
     void CreatePanel(QWidget* client);
     GameFileDialog* OpenDialog();
     GameFileDialog* SaveDialog();
-    void CreateHistory();
+    void ConnectHistory();
     void ConnectHandlers();
     void FollowDocument();
     void RouteUndoKeys();
-    void PaintStrokeCell(int x, int y, bool shift, bool ctrl);
     // The three attribute boxes share one handler: it stores the item picked in the box.
     void AttributeBoxChange(LevelAttribute attribute);
     QComboBox* AttributeBoxOf(LevelAttribute attribute) const;
@@ -277,33 +230,10 @@ private:
     void SetCaption(const std::string& caption);
     void ShowStoredLevelName();
     void ShowStoredAttribute(LevelAttribute attribute);
-    // Loads a game file, starting a new history. Failures are raised.
-    void LoadGameFile(const QString& path);
-    // Writes the levels into a game file (the caller marks them saved where they are). Failures are
-    // raised.
-    void SaveInto(const std::string& name);
-    // File, Save and File, Save as; true when the file was written, false when the dialog was
-    // cancelled. A successful save into the file that Save writes, or with nothing loaded, marks the
-    // level set as saved. Failures are raised.
-    bool SaveLevels();
-    bool SaveThroughDialog();
-    // Whether a save under name writes the file that the caption names and Save writes (any spelling
-    // of it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
-    bool IsCaptionFile(const std::string& name) const;
-    // Whether a save under name may go on: yes when it creates a file or writes the caption's file,
-    // else as the user answers the question before replacing another file.
-    bool MayReplace(const std::string& name);
-
-    // After a load: the history starts anew, and the level set counts as saved.
-    void StartNewHistory();
-    // Offers to save the unsaved changes before an action that would throw them away ("closing");
-    // gives whether the action may go on.
-    bool SettleUnsavedChanges(const QString& beforeWhat);
     // Sets the caption with the modified marker's place after the text.
     void SetShownCaption(const QString& text);
-    // The name as the name edit shows it, and a name as the level set stores it (5 characters).
+    // The name as the name edit shows it.
     std::string TypedLevelName() const;
-    static std::string StoredLevelName(const std::string& name);
     // Whether the level-number edit, the name edit or an attribute box holds typing not confirmed yet.
     bool LevelNumberHoldsTyping() const;
     bool LevelNameHoldsTyping() const;
@@ -321,25 +251,14 @@ private:
     bool levelsPanelWanted_ = false;
     bool levelsPanelHiddenForRoom_ = false;
 
-    // Declared in this order so that the document outlives its views.
+    // Declared in this order so that the session's document outlives its views.
     TileSet tiles_;
     PlayfieldSurface playfield_{tiles_};
-    LevelDocument document_;
-    PlayfieldView playfieldView_{document_, playfield_};
-    DocumentSignals documentSignals_{document_};
+    EditingSession session_{this};
+    PlayfieldView playfieldView_{session_.Document(), playfield_};
+    PaintStroke stroke_{session_};
 
     FocusExitTracker* exitTracker_ = nullptr;
-
-    struct PaintStroke {
-        bool active = false;
-        PressButton button = PressButton::Left;
-        int x = 0;   // the pointer's last position on the playfield
-        int y = 0;
-        bool inCell = false;   // the pointer is over an editable cell, the one below
-        int row = 0;
-        int column = 0;
-        int number = 0;   // counts the strokes, so that the cells of one merge into one step
-    } stroke_;
 };
 
 // The caption while no game file is loaded.

@@ -9,9 +9,8 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "level/LevelOperations.h"
-#include "level/LevelTextReader.h"
 #include "level/LevelTextWriter.h"
+#include "ui/LevelEdits.h"
 
 namespace zq {
 
@@ -39,51 +38,21 @@ void TForm1::CutLevel1Click()
 {
     const std::vector<int> levels = SelectedLevels();
     CopyLevelsToClipboard(levels);
-    EditDocument(QStringLiteral("Cut level"), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& set) {
-            for (const int level : levels)
-                ClearLevel(set, level);
-        });
-    });
+    ClearLevels(session_, levels, "Cut level");
 }
 
 void TForm1::PasteLevel1Click()
 {
     const QString text = QApplication::clipboard()->text();
-    PasteLevelText(text.toUtf8().toStdString());
+    PasteLevelText(session_, text.toUtf8().toStdString());
 }
 
 void TForm1::CopyLevelsToClipboard(const std::vector<int>& levels)
 {
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(WriteLevelPieces(document_.Levels(), levels)));
-    data->setImageData(LevelsPicture(tiles_, document_.Levels(), levels));
+    data->setText(QString::fromStdString(WriteLevelPieces(Document().Levels(), levels)));
+    data->setImageData(LevelsPicture(tiles_, Document().Levels(), levels));
     QApplication::clipboard()->setMimeData(data);
-}
-
-void TForm1::PasteLevelText(const std::string& text)
-{
-    std::vector<LevelSnapshot> pieces;
-    try {
-        pieces = ReadLevelPieces(text);
-    } catch (const LevelTextMistake& mistake) {
-        throw Failure(std::string("The clipboard holds no levels to paste: ") + mistake.what());
-    }
-    const int first = document_.CurrentLevel();
-    const int room = LevelCount - first + 1;
-    if (static_cast<int>(pieces.size()) > room)
-        throw Failure("The clipboard holds " + std::to_string(pieces.size()) + " levels; from level " +
-                      std::to_string(first) + " on there are " + std::to_string(room) + " places");
-    EditDocument(QStringLiteral("Paste level"), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) {
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                // Each piece by itself: two pieces may carry the same number.
-                LevelSet piece;
-                pieces[i].Restore(piece);
-                CopyLevel(piece, pieces[i].level, levels, first + static_cast<int>(i));
-            }
-        });
-    });
 }
 
 } // namespace zq

@@ -3,33 +3,33 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QUndoStack>
 
 #include "platform/MessageBoxes.h"
 #include "platform/StrToInt.h"
+#include "ui/LevelEdits.h"
 
 namespace zq {
 
 void TForm1::btnFirstClick()
 {
-    document_.SetCurrentLevel(1);
+    Document().SetCurrentLevel(1);
 }
 
 void TForm1::btnPrevClick()
 {
-    if (document_.CurrentLevel() > 1)
-        document_.SetCurrentLevel(document_.CurrentLevel() - 1);
+    if (Document().CurrentLevel() > 1)
+        Document().SetCurrentLevel(Document().CurrentLevel() - 1);
 }
 
 void TForm1::btnNextLevelClick()
 {
-    if (document_.CurrentLevel() < LevelCount)
-        document_.SetCurrentLevel(document_.CurrentLevel() + 1);
+    if (Document().CurrentLevel() < LevelCount)
+        Document().SetCurrentLevel(Document().CurrentLevel() + 1);
 }
 
 void TForm1::btnLastClick()
 {
-    document_.SetCurrentLevel(LevelCount);
+    Document().SetCurrentLevel(LevelCount);
 }
 
 void TForm1::eLevelNumberExit()
@@ -39,7 +39,7 @@ void TForm1::eLevelNumberExit()
         ShowPlainMessage(QStringLiteral("Please 1 between 32 !"));
         return;
     }
-    document_.SetCurrentLevel(number);
+    Document().SetCurrentLevel(number);
 }
 
 void TForm1::btnChangeNameClick()
@@ -51,20 +51,13 @@ void TForm1::btnChangeNameClick()
 
 void TForm1::eLevelNameExit()
 {
-    StoreLevelName(TypedLevelName());
+    StoreLevelName(session_, TypedLevelName());
     eLevelName->setEnabled(false);
 }
 
 std::string TForm1::TypedLevelName() const
 {
     return eLevelName->text().left(NameLength).toLatin1().toStdString();
-}
-
-std::string TForm1::StoredLevelName(const std::string& name)
-{
-    std::string stored = name.substr(0, NameLength);
-    stored.resize(NameLength, ' ');
-    return stored;
 }
 
 void TForm1::cbBonusChange(int)
@@ -86,28 +79,13 @@ void TForm1::AttributeBoxChange(LevelAttribute attribute)
 {
     const int index = AttributeBoxOf(attribute)->currentIndex();
     if (index >= 0)
-        StoreAttribute(attribute, index);
+        StoreAttribute(session_, attribute, index);
 }
 
 void TForm1::cbOrokEletClick(bool checked)
 {
     // The box has toggled itself already; the document follows it here.
-    EditDocument(QStringLiteral("Unlimited lives"), [&](LevelDocument& document) { document.SetUnlimitedLives(checked); });
-}
-
-void TForm1::StoreLevelName(const std::string& name)
-{
-    EditDocument(QStringLiteral("Level name"), [&](LevelDocument& document) {
-        document.SetLevelName(document.CurrentLevel(), StoredLevelName(name));
-    });
-}
-
-void TForm1::StoreAttribute(LevelAttribute attribute, int index)
-{
-    static constexpr const char* EditNames[] = {"Bonus type", "Object type", "Shot count"};
-    EditDocument(QString::fromLatin1(EditNames[static_cast<int>(attribute)]), [&](LevelDocument& document) {
-        document.SetAttribute(document.CurrentLevel(), attribute, ValueOfItem(attribute, index));
-    });
+    StoreUnlimitedLives(session_, checked);
 }
 
 } // namespace zq

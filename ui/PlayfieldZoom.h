@@ -24,6 +24,7 @@ public:
     void ZoomIn() { SetFactor(Factor() + 1); }
     void ZoomOut() { SetFactor(Factor() - 1); }
     void ActualSize() { SetFactor(1); }
+    void ZoomBy(int steps) { SetFactor(Factor() + steps); }
     // Applies the factor remembered from an earlier run (1 the first time).
     void RestoreFactor();
 

@@ -30,7 +30,7 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* parent)
     : QObject(parent)
     , menu_(menu)
 {
-    connect(menu, &QMenu::aboutToShow, this, [this] { RunGuarded([this] { FillMenu(); }); });
+    connect(menu, &QMenu::aboutToShow, this, Guarded(this, &RecentFiles::FillMenu));
     FillMenu();
 }
 
@@ -80,7 +80,7 @@ void RecentFiles::FillMenu()
     QAction* clear = menu_->addAction(QStringLiteral("&Clear list"));
     clear->setObjectName(QStringLiteral("ClearRecentFiles"));
     clear->setEnabled(!paths.isEmpty());
-    connect(clear, &QAction::triggered, this, [this] { RunGuarded([this] { Clear(); }); });
+    connect(clear, &QAction::triggered, this, Guarded(this, &RecentFiles::Clear));
 }
 
 } // namespace zq

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSessionManager>
-#include <QUndoStack>
+#include <QWidget>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -14,9 +14,8 @@
 #include "level/ProgramFile.h"
 #include "level/RecoveryFolder.h"
 #include "platform/EventGuard.h"
-#include "ui/Editor.h"
-#include "ui/FileSafetyQuestions.h"
-#include "ui/RecoveredChangesCommand.h"
+#include "ui/EditingSession.h"
+#include "ui/Questions.h"
 #include "ui/TerminationSignals.h"
 
 namespace zq {
@@ -36,10 +35,10 @@ std::string WorkingFolder()
 
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(TForm1& window)
-    : QObject(&window)
+RecoveryKeeper::RecoveryKeeper(EditingSession& session, QWidget* window)
+    : QObject(window)
+    , session_(session)
     , window_(window)
-    , history_(window.undoStack)
     , writer_(RecoveryFolder(), [this](const std::string& message) {
         // Written from the writer's thread; once is enough, the next copy will be tried all the same.
         if (!failureReported_.exchange(true))
@@ -49,24 +48,18 @@ RecoveryKeeper::RecoveryKeeper(TForm1& window)
 {
     delay_.setSingleShot(true);
     delay_.setInterval(WriteDelayMilliseconds);
-    connect(&delay_, &QTimer::timeout, this, [this] { RunGuarded([this] { WriteLater(); }); });
-    connect(history_, &QUndoStack::indexChanged, this, [this] { Changed(); });
-    connect(history_, &QUndoStack::cleanChanged, this, [this] { Changed(); });
-    // The history is emptied as the window's children go, after the window itself: that is no change
-    // of the user's, and the copy of unsaved changes stays.
-    connect(&window_, &QObject::destroyed, this, [this] { history_->disconnect(this); });
-    connect(&window_, &TForm1::closingSettled, this, [this] { Discard(); });
+    connect(&delay_, &QTimer::timeout, this, Guarded(this, &RecoveryKeeper::WriteLater));
+    connect(&session_.History(), &QUndoStack::indexChanged, this, &RecoveryKeeper::Changed);
+    connect(&session_.History(), &QUndoStack::cleanChanged, this, &RecoveryKeeper::Changed);
     connect(&TerminationSignals::Instance(), &TerminationSignals::received, this, &RecoveryKeeper::Terminate);
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        RunGuarded([&] { CommitData(manager); });
-    });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, Guarded(this, &RecoveryKeeper::CommitData));
 }
 
 RecoveryKeeper::~RecoveryKeeper() = default;
 
 bool RecoveryKeeper::HasUnsavedChanges() const
 {
-    return !history_->isClean();
+    return session_.HasUnsavedChanges();
 }
 
 void RecoveryKeeper::Changed()
@@ -134,7 +127,7 @@ bool RecoveryKeeper::SessionEnding(bool mayAsk)
         WriteNowOrSay();
         return true;
     }
-    if (!window_.SettleUnsavedChanges(QStringLiteral("logging out")))
+    if (!session_.SettleUnsavedChanges(QStringLiteral("logging out")))
         return false;
     Discard();   // saved, or thrown away by the user's answer
     return true;
@@ -150,13 +143,13 @@ void RecoveryKeeper::CommitData(QSessionManager& manager)
 
 RecoveryContent RecoveryKeeper::Content() const
 {
-    const LevelDocument& document = window_.Document();
+    const LevelDocument& document = session_.Document();
     RecoveryContent content;
     content.writtenAt = static_cast<std::int64_t>(std::time(nullptr));
     content.folder = WorkingFolder();
     content.fileName = document.CurrentFileName();
-    content.fileStamp = window_.savedFile.Stamp();
-    content.fileBytes.assign(window_.savedFile.Bytes().begin(), window_.savedFile.Bytes().end());
+    content.fileStamp = session_.SavedFile().Stamp();
+    content.fileBytes.assign(session_.SavedFile().Bytes().begin(), session_.SavedFile().Bytes().end());
     content.levels = document.Levels();
     content.unlimitedLives = document.UnlimitedLives();
     content.currentLevel = static_cast<std::uint8_t>(document.CurrentLevel());
@@ -169,7 +162,7 @@ void RecoveryKeeper::OfferLeftRecoveries()
         const RecoveryContent& content = left->Content();
         const QString time = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(content.writtenAt),
                                                         QLocale::ShortFormat);
-        if (!AskToRestoreRecovery(&window_, ShownName(RecoveredFileName(content, WorkingFolder())), time)) {
+        if (!AskToRestoreRecovery(window_, ShownName(RecoveredFileName(content, WorkingFolder())), time)) {
             left->Remove();
             continue;
         }
@@ -186,27 +179,25 @@ void RecoveryKeeper::Restore(const RecoveryContent& content)
     // First the state the changes were made over: the game file as the earlier run loaded or last saved
     // it, from the copy kept with the changes (the same bytes as the file itself when nobody changed it),
     // or no file at all.
-    LevelDocument& document = window_.Document();
+    LevelDocument& document = session_.Document();
     const std::string fileName = RecoveredFileName(content, WorkingFolder());
     if (fileName.empty())
         document.ReplaceLevelSet(LevelSet{}, false, {});
     else
         LoadProgramBytes(document, fileName, content.fileBytes);
-    window_.StartNewHistory();
+    session_.StartNewHistory();
     // Save compares the file with what the earlier run saw of it, so a change since is still asked about.
-    window_.savedFile.Restore(fileName, content.fileStamp, content.fileBytes);
+    session_.SavedFile().Restore(fileName, content.fileStamp, content.fileBytes);
 
-    EditedState before = EditedState::Take(document);
-    EditedState after{content.levels, content.unlimitedLives, content.currentLevel};
-    if (before.levels == after.levels && before.unlimitedLives == after.unlimitedLives)
+    // Then the changes, as one edit of what they touch.
+    if (document.Levels() == content.levels && document.UnlimitedLives() == content.unlimitedLives)
         return;
-    window_.undoStack->push(new RecoveredChangesCommand(document, std::move(before), std::move(after)));
-}
-
-void KeepRecoveryCopies(TForm1& window)
-{
-    auto* keeper = new RecoveryKeeper(window);
-    RunGuarded([keeper] { keeper->OfferLeftRecoveries(); });
+    session_.Edit(QStringLiteral("Recovered changes"), [&](LevelDocument& edited) {
+        edited.ChangeLevels([&](LevelSet& levels) { levels = content.levels; });
+        edited.SetProgramBytes(content.levels.ProgramImage, content.levels.ProgramTail);
+        edited.SetUnlimitedLives(content.unlimitedLives);
+        edited.SetCurrentLevel(content.currentLevel);
+    });
 }
 
 } // namespace zq

@@ -8,12 +8,11 @@
 #include "level/RecoveryWriter.h"
 
 class QSessionManager;
-
-class QUndoStack;
+class QWidget;
 
 namespace zq {
 
-class TForm1;
+class EditingSession;
 
 // Keeps a recovery copy of the unsaved changes, so that an editor ended by a signal, a crash or a
 // logout loses at most the last moments of work.
@@ -28,8 +27,9 @@ class RecoveryKeeper : public QObject {
 public:
     static constexpr int WriteDelayMilliseconds = 2000;
 
-    // Starts keeping copies for window (which owns the keeper) in the user's recovery folder.
-    explicit RecoveryKeeper(TForm1& window);
+    // Starts keeping copies of the session's unsaved changes in the user's recovery folder. Questions
+    // are asked in boxes owned by window.
+    RecoveryKeeper(EditingSession& session, QWidget* window);
     ~RecoveryKeeper() override;
 
     // Offers the recovery files left by editors that no longer run, the newest first, until one is
@@ -48,10 +48,12 @@ public:
     // This run's recovery file, once one was written; empty before.
     std::string Path();
 
+    // The unsaved changes were saved or thrown away by the user's answer: the copy goes.
+    void Discard();
+
 private:
     void Changed();
     void WriteLater();
-    void Discard();
     // WriteNow where nobody can be asked or shown a box: a failure goes to the error output.
     void WriteNowOrSay();
     void Terminate(int signal);
@@ -60,14 +62,11 @@ private:
     RecoveryContent Content() const;
     void Restore(const RecoveryContent& content);
 
-    TForm1& window_;
-    QUndoStack* history_;
+    EditingSession& session_;
+    QWidget* window_;
     QTimer delay_;
     std::atomic<bool> failureReported_{false};
     RecoveryWriter writer_;
 };
-
-// Start-up's step for the recovery copy: offers what earlier runs left, then keeps this run's copy.
-void KeepRecoveryCopies(TForm1& window);
 
 } // namespace zq

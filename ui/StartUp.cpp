@@ -6,6 +6,18 @@
 
 namespace zq {
 
+namespace {
+
+// Start-up's step for the recovery copy: offers what earlier runs left, then keeps this run's copy.
+void KeepRecoveryCopies(TForm1& window)
+{
+    auto* keeper = new RecoveryKeeper(window.Session(), &window);
+    QObject::connect(&window, &TForm1::closingSettled, keeper, &RecoveryKeeper::Discard);
+    RunGuarded([keeper] { keeper->OfferLeftRecoveries(); });
+}
+
+} // namespace
+
 std::unique_ptr<TForm1> StartEditor(const std::string& programFile)
 {
     auto window = std::make_unique<TForm1>();

@@ -10,7 +10,7 @@
 
 #include "level/LevelDocument.h"
 #include "platform/EventGuard.h"
-#include "ui/Editor.h"
+#include "ui/EditingSession.h"
 #include "ui/PlayfieldImage.h"
 #include "view/BrickPainting.h"
 #include "view/Playfield.h"
@@ -94,11 +94,11 @@ QString FileNote(const QString& what, const QString& fileName)
     return QStringLiteral("%1 %2: %3 bytes").arg(what, fileName, QLocale::c().toString(size));
 }
 
-StatusLine::StatusLine(TForm1& window)
-    : QObject(&window)
-    , window_(window)
+StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar)
+    : QObject(bar->window())
+    , document_(session.Document())
+    , window_(bar->window())
 {
-    QStatusBar* bar = window.statusBar();
     bar->setObjectName(QStringLiteral("statusLine"));
     bar->setSizeGripEnabled(true);
     const auto label = [bar](const char* name, int stretch) {
@@ -115,25 +115,23 @@ StatusLine::StatusLine(TForm1& window)
     noteLabel->setObjectName(QStringLiteral("lblNote"));
     bar->addPermanentWidget(noteLabel);
 
-    connect(window.imgScreen, &TPlayfieldImage::pointerMoved, this, [this](Qt::KeyboardModifiers modifiers, int x, int y) {
-        RunGuarded([&] { PointerAt(modifiers, x, y); });
-    });
-    connect(window.imgScreen, &TPlayfieldImage::pointerLeft, this, [this] { RunGuarded([this] { PointerLeft(); }); });
+    connect(playfield, &TPlayfieldImage::pointerMoved, this, Guarded(this, &StatusLine::PointerAt));
+    connect(playfield, &TPlayfieldImage::pointerLeft, this, Guarded(this, &StatusLine::PointerLeft));
     // Whatever changes the level shown, its cells or its shot count changes what the line tells.
-    const auto refresh = [this] { RunGuarded([this] { Refresh(); }); };
-    DocumentSignals* document = &window.Signals();
+    const auto refresh = Guarded(this, &StatusLine::Refresh);
+    DocumentSignals* document = &session.Signals();
     connect(document, &DocumentSignals::levelSetReplaced, this, refresh);
     connect(document, &DocumentSignals::currentLevelChanged, this, refresh);
     connect(document, &DocumentSignals::cellsChanged, this, refresh);
     connect(document, &DocumentSignals::levelAttributeChanged, this, refresh);
     connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
         RunGuarded([this] {
-            const std::string& name = window_.Document().CurrentFileName();
+            const std::string& name = document_.CurrentFileName();
             ShowNote(FileNote(QStringLiteral("Loaded"), QFile::decodeName(QByteArray::fromStdString(name))));
         });
     });
-    connect(&window, &TForm1::gameFileSaved, this,
-            [this](const QString& path) { RunGuarded([&] { ShowNote(FileNote(QStringLiteral("Saved"), path)); }); });
+    connect(&session, &EditingSession::gameFileSaved, this,
+            Guarded([this](const QString& path) { ShowNote(FileNote(QStringLiteral("Saved"), path)); }));
     qApp->installEventFilter(this);
 }
 
@@ -151,7 +149,7 @@ bool StatusLine::eventFilter(QObject* watched, QEvent* event)
         const QEvent::Type type = event->type();
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
+            if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
                 return;
             Qt::KeyboardModifiers held = key->modifiers();
             const Qt::KeyboardModifier own = key->key() == Qt::Key_Shift     ? Qt::ShiftModifier
@@ -163,7 +161,7 @@ bool StatusLine::eventFilter(QObject* watched, QEvent* event)
                 held_ = held;
                 Refresh();
             }
-        } else if (type == QEvent::WindowDeactivate && watched == &window_ && held_ != Qt::NoModifier) {
+        } else if (type == QEvent::WindowDeactivate && watched == window_ && held_ != Qt::NoModifier) {
             held_ = {};
             Refresh();
         }
@@ -190,9 +188,8 @@ void StatusLine::PointerLeft()
 
 void StatusLine::Refresh()
 {
-    const LevelDocument& document = window_.Document();
-    cellLabel->setText(pointed_ ? CellText(document, *pointed_) : QString());
-    pressesLabel->setText(pointed_ ? PressesText(document, *pointed_, held_) : QString());
+    cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());
+    pressesLabel->setText(pointed_ ? PressesText(document_, *pointed_, held_) : QString());
 }
 
 } // namespace zq

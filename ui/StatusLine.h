@@ -4,11 +4,13 @@
 #include <optional>
 
 class QLabel;
+class QStatusBar;
 
 namespace zq {
 
+class EditingSession;
 class LevelDocument;
-class TForm1;
+class TPlayfieldImage;
 
 // The cell of the level grid under the mouse, counted from 1 as the level's text form counts it.
 struct PointedCell {
@@ -27,12 +29,13 @@ QString FileNote(const QString& what, const QString& fileName);
 
 // The status line at the bottom of the main window: the cell under the mouse and its brick, what each
 // kind of press would do there now (following Shift and Ctrl as they are pressed and released), and a
-// note of the last load, save or refused drop. It follows the document, the pointer over the playfield
-// and the keys.
+// note of the last load, save or refused drop. It follows the session's document, the pointer over the
+// playfield and the keys held in the window.
 class StatusLine : public QObject {
     Q_OBJECT
 public:
-    explicit StatusLine(TForm1& window);
+    // Fills bar, the status bar of the window that holds playfield.
+    StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar);
 
     QLabel* cellLabel = nullptr;
     QLabel* pressesLabel = nullptr;
@@ -48,7 +51,8 @@ private:
     void PointerLeft();
     void Refresh();
 
-    TForm1& window_;
+    const LevelDocument& document_;
+    QWidget* window_;
     std::optional<PointedCell> pointed_;
     Qt::KeyboardModifiers held_;
 };

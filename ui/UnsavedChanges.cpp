@@ -3,12 +3,10 @@
 #include "ui/Editor.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLineEdit>
-#include <QUndoStack>
 
 #include "platform/EventGuard.h"
-#include "ui/SaveChangesQuestion.h"
+#include "ui/LevelEdits.h"
 #include "ui/WindowSettings.h"
 
 namespace zq {
@@ -36,29 +34,8 @@ bool TForm1::FormCloseQuery()
 {
     // A name being typed is stored first: the window closes without the focus ever leaving the edit.
     if (eLevelName->isEnabled())
-        StoreLevelName(TypedLevelName());
-    return SettleUnsavedChanges(QStringLiteral("closing"));
-}
-
-bool TForm1::SettleUnsavedChanges(const QString& beforeWhat)
-{
-    if (undoStack->isClean())
-        return true;
-    const std::string& currentFileName = document_.CurrentFileName();
-    const QString fileName = currentFileName.empty() ? QStringLiteral("the levels")
-                                                     : QFile::decodeName(QByteArray::fromStdString(currentFileName));
-    const QString question = QStringLiteral("Save changes to %1 before %2?").arg(fileName, beforeWhat);
-    switch (AskToSaveChanges(this, question)) {
-    case SaveChangesAnswer::Save: {
-        // A failed save is reported, and the changes are kept.
-        bool saved = false;
-        RunGuarded([&] { saved = SaveLevels(); });
-        return saved;
-    }
-    case SaveChangesAnswer::Discard: return true;
-    case SaveChangesAnswer::Cancel: return false;
-    }
-    return false;
+        StoreLevelName(session_, TypedLevelName());
+    return session_.SettleUnsavedChanges(QStringLiteral("closing"));
 }
 
 } // namespace zq

@@ -16,14 +16,13 @@ namespace zq {
 
 void TForm1::CreateUserAids()
 {
-    statusLine = new StatusLine(*this);
+    statusLine = new StatusLine(session_, imgScreen, statusBar());
 
     zoom = new PlayfieldZoom(imgScreen, clientArea->widget(), this);
-    connect(ZoomIn1, &QAction::triggered, this, [this] { RunGuarded([this] { zoom->ZoomIn(); }); });
-    connect(ZoomOut1, &QAction::triggered, this, [this] { RunGuarded([this] { zoom->ZoomOut(); }); });
-    connect(ActualSize1, &QAction::triggered, this, [this] { RunGuarded([this] { zoom->ActualSize(); }); });
-    connect(imgScreen, &TPlayfieldImage::zoomWheel, this,
-            [this](int notches) { RunGuarded([&] { zoom->SetFactor(zoom->Factor() + notches); }); });
+    connect(ZoomIn1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ZoomIn));
+    connect(ZoomOut1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ZoomOut));
+    connect(ActualSize1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ActualSize));
+    connect(imgScreen, &TPlayfieldImage::zoomWheel, zoom, Guarded(zoom, &PlayfieldZoom::ZoomBy));
     connect(zoom, &PlayfieldZoom::factorChanged, this, [this](int factor) {
         ZoomIn1->setEnabled(factor < TPlayfieldImage::MaximumScale);
         ZoomOut1->setEnabled(factor > TPlayfieldImage::MinimumScale);
@@ -31,10 +30,9 @@ void TForm1::CreateUserAids()
     zoom->RestoreFactor();
 
     recentFiles = new RecentFiles(RecentFiles1, this);
-    const auto addRecent = [this](const QString& path) { RunGuarded([&] { recentFiles->Add(path); }); };
-    connect(this, &TForm1::gameFileOpened, recentFiles, addRecent);
-    connect(this, &TForm1::gameFileSaved, recentFiles, addRecent);
-    const auto open = [this](const QString& path) { RunGuarded([&] { OpenGameFile(path); }); };
+    connect(&session_, &EditingSession::gameFileOpened, recentFiles, Guarded(recentFiles, &RecentFiles::Add));
+    connect(&session_, &EditingSession::gameFileSaved, recentFiles, Guarded(recentFiles, &RecentFiles::Add));
+    const auto open = Guarded([this](const QString& path) { session_.Open(path); });
     connect(recentFiles, &RecentFiles::openRequested, this, open);
 
     fileDrop = new FileDrop(this);

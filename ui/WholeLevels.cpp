@@ -9,18 +9,18 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTimer>
 
-#include "level/LevelOperations.h"
 #include "platform/EventGuard.h"
+#include "ui/LevelEdits.h"
 #include "ui/LevelOverviewWidget.h"
-#include "platform/ApplicationTitle.h"
+#include "ui/NamedItems.h"
+#include "ui/Questions.h"
+#include "ui/EditorSettings.h"
 
 namespace zq {
 
@@ -28,18 +28,6 @@ namespace {
 
 constexpr int LayoutWidth = 606;   // the width of the client area's fixed layout
 const char* const LevelsPanelKey = "levelsPanel/shown";
-
-QSettings EditorSettings()
-{
-    return QSettings(QStringLiteral("zq-edit"), QStringLiteral("Zq_Edit"));
-}
-
-QAction* LevelItem(QMenu* menu, const char* name, const char* caption)
-{
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
 
 // Tells when the user closes the panel by its own close button.
 class CloseWatch : public QObject {
@@ -67,19 +55,19 @@ private:
 void TForm1::CreateLevelCommands()
 {
     Edit1->addSeparator();
-    CutLevel1 = LevelItem(Edit1, "CutLevel1", "Cu&t level");
+    CutLevel1 = MenuItem(Edit1, "CutLevel1", "Cu&t level");
     CutLevel1->setShortcut(QKeySequence::Cut);
-    CopyLevel1 = LevelItem(Edit1, "CopyLevel1", "&Copy level");
+    CopyLevel1 = MenuItem(Edit1, "CopyLevel1", "&Copy level");
     CopyLevel1->setShortcut(QKeySequence::Copy);
-    PasteLevel1 = LevelItem(Edit1, "PasteLevel1", "&Paste level");
+    PasteLevel1 = MenuItem(Edit1, "PasteLevel1", "&Paste level");
     PasteLevel1->setShortcut(QKeySequence::Paste);
-    DuplicateLevel1 = LevelItem(Edit1, "DuplicateLevel1", "&Duplicate level");
+    DuplicateLevel1 = MenuItem(Edit1, "DuplicateLevel1", "&Duplicate level");
     DuplicateLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    SwapLevel1 = LevelItem(Edit1, "SwapLevel1", "S&wap level with ...");
-    ClearLevel1 = LevelItem(Edit1, "ClearLevel1", "C&lear level");
+    SwapLevel1 = MenuItem(Edit1, "SwapLevel1", "S&wap level with ...");
+    ClearLevel1 = MenuItem(Edit1, "ClearLevel1", "C&lear level");
 
     View1->addSeparator();
-    LevelsPanel1 = LevelItem(View1, "LevelsPanel1", "Le&vels panel");
+    LevelsPanel1 = MenuItem(View1, "LevelsPanel1", "Le&vels panel");
     LevelsPanel1->setCheckable(true);
 }
 
@@ -88,7 +76,7 @@ void TForm1::CreateLevelsPanel()
     dockLevels = new QDockWidget(QStringLiteral("Levels"), this);
     dockLevels->setObjectName(QStringLiteral("dockLevels"));
     dockLevels->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    levelOverview = new TLevelOverview(document_, documentSignals_, tiles_);
+    levelOverview = new TLevelOverview(Document(), session_.Signals(), tiles_);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("levelOverviewArea"));
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -107,35 +95,28 @@ void TForm1::CreateLevelsPanel()
 
 void TForm1::ConnectLevelCommands()
 {
-    const auto guarded = [this](void (TForm1::*handler)()) {
-        return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
-    };
+    const auto guarded = [this](auto handler) { return Guarded(this, handler); };
     connect(CutLevel1, &QAction::triggered, this, guarded(&TForm1::CutLevel1Click));
     connect(CopyLevel1, &QAction::triggered, this, guarded(&TForm1::CopyLevel1Click));
     connect(PasteLevel1, &QAction::triggered, this, guarded(&TForm1::PasteLevel1Click));
     connect(DuplicateLevel1, &QAction::triggered, this, guarded(&TForm1::DuplicateLevel1Click));
     connect(SwapLevel1, &QAction::triggered, this, guarded(&TForm1::SwapLevel1Click));
     connect(ClearLevel1, &QAction::triggered, this, guarded(&TForm1::ClearLevel1Click));
-    connect(LevelsPanel1, &QAction::triggered, this,
-            [this](bool checked) { RunGuarded([&] { LevelsPanel1Click(checked); }); });
+    connect(LevelsPanel1, &QAction::triggered, this, guarded(&TForm1::LevelsPanel1Click));
     connect(dockLevels, &QDockWidget::visibilityChanged, LevelsPanel1,
             [this] { LevelsPanel1->setChecked(dockLevels->isVisible()); });
-    connect(levelOverview, &TLevelOverview::levelClicked, this,
-            [this](int level) { RunGuarded([&] { levelOverviewClick(level); }); });
-    connect(levelOverview, &TLevelOverview::moveRequested, this,
-            [this](int from, int to) { RunGuarded([&] { levelOverviewMove(from, to); }); });
-    connect(levelOverview, &TLevelOverview::contextMenuRequested, this, [this](QPoint at) {
-        RunGuarded([&] {
-            QMenu menu(this);
-            menu.setObjectName(QStringLiteral("levelContextMenu"));
-            menu.addActions({CutLevel1, CopyLevel1, PasteLevel1, DuplicateLevel1, SwapLevel1, ClearLevel1});
-            menu.exec(at);
-        });
-    });
+    connect(levelOverview, &TLevelOverview::levelClicked, this, guarded(&TForm1::levelOverviewClick));
+    connect(levelOverview, &TLevelOverview::moveRequested, this, guarded(&TForm1::levelOverviewMove));
+    connect(levelOverview, &TLevelOverview::contextMenuRequested, this, Guarded([this](QPoint at) {
+                QMenu menu(this);
+                menu.setObjectName(QStringLiteral("levelContextMenu"));
+                menu.addActions({CutLevel1, CopyLevel1, PasteLevel1, DuplicateLevel1, SwapLevel1, ClearLevel1});
+                menu.exec(at);
+            }));
     // The last level has no next place to be duplicated into.
-    const auto enableDuplicate = [this] { DuplicateLevel1->setEnabled(document_.CurrentLevel() < LevelCount); };
-    connect(&documentSignals_, &DocumentSignals::currentLevelChanged, this, enableDuplicate);
-    connect(&documentSignals_, &DocumentSignals::levelSetReplaced, this, enableDuplicate);
+    const auto enableDuplicate = [this] { DuplicateLevel1->setEnabled(Document().CurrentLevel() < LevelCount); };
+    connect(&session_.Signals(), &DocumentSignals::currentLevelChanged, this, enableDuplicate);
+    connect(&session_.Signals(), &DocumentSignals::levelSetReplaced, this, enableDuplicate);
 }
 
 bool TForm1::HasRoomForLevelsPanel() const
@@ -154,7 +135,7 @@ void TForm1::ShowLevelsPanelAtStart()
     levelsPanelWanted_ = stored.isValid() ? stored.toBool() : screenHasRoom;
     levelsPanelHiddenForRoom_ = levelsPanelWanted_;
     dockLevels->hide();
-    QTimer::singleShot(0, this, [this] { RunGuarded([this] { FitLevelsPanel(); }); });
+    QTimer::singleShot(0, this, Guarded(this, &TForm1::FitLevelsPanel));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -201,12 +182,12 @@ void TForm1::LevelsPanel1Click(bool checked)
 
 void TForm1::levelOverviewClick(int level)
 {
-    document_.SetCurrentLevel(level);
+    Document().SetCurrentLevel(level);
 }
 
 void TForm1::levelOverviewMove(int from, int to)
 {
-    MoveLevelTo(from, to);
+    MoveLevelTo(session_, from, to);
 }
 
 std::vector<int> TForm1::SelectedLevels() const
@@ -216,73 +197,33 @@ std::vector<int> TForm1::SelectedLevels() const
 
 void TForm1::DuplicateLevel1Click()
 {
-    const int level = document_.CurrentLevel();
+    const int level = Document().CurrentLevel();
     if (level >= LevelCount)
         return;
-    const std::string& last = document_.Levels().LevelNames[LevelCount - 1];
+    const std::string& last = Document().Levels().LevelNames[LevelCount - 1];
     const QString question = QStringLiteral("Duplicating level %1 moves the levels after it down by one place: "
                                             "the last level, %2 \"%3\", drops off the end.\n\nDuplicate level %1?")
                                  .arg(level)
                                  .arg(LevelCount)
                                  .arg(QString::fromLatin1(last).trimmed());
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("duplicateQuestion"));
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    DuplicateCurrentLevel();
+    if (AskToDuplicateLevel(this, question))
+        DuplicateCurrentLevel(session_);
 }
 
 void TForm1::SwapLevel1Click()
 {
-    const int level = document_.CurrentLevel();
+    const int level = Document().CurrentLevel();
     bool ok = false;
     const int other = QInputDialog::getInt(this, QStringLiteral("Swap level"),
                                            QStringLiteral("Swap level %1 with level:").arg(level),
                                            level < LevelCount ? level + 1 : level - 1, 1, LevelCount, 1, &ok);
     if (ok)
-        SwapCurrentLevelWith(other);
+        SwapCurrentLevelWith(session_, other);
 }
 
 void TForm1::ClearLevel1Click()
 {
-    ClearLevels(SelectedLevels());
-}
-
-void TForm1::MoveLevelTo(int from, int to)
-{
-    EditDocument(QStringLiteral("Move level"), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { MoveLevel(levels, from, to); });
-        document.SetCurrentLevel(to);
-    });
-}
-
-void TForm1::DuplicateCurrentLevel()
-{
-    EditDocument(QStringLiteral("Duplicate level"), [](LevelDocument& document) {
-        const int level = document.CurrentLevel();
-        document.ChangeLevels([&](LevelSet& levels) { DuplicateLevel(levels, level); });
-        document.SetCurrentLevel(level + 1);
-    });
-}
-
-void TForm1::SwapCurrentLevelWith(int other)
-{
-    EditDocument(QStringLiteral("Swap levels"), [&](LevelDocument& document) {
-        const int level = document.CurrentLevel();
-        document.ChangeLevels([&](LevelSet& levels) { SwapLevels(levels, level, other); });
-        document.SetCurrentLevel(other);
-    });
-}
-
-void TForm1::ClearLevels(const std::vector<int>& levels)
-{
-    EditDocument(QStringLiteral("Clear level"), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& set) {
-            for (const int level : levels)
-                ClearLevel(set, level);
-        });
-    });
+    ClearLevels(session_, SelectedLevels());
 }
 
 } // namespace zq

@@ -6,6 +6,37 @@
 
 namespace zq {
 
+namespace {
+
+// Whether a rule asks for a modifier key held, not held, or does not look at it.
+enum class Held { Either, Yes, No };
+
+// One painting rule: a press it matches sets the cell to brick, and may raise a shot count of 1 to 2.
+struct PressRule {
+    PressButton button;
+    Held ctrl;
+    Held shift;
+    BrickCode brick;
+    bool raisesShotCount;
+
+    bool Matches(PressButton pressed, bool shiftHeld, bool ctrlHeld) const
+    {
+        const auto fits = [](Held wanted, bool held) { return wanted == Held::Either || (wanted == Held::Yes) == held; };
+        return pressed == button && fits(ctrl, ctrlHeld) && fits(shift, shiftHeld);
+    }
+};
+
+// The rules in the order they are tried. Each is tried by itself, so that a later rule paints over what
+// an earlier one set: Shift with the left button gives grey over the coloured or special brick.
+constexpr PressRule PressRules[] = {
+    {PressButton::Left, Held::No, Held::Either, bcColoured, false},
+    {PressButton::Right, Held::No, Held::Either, bcEmpty, false},
+    {PressButton::Left, Held::Yes, Held::Either, bcAlfal, true},
+    {PressButton::Left, Held::Either, Held::Yes, bcGrey, false},
+};
+
+} // namespace
+
 bool GridCellAt(int x, int y, int& gridRow, int& gridColumn)
 {
     if (x < 0 || y < 0) return false;
@@ -39,39 +70,29 @@ PaintResult PaintCellAt(LevelDocument& document, int x, int y, PressButton butto
     result.hit = true;
 
     const int level = document.CurrentLevel();
-    const auto place = [&](BrickCode code) { document.SetCell(level, row, column, code); };
-
-    // Each rule is tried by itself, so Shift with the left button paints over what rule a or c drew.
-    const bool leftButton = button == PressButton::Left;
-    if (leftButton && !ctrl) place(bcColoured);
-    if (button == PressButton::Right && !ctrl) place(bcEmpty);
-    if (leftButton && ctrl) {
-        place(bcAlfal);
-        if (document.Attribute(level, LevelAttribute::ShotCount) == 1) {
+    for (const PressRule& rule : PressRules) {
+        if (!rule.Matches(button, shift, ctrl))
+            continue;
+        document.SetCell(level, row, column, rule.brick);
+        if (rule.raisesShotCount && document.Attribute(level, LevelAttribute::ShotCount) == 1) {
             document.SetAttribute(level, LevelAttribute::ShotCount, 2);
             result.shotCountRaised = true;
         }
     }
-    if (leftButton && shift) place(bcGrey);
     return result;
 }
 
 PressEffect PressEffectOf(PressButton button, bool shift, bool ctrl, int shotCount)
 {
     PressEffect effect;
-    const auto place = [&](BrickCode code) {
+    // The last rule that runs decides the brick.
+    for (const PressRule& rule : PressRules) {
+        if (!rule.Matches(button, shift, ctrl))
+            continue;
         effect.changesCell = true;
-        effect.brick = code;
-    };
-    // The same rules in the same order as PaintCellAt: the last one that runs decides the brick.
-    const bool leftButton = button == PressButton::Left;
-    if (leftButton && !ctrl) place(bcColoured);
-    if (button == PressButton::Right && !ctrl) place(bcEmpty);
-    if (leftButton && ctrl) {
-        place(bcAlfal);
-        effect.raisesShotCount = shotCount == 1;
+        effect.brick = rule.brick;
+        effect.raisesShotCount = effect.raisesShotCount || (rule.raisesShotCount && shotCount == 1);
     }
-    if (leftButton && shift) place(bcGrey);
     return effect;
 }
 

@@ -25,7 +25,7 @@ struct PressEffect {
     bool raisesShotCount = false;   // the level's shot count of 1 becomes 2
 };
 
-// The effect of a press by the painting rules, on a level whose stored shot count is shotCount.
+// The effect of a press by the painting rules (the table PaintCellAt reads), on a level whose stored shot count is shotCount.
 PressEffect PressEffectOf(PressButton button, bool shift, bool ctrl, int shotCount);
 
 // The grid row and column of any cell of the level grid at pixel (x, y), the two outer columns under

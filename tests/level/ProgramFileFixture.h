@@ -59,17 +59,6 @@ inline std::vector<std::uint8_t> RandomProgram(unsigned seed, std::size_t size =
     return bytes;
 }
 
-// The failure code of an action, 0 when it succeeds.
-inline int FailureCodeOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const InOutError& failure) {
-        return failure.Code();
-    }
-    return 0;
-}
-
 class ProgramFileTest : public ::testing::Test {
 protected:
     void SetUp() override { document.AddListener(&listener); }

@@ -11,25 +11,7 @@
 namespace zq {
 namespace {
 
-using test::FolderEntries;
-using test::ReadBytes;
-using test::RunInChild;
-using test::TempFolder;
-using test::WriteBytes;
-
-const std::vector<std::uint8_t> OldContent(12288, 0x11);
-const std::vector<std::uint8_t> NewContent(20000, 0x22);
-
-// The failure code of an action, 0 when it succeeds.
-int FailureCodeOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const InOutError& failure) {
-        return failure.Code();
-    }
-    return 0;
-}
+using namespace test;
 
 TEST(InOutErrorTest, EveryCodeHasItsMessage)
 {

@@ -17,7 +17,24 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/InOutError.h"
+
 namespace zq::test {
+
+// The content of a game file before a save, and the content the save writes.
+inline const std::vector<std::uint8_t> OldContent(12288, 0x11);
+inline const std::vector<std::uint8_t> NewContent(20000, 0x22);
+
+// The failure code of an action, 0 when it succeeds.
+inline int FailureCodeOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const InOutError& failure) {
+        return failure.Code();
+    }
+    return 0;
+}
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path)
 {

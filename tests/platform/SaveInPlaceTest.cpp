@@ -16,24 +16,7 @@
 namespace zq {
 namespace {
 
-using test::FolderEntries;
-using test::ReadBytes;
-using test::RunInChild;
-using test::TempFolder;
-using test::WriteBytes;
-
-const std::vector<std::uint8_t> OldContent(12288, 0x11);
-const std::vector<std::uint8_t> NewContent(20000, 0x22);
-
-int FailureCodeOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const InOutError& failure) {
-        return failure.Code();
-    }
-    return 0;
-}
+using namespace test;
 
 struct stat StatOf(const std::string& path)
 {

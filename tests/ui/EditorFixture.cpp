@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -25,13 +24,12 @@ namespace zq::test {
 void EditorTest::SetUp()
 {
     ASSERT_TRUE(work_.isValid());
-    // Every case starts as a first run: nothing remembered from another case.
+    // Every case starts as a first run: nothing remembered from another case (opening the settings
+    // takes over and removes a file of an earlier version, too).
     EditorSettings().clear();
     const QDir data(QStringLiteral(ZQ_DATA_DIR));
     for (const QString& name : data.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(data.filePath(name), work_.filePath(name))) << name.toStdString();
-    // No case sees the settings an earlier one left.
-    QSettings(QStringLiteral("zq-edit"), QStringLiteral("Zq_Edit")).clear();
     previousDirectory_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work_.path()));
     // Recovery copies go to a data folder of the case's own, never the user's.
@@ -41,15 +39,25 @@ void EditorTest::SetUp()
         messages.push_back(message);
         windowVisibleAtMessage.push_back(Form1 != nullptr && Form1->isVisible());
     });
-    SetSaveChangesResponder([this](const QString& caption, const QString& question) {
-        EXPECT_EQ(caption, ApplicationTitle());
-        questions.push_back(question);
-        return saveChangesAnswer;
-    });
-    SetReplaceFileResponder([this](const QString& caption, const QString& question) {
-        EXPECT_EQ(caption, ApplicationTitle());
-        replaceQuestions.push_back(question);
-        return replaceAnswer;
+    SetQuestionResponder([this](const AskedQuestion& question) {
+        EXPECT_EQ(question.caption, ApplicationTitle());
+        const auto yesOrNo = [](bool yes) { return yes ? Answer::Yes : Answer::No; };
+        if (question.kind == QStringLiteral("saveChangesQuestion")) {
+            questions.push_back(question.text);
+            return saveChangesAnswer == SaveChangesAnswer::Save      ? Answer::Yes
+                   : saveChangesAnswer == SaveChangesAnswer::Discard ? Answer::No
+                                                                     : Answer::Cancel;
+        }
+        if (question.kind == QStringLiteral("replaceFileQuestion")) {
+            replaceQuestions.push_back(question.text);
+            return yesOrNo(replaceAnswer);
+        }
+        if (question.kind == QStringLiteral("duplicateQuestion")) {
+            duplicateQuestions.push_back(question.text);
+            return yesOrNo(duplicateAnswer);
+        }
+        safetyQuestions.push_back(question.text);
+        return yesOrNo(safetyAnswer);
     });
 }
 
@@ -57,8 +65,7 @@ void EditorTest::TearDown()
 {
     window.reset();
     SetMessageRecorder(nullptr);
-    SetSaveChangesResponder(nullptr);
-    SetReplaceFileResponder(nullptr);
+    SetQuestionResponder(nullptr);
     SetWriteCallForTests(nullptr);
     QDir::setCurrent(previousDirectory_);
     if (previousDataHome_.isNull())

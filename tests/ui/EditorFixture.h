@@ -14,8 +14,7 @@
 #include "platform/MessageBoxes.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
-#include "ui/ReplaceFileQuestion.h"
-#include "ui/SaveChangesQuestion.h"
+#include "ui/Questions.h"
 #include "view/BrickPainting.h"
 
 class QFileDialog;
@@ -79,6 +78,12 @@ protected:
     // The questions before a save replaces another file, and the answer each gets (true: replace).
     std::vector<QString> replaceQuestions;
     bool replaceAnswer = true;
+    // The other questions (a file changed by another program, recovered changes, a level duplicated
+    // over the last one), and the answer each gets.
+    std::vector<QString> safetyQuestions;
+    bool safetyAnswer = false;
+    std::vector<QString> duplicateQuestions;
+    bool duplicateAnswer = false;
 
 private:
     QTemporaryDir work_;

@@ -381,7 +381,7 @@ TEST_F(FileCommandsTest, TheReplaceQuestionIsAModalBoxWithNoAsItsDefault)
     ASSERT_TRUE(QFile::copy(PathOf(Zelmo), PathOf(QStringLiteral("other.prg"))));
     const QByteArray before = ReadFile(QStringLiteral("other.prg"));
     PaintCell(13);
-    SetReplaceFileResponder(nullptr);
+    SetQuestionResponder(nullptr);
     struct Seen {
         QString caption;
         QString text;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -20,8 +21,8 @@
 #include "level/RecoveryFolder.h"
 #include "platform/ApplicationTitle.h"
 #include "tests/platform/FileFixtures.h"
-#include "ui/FileSafetyQuestions.h"
 #include "ui/RecoveryKeeper.h"
+#include "ui/StatusLine.h"
 #include "ui/TerminationSignals.h"
 
 namespace zq::test {
@@ -36,21 +37,6 @@ std::vector<std::uint8_t> Bytes(const QByteArray& data)
 
 class RecoveryTest : public EditorTest {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        SetSafetyQuestionResponder([this](const QString& caption, const QString& question) {
-            EXPECT_EQ(caption, ApplicationTitle());
-            safetyQuestions.push_back(question);
-            return safetyAnswer;
-        });
-    }
-    void TearDown() override
-    {
-        EditorTest::TearDown();
-        SetSafetyQuestionResponder(nullptr);
-    }
-
     std::string Folder() const { return QFile::encodeName(DataHome()).toStdString() + "/zq-edit/recovery"; }
     std::string WorkFolder() const { return QFile::encodeName(PathOf(QString())).toStdString(); }
     RecoveryKeeper& Keeper() const { return *window->findChild<RecoveryKeeper*>(); }
@@ -115,9 +101,6 @@ protected:
                     names.push_back(name);
         return names;
     }
-
-    std::vector<QString> safetyQuestions;
-    bool safetyAnswer = false;
 };
 
 TEST_F(RecoveryTest, ACopyFollowsTheUnsavedChangesAndGoesWhenTheyAreSavedOrUndone)
@@ -202,6 +185,36 @@ TEST_F(RecoveryTest, RestorePutsTheChangesInAsOneUnsavedStepOverTheFile)
     EXPECT_EQ(safetyQuestions.size(), 1u) << "the file is as the earlier run saw it: no question";
     QTRY_VERIFY(RecoveryFiles().empty());
     EXPECT_TRUE(messages.empty());
+}
+
+// Restored changes are an edit like any other: undoing and redoing them puts back the levels they
+// touched, and is no load (the level set is not replaced, and the status line keeps its note).
+TEST_F(RecoveryTest, UndoAndRedoOfRestoredChangesAreNoLoad)
+{
+    const RecoveryContent left = LeftContent();
+    LeaveRecovery(left);
+    safetyAnswer = true;   // Restore
+    Start();
+    struct LoadCounter : LevelDocumentListener {
+        int loads = 0;
+        void LevelSetReplaced() override { ++loads; }
+    } counter;
+    Document().AddListener(&counter);
+    window->statusLine->noteLabel->setText(QStringLiteral("before the undo"));
+
+    window->Undo1->trigger();
+    EXPECT_TRUE(Levels() == DecodeProgram(left.fileBytes).levels);
+    EXPECT_EQ(CurrentLevel(), 1);
+    EXPECT_FALSE(window->isWindowModified());
+    window->Redo1->trigger();
+    EXPECT_TRUE(Levels() == left.levels);
+    EXPECT_EQ(CurrentLevel(), left.currentLevel);
+    EXPECT_TRUE(window->isWindowModified());
+    Document().RemoveListener(&counter);
+
+    EXPECT_EQ(counter.loads, 0);
+    EXPECT_EQ(window->statusLine->noteLabel->text(), QStringLiteral("before the undo"));
+    EXPECT_EQ(window->Session().History().count(), 1);
 }
 
 TEST_F(RecoveryTest, DiscardRemovesTheCopyAndTheEditorStartsAsUsual)

@@ -61,7 +61,7 @@ protected:
     // Picks the item after the one stored, so that the pick changes the level.
     void PickOther(QComboBox* box, int storedIndex) { PickItem(box, box->itemText((storedIndex + 1) % 4)); }
 
-    QUndoStack& History() { return *window->undoStack; }
+    QUndoStack& History() { return window->Session().History(); }
 
     // Empties cells of the current level directly, so that a press there changes them.
     void EmptyCells(int gridRow, int firstColumn, int lastColumn)

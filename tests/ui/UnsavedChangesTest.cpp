@@ -89,7 +89,7 @@ TEST_F(UnsavedChangesTest, TheCaptionsWithNothingLoadedAndWithABracketedStarInTh
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/ZELMO.PRG"), odd));
     LoadProgramFile(Document(), QFile::encodeName(odd).toStdString());
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + odd + "*");
-    window->undoStack->clear();
+    window->Session().History().clear();
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + odd);
 }
 
@@ -261,7 +261,7 @@ TEST_F(UnsavedChangesTest, TheQuestionIsAModalBoxWithSaveDiscardAndCancel)
 {
     Start();
     Change();
-    SetSaveChangesResponder(nullptr);
+    SetQuestionResponder(nullptr);
     struct Seen {
         QString caption;
         QString text;

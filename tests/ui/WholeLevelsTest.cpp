@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <QDockWidget>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSpinBox>
@@ -18,6 +17,7 @@
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
 #include "level/LevelTextWriter.h"
+#include "ui/LevelEdits.h"
 #include "ui/LevelOverviewWidget.h"
 
 namespace zq::test {
@@ -71,26 +71,26 @@ TEST_F(WholeLevelsTest, EachOperationIsOneStepThatUndoAndRedoTakeBackAndPutAgain
         std::vector<std::pair<int, int>> placeFrom;   // (place, level of before it holds); others as before
         int currentAfter;
     } cases[] = {
-        {"drag 2 to 5", 2, [](TForm1& w) { w.MoveLevelTo(2, 5); }, {{2, 3}, {3, 4}, {4, 5}, {5, 2}}, 5},
-        {"drag 6 to 1", 6, [](TForm1& w) { w.MoveLevelTo(6, 1); },
+        {"drag 2 to 5", 2, [](TForm1& w) { MoveLevelTo(w.Session(), 2, 5); }, {{2, 3}, {3, 4}, {4, 5}, {5, 2}}, 5},
+        {"drag 6 to 1", 6, [](TForm1& w) { MoveLevelTo(w.Session(), 6, 1); },
          {{1, 6}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}, 1},
-        {"swap 4 with 30", 4, [](TForm1& w) { w.SwapCurrentLevelWith(30); }, {{4, 30}, {30, 4}}, 30},
-        {"duplicate 30", 30, [](TForm1& w) { w.DuplicateCurrentLevel(); }, {{31, 30}, {32, 31}}, 31},
-        {"clear 9", 9, [](TForm1& w) { w.ClearLevels({9}); }, {{9, 0}}, 9},
+        {"swap 4 with 30", 4, [](TForm1& w) { SwapCurrentLevelWith(w.Session(), 30); }, {{4, 30}, {30, 4}}, 30},
+        {"duplicate 30", 30, [](TForm1& w) { DuplicateCurrentLevel(w.Session()); }, {{31, 30}, {32, 31}}, 31},
+        {"clear 9", 9, [](TForm1& w) { ClearLevels(w.Session(), {9}); }, {{9, 0}}, 9},
         {"paste the text of 3 over 10", 10,
-         [](TForm1& w) { w.PasteLevelText(WriteLevelPieces(w.Document().Levels(), {3})); }, {{10, 3}}, 10},
+         [](TForm1& w) { PasteLevelText(w.Session(), WriteLevelPieces(w.Document().Levels(), {3})); }, {{10, 3}}, 10},
         {"paste the text of 1 and 2 over 31", 31,
-         [](TForm1& w) { w.PasteLevelText(WriteLevelPieces(w.Document().Levels(), {1, 2})); }, {{31, 1}, {32, 2}}, 31},
+         [](TForm1& w) { PasteLevelText(w.Session(), WriteLevelPieces(w.Document().Levels(), {1, 2})); }, {{31, 1}, {32, 2}}, 31},
         {"cut 12", 12, [](TForm1& w) { w.CutLevel1->trigger(); }, {{12, 0}}, 12},
-        {"clear 3 and 8", 8, [](TForm1& w) { w.ClearLevels({3, 8}); }, {{3, 0}, {8, 0}}, 8},
+        {"clear 3 and 8", 8, [](TForm1& w) { ClearLevels(w.Session(), {3, 8}); }, {{3, 0}, {8, 0}}, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        window->undoStack->clear();
+        window->Session().History().clear();
         Document().SetCurrentLevel(c.startLevel);
         const LevelSet before = Levels();
         c.operation(*window);
-        ASSERT_EQ(window->undoStack->count(), 1);
+        ASSERT_EQ(window->Session().History().count(), 1);
 
         LevelSet expected = before;
         for (const auto& [place, from] : c.placeFrom) {
@@ -173,19 +173,14 @@ TEST_F(WholeLevelsTest, DuplicateAsksFirstAndNoChangesNothing)
 {
     Document().SetCurrentLevel(3);
     const LevelSet before = Levels();
-    QString asked;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        asked = box->text();
-        box->button(QMessageBox::No)->click();
-    });
+    duplicateAnswer = false;
     window->DuplicateLevel1->trigger();
-    EXPECT_TRUE(asked.contains(QStringLiteral("drops off"))) << asked.toStdString();
+    ASSERT_EQ(duplicateQuestions.size(), 1u);
+    EXPECT_TRUE(duplicateQuestions[0].contains(QStringLiteral("drops off"))) << duplicateQuestions[0].toStdString();
     EXPECT_TRUE(Levels() == before);
-    EXPECT_EQ(window->undoStack->count(), 0);
+    EXPECT_EQ(window->Session().History().count(), 0);
 
-    AnswerNextModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    duplicateAnswer = true;
     window->DuplicateLevel1->trigger();
     EXPECT_EQ(Levels().LevelNames[3], before.LevelNames[2]);
     EXPECT_EQ(CurrentLevel(), 4);
@@ -219,7 +214,7 @@ TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
     EXPECT_EQ(window->eLevelNumber->text(), QStringLiteral("7"));
 
     const QImage shown = overview->Picture();
-    window->EmptyCurrentLevel();
+    EmptyCurrentLevel(window->Session());
     const QImage emptied = overview->Picture();
     EXPECT_NE(emptied, shown);
     window->Undo1->trigger();

@@ -5,6 +5,9 @@
 #include <QTest>
 
 #include "EditorFixture.h"
+#include "ui/EditorSettings.h"
+#include "ui/PlayfieldZoom.h"
+#include "ui/RecentFiles.h"
 
 namespace zq::test {
 namespace {
@@ -71,6 +74,38 @@ TEST_F(WindowSettingsTest, EachDialogOpensInTheFolderLastUsedInItWhileThatExists
         window->Open1->trigger();
         EXPECT_EQ(open.Directory(), QDir::currentPath());
     }
+}
+
+// Earlier versions kept every choice but the Levels panel in a file of another name: the editor takes
+// them over once, keeps a choice made since, and the old file goes.
+TEST_F(WindowSettingsTest, ChoicesKeptInTheEarlierFileAreTakenOverOnce)
+{
+    const QString shownKey = QStringLiteral("levelsPanel/shown");
+    QString earlierFile;
+    {
+        QSettings earlier(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zq-edit"),
+                          QStringLiteral("Zq_Edit"));
+        earlier.setValue(QStringLiteral("View/Zoom"), 3);
+        earlier.setValue(QStringLiteral("File/RecentFiles"), QStringList{PathOf("ZELMO.PRG")});
+        earlier.setValue(shownKey, true);
+        earlierFile = earlier.fileName();
+    }
+    ASSERT_TRUE(QFile::exists(earlierFile));
+    {
+        QSettings now(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zq-edit"),
+                      QStringLiteral("Zq_Edit"));
+        ASSERT_NE(now.fileName(), earlierFile);
+        now.setValue(shownKey, false);
+    }
+    Start();
+    EXPECT_EQ(window->zoom->Factor(), 3);
+    EXPECT_EQ(window->recentFiles->Paths(), QStringList{PathOf("ZELMO.PRG")});
+    EXPECT_FALSE(QFile::exists(earlierFile));
+    EXPECT_FALSE(EditorSettings().value(shownKey).toBool());
+
+    window->zoom->SetFactor(2);
+    Restart();
+    EXPECT_EQ(window->zoom->Factor(), 2);
 }
 
 } // namespace

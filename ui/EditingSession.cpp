@@ -1,0 +1,156 @@
+#include "ui/EditingSession.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "level/ProgramFile.h"
+#include "platform/EventGuard.h"
+#include "platform/SameFile.h"
+#include "ui/EditCommand.h"
+#include "ui/Questions.h"
+
+namespace zq {
+
+namespace {
+
+std::string FileSystemName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString ShownName(const std::string& name)
+{
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+} // namespace
+
+EditingSession::EditingSession(QWidget* questionOwner)
+    : questionOwner_(questionOwner)
+{
+    history_.setObjectName(QStringLiteral("undoStack"));
+}
+
+EditingSession::~EditingSession()
+{
+    // The history is emptied as it goes: that is no change of the user's, and nobody is told of it.
+    history_.blockSignals(true);
+}
+
+void EditingSession::Edit(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber)
+{
+    const int currentLevelBefore = document_.CurrentLevel();
+    const LevelSet levelsBefore = document_.Levels();
+    const bool livesBefore = document_.UnlimitedLives();
+    change(document_);
+    EditSides sides(currentLevelBefore, levelsBefore, livesBefore, document_);
+    if (!EditSides::ChangesNothing(sides.before, sides.after))
+        history_.push(new EditCommand(document_, what, std::move(sides), strokeNumber));
+}
+
+void EditingSession::Undo()
+{
+    history_.undo();
+}
+
+void EditingSession::Redo()
+{
+    history_.redo();
+}
+
+void EditingSession::Load(const std::string& name)
+{
+    LoadProgramFile(document_, name);
+    StartNewHistory();
+}
+
+bool EditingSession::Open(const QString& path)
+{
+    if (!SettleUnsavedChanges(QStringLiteral("opening another file")))
+        return false;
+    LoadChosenFile(path);
+    return true;
+}
+
+void EditingSession::LoadChosenFile(const QString& path)
+{
+    Load(FileSystemName(path));
+    emit gameFileOpened(path);
+}
+
+void EditingSession::StartNewHistory()
+{
+    history_.clear();
+    savedFile_.RecordLoad(document_.CurrentFileName(), document_.Levels());
+}
+
+bool EditingSession::IsCaptionFile(const std::string& name) const
+{
+    return !document_.CurrentFileName().empty() &&
+           IsSameFile(SaveTargetName(document_.CurrentFileName()), SaveTargetName(name));
+}
+
+bool EditingSession::MayReplace(const QString& path, QWidget* asker)
+{
+    const std::string name = FileSystemName(path);
+    const QFileInfo target(ShownName(SaveTargetName(name)));
+    if (!target.exists() || IsCaptionFile(name))
+        return true;
+    return AskToReplaceFile(asker, target.fileName());
+}
+
+bool EditingSession::Save()
+{
+    if (document_.CurrentFileName().empty())
+        return SaveAs();
+    if (savedFile_.ChangedOnDisk(document_.CurrentFileName()) &&
+        !AskToSaveOverChangedFile(questionOwner_, ShownName(document_.CurrentFileName())))
+        return false;
+    SaveInto(document_.CurrentFileName());
+    history_.setClean();
+    return true;
+}
+
+bool EditingSession::SaveAs()
+{
+    const QString path = chooseSaveName_ ? chooseSaveName_() : QString();
+    if (path.isEmpty())
+        return false;
+    // The levels are saved when they reach the file that Save writes; a copy elsewhere leaves them
+    // unsaved. With nothing loaded there is no such file, and any file saved into holds them. Asked
+    // after the save, so that the answer is about the file as the save left it.
+    const std::string name = FileSystemName(path);
+    SaveInto(name);
+    if (document_.CurrentFileName().empty() || IsCaptionFile(name))
+        history_.setClean();
+    return true;
+}
+
+void EditingSession::SaveInto(const std::string& name)
+{
+    SaveProgramFile(document_, name);
+    savedFile_.RecordSave(document_.CurrentFileName(), name, document_.Levels(), document_.UnlimitedLives());
+    emit gameFileSaved(ShownName(name));
+}
+
+bool EditingSession::SettleUnsavedChanges(const QString& beforeWhat)
+{
+    if (history_.isClean())
+        return true;
+    const std::string& currentFileName = document_.CurrentFileName();
+    const QString fileName = currentFileName.empty() ? QStringLiteral("the levels") : ShownName(currentFileName);
+    const QString question = QStringLiteral("Save changes to %1 before %2?").arg(fileName, beforeWhat);
+    switch (AskToSaveChanges(questionOwner_, question)) {
+    case SaveChangesAnswer::Save: {
+        // A failed save is reported, and the changes are kept.
+        bool saved = false;
+        RunGuarded([&] { saved = Save(); });
+        return saved;
+    }
+    case SaveChangesAnswer::Discard: return true;
+    case SaveChangesAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+} // namespace zq

@@ -1,0 +1,93 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <string>
+
+#include "level/LevelDocument.h"
+#include "level/SavedFileRecord.h"
+#include "ui/DocumentSignals.h"
+
+class QWidget;
+
+namespace zq {
+
+// One editing of the levels, beside the windows that show it: the document, the history of the user's
+// changes, the record of the game file as the last load or save left it and the file's name (held by
+// the document). Every change of the levels, every load and save and the question about unsaved
+// changes go through here; the windows only show the document and turn the user's input into calls.
+//
+// Questions are asked through the editor's questions (Questions.h), in boxes owned by questionOwner.
+class EditingSession : public QObject {
+    Q_OBJECT
+public:
+    explicit EditingSession(QWidget* questionOwner = nullptr);
+    ~EditingSession() override;
+
+    LevelDocument& Document() { return document_; }
+    const LevelDocument& Document() const { return document_; }
+    // The document's announcements as Qt signals, for a view to follow with one connection.
+    DocumentSignals& Signals() { return signals_; }
+    // The history of the user's changes since the last load; clean where they were last loaded or saved.
+    QUndoStack& History() { return history_; }
+    const QUndoStack& History() const { return history_; }
+    SavedFileRecord& SavedFile() { return savedFile_; }
+    bool HasUnsavedChanges() const { return !history_.isClean(); }
+
+    // Changes the document by change and records it as one step of the history, named what; a change
+    // that changed nothing is no step. The steps of one paint stroke (strokeNumber not 0) merge.
+    void Edit(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber = 0);
+    void Undo();
+    void Redo();
+
+    // Loads a game file and starts a new history. Failures are raised.
+    void Load(const std::string& name);
+    // Loads a game file the user chose (the question about unsaved changes settled), and tells so.
+    // Failures are raised.
+    void LoadChosenFile(const QString& path);
+    // Opens a game file the user chose, after the question about unsaved changes: false when the user
+    // cancelled it. A failed load is raised.
+    bool Open(const QString& path);
+    // After a load by other means (the level set of a recovery): the history starts anew, and the
+    // level set counts as saved.
+    void StartNewHistory();
+
+    // File, Save and File, Save as; true when the file was written, false when the user cancelled.
+    // A successful save into the file that Save writes, or with nothing loaded, marks the level set as
+    // saved. Failures are raised.
+    bool Save();
+    bool SaveAs();
+    // Gives the name Save as writes, asked of the user (an empty text: cancelled).
+    void SetSaveNameChooser(std::function<QString()> chooser) { chooseSaveName_ = std::move(chooser); }
+    // Whether a save under name may go on: yes when it creates a file or writes the file that Save
+    // writes, else as the user answers the question before replacing another file, asked in a box
+    // owned by asker (the dialog the name was chosen in).
+    bool MayReplace(const QString& path, QWidget* asker);
+
+    // Offers to save the unsaved changes before an action that would throw them away (beforeWhat, as
+    // "closing"); gives whether the action may go on. A failed save is reported and counts as no.
+    bool SettleUnsavedChanges(const QString& beforeWhat);
+
+signals:
+    // A game file was opened by the user, or the levels were saved into one.
+    void gameFileOpened(const QString& path);
+    void gameFileSaved(const QString& path);
+
+private:
+    // Writes the levels into a game file (the caller marks them saved where they are). Failures are
+    // raised.
+    void SaveInto(const std::string& name);
+    // Whether a save under name writes the file that the caption names and Save writes (any spelling of
+    // it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
+    bool IsCaptionFile(const std::string& name) const;
+
+    QWidget* questionOwner_;
+    LevelDocument document_;
+    DocumentSignals signals_{document_};
+    QUndoStack history_;
+    SavedFileRecord savedFile_;
+    std::function<QString()> chooseSaveName_;
+};
+
+} // namespace zq

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "level/AttributeItems.h"
+#include "level/BrickCode.h"
+
+namespace zq {
+
+class EditingSession;
+
+// The kinds of change a user makes to the levels besides painting, each one step of the session's
+// history. The whole-level ones keep the outer columns of every place as they are, and make the level a
+// user would look at next the current one.
+
+void FillCurrentLevel(EditingSession& session, BrickCode code);
+void EmptyCurrentLevel(EditingSession& session);
+// Stores a name as the level set stores it: 5 characters, cut or filled with spaces.
+void StoreLevelName(EditingSession& session, const std::string& name);
+// Stores the value of an attribute box's item (0 to 3).
+void StoreAttribute(EditingSession& session, LevelAttribute attribute, int index);
+void StoreUnlimitedLives(EditingSession& session, bool on);
+
+void MoveLevelTo(EditingSession& session, int from, int to);
+void DuplicateCurrentLevel(EditingSession& session);
+void SwapCurrentLevelWith(EditingSession& session, int other);
+// what: the step's name, "Clear level" or "Cut level".
+void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what = "Clear level");
+// Puts the levels of a text (UTF-8) over the current level and the ones after it. A text with a mistake,
+// or with more levels than there are places from the current one on, changes nothing and is raised,
+// with the line of the mistake.
+void PasteLevelText(EditingSession& session, const std::string& text);
+
+// A name as the level set stores it (5 characters).
+std::string StoredLevelName(const std::string& name);
+
+} // namespace zq

@@ -1,0 +1,117 @@
+#include "ui/Questions.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <optional>
+#include <utility>
+
+#include "platform/ApplicationTitle.h"
+
+namespace zq {
+
+namespace {
+
+QuestionResponder& Responder()
+{
+    static QuestionResponder responder;
+    return responder;
+}
+
+// A question's box: its buttons are the answers, in the order Yes, No, Cancel; a button left out is no
+// answer of this question. Without an escape answer Esc and the close box give no answer at all.
+struct QuestionBox {
+    const char* kind;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButton yes;
+    QMessageBox::StandardButton no;
+    QMessageBox::StandardButton cancel = QMessageBox::NoButton;
+    Answer defaultAnswer = Answer::No;
+    std::optional<Answer> escapeAnswer = Answer::No;
+};
+
+QMessageBox::StandardButton ButtonOf(const QuestionBox& box, Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes: return box.yes;
+    case Answer::No: return box.no;
+    case Answer::Cancel: break;
+    }
+    return box.cancel;
+}
+
+Answer Ask(QWidget* owner, const QuestionBox& question, const QString& text)
+{
+    if (Responder())
+        return Responder()({QString::fromLatin1(question.kind), ApplicationTitle(), text});
+    QMessageBox box(question.icon, ApplicationTitle(), text, question.yes | question.no | question.cancel, owner);
+    box.setObjectName(QString::fromLatin1(question.kind));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(ButtonOf(question, question.defaultAnswer));
+    if (question.escapeAnswer)
+        box.setEscapeButton(ButtonOf(question, *question.escapeAnswer));
+    const int pressed = box.exec();
+    if (pressed == question.yes)
+        return Answer::Yes;
+    if (pressed == question.no)
+        return Answer::No;
+    return question.escapeAnswer.value_or(Answer::Cancel);
+}
+
+} // namespace
+
+SaveChangesAnswer AskToSaveChanges(QWidget* owner, const QString& question)
+{
+    static const QuestionBox box{"saveChangesQuestion", QMessageBox::Warning, QMessageBox::Save,
+                                 QMessageBox::Discard, QMessageBox::Cancel, Answer::Yes, Answer::Cancel};
+    switch (Ask(owner, box, question)) {
+    case Answer::Yes: return SaveChangesAnswer::Save;
+    case Answer::No: return SaveChangesAnswer::Discard;
+    case Answer::Cancel: break;
+    }
+    return SaveChangesAnswer::Cancel;
+}
+
+bool AskToReplaceFile(QWidget* owner, const QString& name)
+{
+    static const QuestionBox box{"replaceFileQuestion", QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No};
+    return Ask(owner, box, QStringLiteral("%1 already exists. Do you want to replace it?").arg(name)) == Answer::Yes;
+}
+
+bool AskToSaveOverChangedFile(QWidget* owner, const QString& fileName)
+{
+    static const QuestionBox box{"changedFileQuestion", QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No};
+    const QString question =
+        QStringLiteral("%1 was changed by another program since it was opened. Save over it anyway?").arg(fileName);
+    return Ask(owner, box, question) == Answer::Yes;
+}
+
+bool AskToRestoreRecovery(QWidget* owner, const QString& fileName, const QString& time)
+{
+    const QString question =
+        QStringLiteral("Unsaved changes to %1 from %2 were recovered. Restore them?").arg(fileName, time);
+    if (Responder())
+        return Responder()({QStringLiteral("restoreRecoveryQuestion"), ApplicationTitle(), question}) == Answer::Yes;
+    // Buttons of their own words; no escape button: Esc or the close box would pass for an answer that
+    // throws the changes away.
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, owner);
+    box.setObjectName(QStringLiteral("restoreRecoveryQuestion"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
+bool AskToDuplicateLevel(QWidget* owner, const QString& question)
+{
+    static const QuestionBox box{"duplicateQuestion", QMessageBox::Question, QMessageBox::Yes, QMessageBox::No};
+    return Ask(owner, box, question) == Answer::Yes;
+}
+
+void SetQuestionResponder(QuestionResponder responder)
+{
+    Responder() = std::move(responder);
+}
+
+} // namespace zq

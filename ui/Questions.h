@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace zq {
+
+// The questions the editor asks before it acts. Each is a modal box owned by owner, with the
+// application title as caption and the question as plain text.
+
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
+// Whether to save the unsaved changes before they would be thrown away: Save (the default), Discard
+// and Cancel (Esc; also closing the box by its title bar).
+SaveChangesAnswer AskToSaveChanges(QWidget* owner, const QString& question);
+
+// "NAME already exists. Do you want to replace it?" before a save replaces a file other than the one the
+// levels belong to: Yes and No, No the default and Esc; true for Yes.
+bool AskToReplaceFile(QWidget* owner, const QString& name);
+
+// "NAME was changed by another program since it was opened. Save over it anyway?": Yes and No, No the
+// default and Esc; true for Yes.
+bool AskToSaveOverChangedFile(QWidget* owner, const QString& fileName);
+
+// "Unsaved changes to NAME from TIME were recovered. Restore them?": Restore (the default) and Discard;
+// true for Restore. The box cannot be closed without an answer.
+bool AskToRestoreRecovery(QWidget* owner, const QString& fileName, const QString& time);
+
+// Whether to duplicate a level although the last level drops off the end: Yes and No, No the default;
+// true for Yes.
+bool AskToDuplicateLevel(QWidget* owner, const QString& question);
+
+// The one seam for tests: while a responder is set, no box is shown and the responder answers every
+// question instead. kind names the question (the object name its box has: "saveChangesQuestion",
+// "replaceFileQuestion", "changedFileQuestion", "restoreRecoveryQuestion", "duplicateQuestion").
+enum class Answer { Yes, No, Cancel };
+struct AskedQuestion {
+    QString kind;
+    QString caption;
+    QString text;
+};
+using QuestionResponder = std::function<Answer(const AskedQuestion& question)>;
+void SetQuestionResponder(QuestionResponder responder);
+
+} // namespace zq
