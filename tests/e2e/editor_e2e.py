@@ -43,12 +43,18 @@ LIVES_CHECK_BOX = (448 + 8, 360 + 8)
 
 MAIN_CAPTION = r"^Zelmo Quab [Ll]eveleditor"
 APP_TITLE = "Zq_edit"       # the caption of the error report and of the plain message
+X_WINDOW_ERROR = "BadWindow"  # what xdotool prints when a window it was given has gone
 
 WAIT = 15.0                 # the longest wait for any one thing to happen (sanitizer builds are slow)
 
 
 class CaseFailure(Exception):
     pass
+
+
+class WindowGone(CaseFailure):
+    """An X call named a window that no longer exists. Windows come and go between being listed and being
+    asked about (an editor ending, a menu closing), so a wait treats this as "not yet" rather than failing."""
 
 
 def say(text):
@@ -61,14 +67,20 @@ def check(condition, message):
 
 
 def wait_until(what, probe, timeout=WAIT, interval=0.05):
-    """Polls probe() until it gives a true value, which is returned; fails after timeout seconds."""
+    """Polls probe() until it gives a true value, which is returned; fails after timeout seconds. A window
+    that went away while the probe asked about it counts as not yet."""
     deadline = time.monotonic() + timeout
+    gone = None
     while True:
-        result = probe()
+        try:
+            result = probe()
+        except WindowGone as failure:
+            result, gone = None, failure
         if result:
             return result
         if time.monotonic() > deadline:
-            raise CaseFailure(f"timed out after {timeout:.0f} s waiting for {what}")
+            last = f" (last: {gone})" if gone else ""
+            raise CaseFailure(f"timed out after {timeout:.0f} s waiting for {what}{last}")
         time.sleep(interval)
 
 
@@ -130,6 +142,7 @@ class Session:
         self.editor, self.data_dir = editor, data_dir
         self.processes = []
         self.folders = []
+        self.editors = []
         self.tiles = [read_picture([CONVERT, os.path.join(data_dir, name), "-depth", "8", "ppm:-"])
                       for name in TILE_FILES]
         for index, tile in enumerate(self.tiles):
@@ -166,8 +179,7 @@ class Session:
             except BlockingIOError:
                 time.sleep(0.05)
         os.close(read_end)
-        # The editor's remembered settings and recovery copies go to folders of the session's own, never to
-        # the user's.
+        # Settings and data of the programs it starts go to folders of the session's own, never to the user's.
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=self.new_folder(),
                         XDG_DATA_HOME=self.new_folder())
@@ -186,18 +198,22 @@ class Session:
 
     def run(self, command, check_exit=True):
         done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=WAIT)
-        if done.returncode != 0:
+        if done.returncode != 0 or X_WINDOW_ERROR in done.stderr:
             if check_exit:
-                raise CaseFailure(f"{' '.join(command)} failed: {done.stderr.strip()}")
+                failure = WindowGone if X_WINDOW_ERROR in done.stderr else CaseFailure
+                raise failure(f"{' '.join(command)} failed: {done.stderr.strip()}")
             return None
         return done.stdout
 
     def xdotool(self, *arguments):
         return self.run(["xdotool", *map(str, arguments)])
 
-    def visible_windows(self, name_pattern):
-        """Mapped windows whose name matches; xdotool matches regardless of letter case."""
-        found = self.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], check_exit=False)
+    def visible_windows(self, name_pattern, pid=None):
+        """Mapped windows whose name matches, of the process pid if given (the _NET_WM_PID that Qt sets);
+        xdotool matches names regardless of letter case."""
+        of_process = ["--all", "--pid", str(pid)] if pid is not None else []
+        found = self.run(["xdotool", "search", "--onlyvisible", *of_process, "--name", name_pattern],
+                         check_exit=False)
         return [int(w) for w in found.split()] if found else []
 
     def caption(self, window):
@@ -208,15 +224,17 @@ class Session:
         values = dict(line.split("=", 1) for line in text.split())
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def wait_for_window(self, name_pattern, what, caption=None):
-        """The first mapped window whose name matches, and whose caption is exactly caption if given."""
-        def found():
-            for window in self.visible_windows(name_pattern):
-                if caption is None or self.run(["xdotool", "getwindowname", str(window)],
-                                               check_exit=False) == caption + "\n":
-                    return window
-            return None
-        return wait_until(what, found)
+    def find_window(self, name_pattern, caption=None, pid=None):
+        """The first mapped window whose name matches, and whose caption is exactly caption if given; of the
+        process pid if given. None when there is none yet."""
+        for window in self.visible_windows(name_pattern, pid):
+            if caption is None or self.run(["xdotool", "getwindowname", str(window)],
+                                           check_exit=False) == caption + "\n":
+                return window
+        return None
+
+    def wait_for_window(self, name_pattern, what, caption=None, pid=None):
+        return wait_until(what, lambda: self.find_window(name_pattern, caption, pid))
 
     def wait_window_gone(self, window, name_pattern, what):
         wait_until(what, lambda: window not in self.visible_windows(name_pattern))
@@ -293,21 +311,29 @@ def expected_playfield(grid):
 
 
 class Editor:
-    """One run of Zq_Edit in its own working folder."""
+    """One run of Zq_Edit in its own working folder holding copies of the shipped data files, with settings
+    and recovery copies of its own; or, given an earlier run, in that run's folder with its settings and
+    recovery copies."""
 
-    def __init__(self, session, leave_out=(), arguments=()):
+    def __init__(self, session, leave_out=(), arguments=(), earlier=None):
         self.session = session
-        self.folder = session.new_folder()
-        for name in os.listdir(session.data_dir):
-            source = os.path.join(session.data_dir, name)
-            if os.path.isfile(source) and name not in leave_out:
-                shutil.copy(source, self.folder)
-        self.log = open(os.path.join(self.folder, "editor.log"), "w+")
-        self.process = session.start([session.editor, *arguments], cwd=self.folder, env=session.env,
+        if earlier is None:
+            self.folder = session.new_folder()
+            for name in os.listdir(session.data_dir):
+                source = os.path.join(session.data_dir, name)
+                if os.path.isfile(source) and name not in leave_out:
+                    shutil.copy(source, self.folder)
+            # An editor killed with unsaved changes leaves a recovery copy that the next start offers.
+            self.env = dict(session.env, XDG_CONFIG_HOME=session.new_folder(), XDG_DATA_HOME=session.new_folder())
+        else:
+            self.folder, self.env = earlier.folder, earlier.env
+        self.log = tempfile.TemporaryFile("w+", dir=self.folder, prefix="editor-", suffix=".log")
+        self.process = session.start([session.editor, *arguments], cwd=self.folder, env=self.env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
         self.origin = None          # the playfield's top-left corner on the screen
         self.origin_offset = None   # and its place inside the window, under the menu bar
+        session.editors.append(self)
 
     def file(self, name):
         return os.path.join(self.folder, name)
@@ -322,9 +348,26 @@ class Editor:
         running = "the editor still runs" if code is None else f"the editor ended with exit code {code}"
         return f"{running}; its output:\n{self.output()}"
 
+    def windows(self, name_pattern):
+        """This run's mapped windows whose name matches: never those of an earlier run still going away."""
+        return self.session.visible_windows(name_pattern, self.process.pid)
+
+    def wait_for_window(self, name_pattern, what, caption=None):
+        """A window of this run; fails at once when the editor has ended."""
+        def found():
+            check(self.process.poll() is None, f"the editor ended while waiting for {what}")
+            return self.session.find_window(name_pattern, caption, self.process.pid)
+        return wait_until(what, found)
+
     def wait_for_main_window(self):
-        self.window = self.session.wait_for_window(MAIN_CAPTION, "the main window")
+        self.window = self.wait_for_window(MAIN_CAPTION, "the main window")
         return self.window
+
+    def wait_ready(self):
+        """The main window shown with the playfield's walls in it, whose place is then known."""
+        self.wait_for_main_window()
+        wait_until("the playfield with its walls in the main window", self.find_playfield, interval=0.2)
+        return self
 
     # --- input ---
 
@@ -363,14 +406,15 @@ class Editor:
     def type_text(self, text):
         self.session.xdotool("type", "--delay", "50", text)
 
-    def menu(self, menu_key, item_key):
-        """Opens a menu of the menu bar by its access key and chooses an item by its access key."""
+    def menu(self, menu_key, *item_keys):
+        """Opens a menu of the menu bar by its access key, then presses the keys given: an item's access
+        key, or arrow keys and Return."""
         # The pointer leaves the window first, so that no tooltip opens and passes for the menu.
         self.session.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
-        before = set(self.session.visible_windows(".*"))
+        before = set(self.windows(".*"))
         self.keys("alt+" + menu_key)
-        wait_until("the menu to open", lambda: set(self.session.visible_windows(".*")) - before)
-        self.session.xdotool("key", item_key)
+        wait_until("the menu to open", lambda: set(self.windows(".*")) - before)
+        self.session.xdotool("key", "--delay", "80", *item_keys)
 
     # --- reading the playfield ---
 
@@ -443,11 +487,10 @@ def confirm_box(session, expect_stop_icon, what):
 
 def case_start_up_as_shipped(session, editor, sample):
     say("start-up as shipped: caption, no error report, walls and level 1")
-    editor.wait_for_main_window()
+    editor.wait_ready()
     check(editor.session.caption(editor.window) == "Zelmo Quab leveleditor : ZELMO.PRG",
           f"caption after start-up: {editor.session.caption(editor.window)!r}")
-    check(not session.visible_windows("^" + APP_TITLE + "$"), "an error report appeared at start-up")
-    wait_until("the playfield with its walls in the main window", editor.find_playfield, interval=0.2)
+    check(not editor.windows("^" + APP_TITLE + "$"), "an error report appeared at start-up")
     editor.wait_playfield(expected_playfield(sample.grid(1)), "the walls and level 1 of ZELMO.PRG")
 
 
@@ -592,55 +635,52 @@ def run_shipped(session):
     sample = GameFile(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
     check(len(sample.data) >= IMAGE_SIZE, "the shipped ZELMO.PRG is too short")
     editor = Editor(session)
-    try:
-        case_start_up_as_shipped(session, editor, sample)
-        expected = sample.saved_unchanged()
+    case_start_up_as_shipped(session, editor, sample)
+    expected = sample.saved_unchanged()
 
-        level1 = sample.grid(1)
-        case_fill_and_empty(editor, level1)
-        for row in range(16):
-            for column in range(16):
-                put_cell(expected, 1, row, column, level1[row][column])
+    level1 = sample.grid(1)
+    case_fill_and_empty(editor, level1)
+    for row in range(16):
+        for column in range(16):
+            put_cell(expected, 1, row, column, level1[row][column])
 
-        # Paint a level whose shot count is 1 when the sample has one, so that Ctrl raises it to 2.
-        level = next((L for L in range(2, 33) if sample.shot_count(L) == 1), 5)
-        say(f"level {level} typed and confirmed with Tab")
-        enter_level_number(editor, str(level))
-        grid = sample.grid(level)
-        editor.wait_playfield(expected_playfield(grid), f"level {level} after typing {level} and Tab")
-        case_paint(editor, level, grid)
-        for row in range(16):
-            for column in range(16):
-                put_cell(expected, level, row, column, grid[row][column])
-        if sample.shot_count(level) == 1:
-            expected[SHOT_OFFSET + level - 1] = 2
+    # Paint a level whose shot count is 1 when the sample has one, so that Ctrl raises it to 2.
+    level = next((L for L in range(2, 33) if sample.shot_count(L) == 1), 5)
+    say(f"level {level} typed and confirmed with Tab")
+    enter_level_number(editor, str(level))
+    grid = sample.grid(level)
+    editor.wait_playfield(expected_playfield(grid), f"level {level} after typing {level} and Tab")
+    case_paint(editor, level, grid)
+    for row in range(16):
+        for column in range(16):
+            put_cell(expected, level, row, column, grid[row][column])
+    if sample.shot_count(level) == 1:
+        expected[SHOT_OFFSET + level - 1] = 2
 
-        say("the unlimited-lives box and a new name for the level")
-        editor.click(editor.at(LIVES_CHECK_BOX))
-        lives = not sample.unlimited_lives()
-        expected[LIVES_OFFSET:LIVES_OFFSET + 3] = LIVES_UNLIMITED if lives else LIVES_TAKEN
+    say("the unlimited-lives box and a new name for the level")
+    editor.click(editor.at(LIVES_CHECK_BOX))
+    lives = not sample.unlimited_lives()
+    expected[LIVES_OFFSET:LIVES_OFFSET + 3] = LIVES_UNLIMITED if lives else LIVES_TAKEN
 
-        # Change the name (Alt+C): typed letters become capitals; a short name is filled with blanks. The
-        # button acts once its press has shown, so typing waits until the name edit looks enabled.
-        name_edit = editor.at(NAME_EDIT)
-        locked = session.screenshot().region(*name_edit, *NAME_EDIT_SIZE)
-        editor.keys("alt+c")
-        wait_until("the name edit to open", lambda: session.screenshot().region(*name_edit, *NAME_EDIT_SIZE) != locked)
-        editor.type_text("ab9")
-        editor.keys("Tab")
-        for k, character in enumerate("AB9  "):
-            expected[NAME_OFFSET + k * 32 + level - 1] = name_code(character)
+    # Change the name (Alt+C): typed letters become capitals; a short name is filled with blanks. The
+    # button acts once its press has shown, so typing waits until the name edit looks enabled.
+    name_edit = editor.at(NAME_EDIT)
+    locked = session.screenshot().region(*name_edit, *NAME_EDIT_SIZE)
+    editor.keys("alt+c")
+    wait_until("the name edit to open", lambda: session.screenshot().region(*name_edit, *NAME_EDIT_SIZE) != locked)
+    editor.type_text("ab9")
+    editor.keys("Tab")
+    for k, character in enumerate("AB9  "):
+        expected[NAME_OFFSET + k * 32 + level - 1] = name_code(character)
 
-        case_save(session, editor, expected)
-        wait_until("the caption after saving", lambda: session.caption(editor.window) ==
-                   "Zelmo Quab leveleditor : ZELMO.PRG")
+    case_save(session, editor, expected)
+    wait_until("the caption after saving", lambda: session.caption(editor.window) ==
+               "Zelmo Quab leveleditor : ZELMO.PRG")
 
-        case_number_errors(session, editor, expected_playfield(grid))
-        case_help(session, editor)
-        case_unsaved_changes(session, editor, grid)
-        case_exit(session, editor)
-    except CaseFailure as failure:
-        raise CaseFailure(f"{failure}\n{editor.state()}") from None
+    case_number_errors(session, editor, expected_playfield(grid))
+    case_help(session, editor)
+    case_unsaved_changes(session, editor, grid)
+    case_exit(session, editor)
     return editor
 
 
@@ -648,24 +688,21 @@ def run_without_game_file(session, shipped_offset):
     """Without ZELMO.PRG the error report comes first; the window then opens with nothing loaded."""
     say("start-up without ZELMO.PRG")
     editor = Editor(session, leave_out=("ZELMO.PRG",))
-    try:
-        box = session.wait_for_window("^" + APP_TITLE + "$", "the error report for the missing ZELMO.PRG",
-                                      caption=APP_TITLE)
-        check(not session.visible_windows(MAIN_CAPTION), "the main window was shown before the error report")
-        check(stop_icon_pixels(session, box) > 20, "the error report shows no stop icon")
-        session.focus(box)
-        session.xdotool("key", "Return")
-        editor.wait_for_main_window()
-        wait_until("the caption with nothing loaded", lambda: session.caption(editor.window) ==
-                   "Zelmo Quab Leveleditor : No program loaded")
-        x, y, _, _ = session.geometry(editor.window)
-        editor.origin = (x + shipped_offset[0], y + shipped_offset[1])
-        shot = session.screenshot()
-        check(not shot.block_equals(editor.origin[0], editor.origin[1], session.tiles[1]),
-              "the playfield shows walls although no game file was loaded")
-        case_exit(session, editor)
-    except CaseFailure as failure:
-        raise CaseFailure(f"{failure}\n{editor.state()}") from None
+    box = editor.wait_for_window("^" + APP_TITLE + "$", "the error report for the missing ZELMO.PRG",
+                                 caption=APP_TITLE)
+    check(not editor.windows(MAIN_CAPTION), "the main window was shown before the error report")
+    check(stop_icon_pixels(session, box) > 20, "the error report shows no stop icon")
+    session.focus(box)
+    session.xdotool("key", "Return")
+    editor.wait_for_main_window()
+    wait_until("the caption with nothing loaded", lambda: session.caption(editor.window) ==
+               "Zelmo Quab Leveleditor : No program loaded")
+    x, y, _, _ = session.geometry(editor.window)
+    editor.origin = (x + shipped_offset[0], y + shipped_offset[1])
+    shot = session.screenshot()
+    check(not shot.block_equals(editor.origin[0], editor.origin[1], session.tiles[1]),
+          "the playfield shows walls although no game file was loaded")
+    case_exit(session, editor)
 
 
 def keep_screen(session, path):
@@ -677,30 +714,43 @@ def keep_screen(session, path):
         pass
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
+def run_script(doc, run, failure_picture, arguments=1, tools=()):
+    """What every end-to-end script's main does: takes EDITOR DATA_DIR and arguments more arguments, skips
+    (77) when a tool is missing, runs run(session, *more) under an X server of its own, and on a failure
+    says what failed, what each editor it started printed, and keeps the screen; every process it started
+    ends with it. Gives the exit code."""
+    if len(sys.argv) != 3 + arguments:
+        print(doc)
         return 2
-    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    missing = [tool for tool in TOOLS + list(tools) if not shutil.which(tool)]
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return 77
     # A CTest timeout or Ctrl+C ends the script through its clean-up.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+    session = None
     try:
         started = time.monotonic()
-        editor = run_shipped(session)
-        run_without_game_file(session, editor.origin_offset)
+        session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+        run(session, *[os.path.abspath(argument) for argument in sys.argv[3:]])
         print(f"all cases passed in {time.monotonic() - started:.1f} s")
         return 0
     except CaseFailure as failure:
         print(f"FAILED: {failure}")
-        keep_screen(session, os.path.join(os.getcwd(), "e2e-failure.png"))
+        if session is not None:
+            for number, editor in enumerate(session.editors, 1):
+                print(f"editor run {number} of {len(session.editors)}: {editor.state()}")
+            keep_screen(session, os.path.join(os.getcwd(), failure_picture))
         return 1
     finally:
-        session.close()
+        if session is not None:
+            session.close()
+
+
+def run(session):
+    editor = run_shipped(session)
+    run_without_game_file(session, editor.origin_offset)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_script(__doc__, run, "e2e-failure.png", arguments=0))

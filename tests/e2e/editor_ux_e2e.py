@@ -12,15 +12,13 @@ Exit code 0 when every case passes, 1 on a failure, 77 when a tool it needs is m
 """
 import os
 import select
-import shutil
-import signal
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from editor_e2e import (ALFAL, COLOURED, GREY, IMAGE_SIZE, TILE_H, TILE_W, TOOLS, CaseFailure,  # noqa: E402
-                        Editor, GameFile, Session, check, expected_playfield, keep_screen, put_cell, say,
+from editor_e2e import (ALFAL, COLOURED, GREY, IMAGE_SIZE, TILE_H, TILE_W,  # noqa: E402
+                        Editor, GameFile, check, expected_playfield, put_cell, run_script, say,
                         tile_for, wait_until)
 
 STATUS_HEIGHT = 18          # the part of the status line at the window's bottom that holds its text
@@ -126,7 +124,8 @@ class DragSource:
         self.process = session.start(command, env=session.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                      text=True)
         check(self.line() == "ready", "the drag source did not start")
-        self.window = session.wait_for_window("^zq drag source$", "the drag source's window")
+        self.window = session.wait_for_window("^zq drag source$", "the drag source's window",
+                                              pid=self.process.pid)
 
     def line(self):
         ready, _, _ = select.select([self.process.stdout], [], [], 15)
@@ -181,50 +180,22 @@ def case_drops(session, editor, drag_source, sample):
 def run(session, drag_source):
     sample = GameFile(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
     check(len(sample.data) >= IMAGE_SIZE, "the shipped ZELMO.PRG is too short")
-    editor = Editor(session)
-    try:
-        editor.wait_for_main_window()
-        wait_until("the playfield with its walls in the main window", editor.find_playfield, interval=0.2)
-        grid = sample.grid(1)
-        editor.wait_playfield(expected_playfield(grid), "level 1 of ZELMO.PRG")
-        case_status_line(session, editor, grid)
-        case_shortcuts(session, editor, sample)
-        case_zoomed_press(session, editor, grid)
-        expected = sample.saved_unchanged()
-        for row in range(16):
-            for column in range(16):
-                put_cell(expected, 1, row, column, grid[row][column])
-        case_save_key(session, editor, expected)
-        case_drops(session, editor, drag_source, sample)
-        editor.keys("ctrl+q")
-        code = editor.wait_exit("Ctrl+Q to end the editor")
-        check(code == 0, f"Ctrl+Q ended the editor with exit code {code}")
-    except CaseFailure as failure:
-        raise CaseFailure(f"{failure}\n{editor.state()}") from None
-
-
-def main():
-    if len(sys.argv) != 4:
-        print(__doc__)
-        return 2
-    missing = [tool for tool in TOOLS if not shutil.which(tool)]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return 77
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
-    try:
-        started = time.monotonic()
-        run(session, os.path.abspath(sys.argv[3]))
-        print(f"all cases passed in {time.monotonic() - started:.1f} s")
-        return 0
-    except CaseFailure as failure:
-        print(f"FAILED: {failure}")
-        keep_screen(session, os.path.join(os.getcwd(), "e2e-ux-failure.png"))
-        return 1
-    finally:
-        session.close()
+    editor = Editor(session).wait_ready()
+    grid = sample.grid(1)
+    editor.wait_playfield(expected_playfield(grid), "level 1 of ZELMO.PRG")
+    case_status_line(session, editor, grid)
+    case_shortcuts(session, editor, sample)
+    case_zoomed_press(session, editor, grid)
+    expected = sample.saved_unchanged()
+    for row in range(16):
+        for column in range(16):
+            put_cell(expected, 1, row, column, grid[row][column])
+    case_save_key(session, editor, expected)
+    case_drops(session, editor, drag_source, sample)
+    editor.keys("ctrl+q")
+    code = editor.wait_exit("Ctrl+Q to end the editor")
+    check(code == 0, f"Ctrl+Q ended the editor with exit code {code}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_script(__doc__, run, "e2e-ux-failure.png", arguments=1))

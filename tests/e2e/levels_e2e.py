@@ -6,15 +6,12 @@ xclip -o and pasted into the second, which saves it; a level text written by xcl
 saved bytes show what arrived. Exit 77 when a tool is missing.
 """
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import time
 
-from editor_e2e import (TOOLS, IMAGE_SIZE, NAME_OFFSET, MAIN_CAPTION, CaseFailure, Editor, GameFile, Session,
-                        keep_screen,
-                        check, enter_level_number, say, wait_until)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from editor_e2e import (IMAGE_SIZE, NAME_OFFSET, Editor, GameFile, check, enter_level_number,  # noqa: E402
+                        run_script, say, wait_until)
 
 BRICK_CHARACTERS = ".#oA"   # empty, grey, coloured, alfal, as the level text writes them
 
@@ -40,17 +37,6 @@ def inner_rows(game, level):
     return ["".join(BRICK_CHARACTERS[game.cell(level, r, c)] for c in range(1, 15)) for r in range(16)]
 
 
-def start_editor(session, others):
-    editor = Editor(session)
-
-    def new_window():
-        fresh = [w for w in session.visible_windows(MAIN_CAPTION) if w not in others]
-        return fresh[0] if fresh else None
-    editor.window = wait_until("a main window of the editor", new_window)
-    wait_until("the playfield", editor.find_playfield)
-    return editor
-
-
 def clipboard_text(session):
     done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=session.env, capture_output=True,
                           text=True, timeout=10)
@@ -66,7 +52,7 @@ def save_and_read(editor, before):
 
 def run(session):
     sample = GameFile(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
-    first = start_editor(session, [])
+    first = Editor(session).wait_ready()
     say("Edit, Copy level on level 3 of the first editor, read with xclip -o")
     enter_level_number(first, "3")
     first.menu("e", "c")
@@ -77,7 +63,7 @@ def run(session):
     check([line[1:15] for line in lines[5:21]] == inner_rows(sample, 3), "the copied rows differ from level 3")
 
     say("Edit, Paste level on level 5 of a second editor, then File, Save")
-    second = start_editor(session, [first.window])
+    second = Editor(session).wait_ready()
     enter_level_number(second, "5")
     second.menu("e", "p")
     saved = save_and_read(second, sample.data[:IMAGE_SIZE])
@@ -100,28 +86,5 @@ def run(session):
     check(inner_rows(again, 6) == inner_rows(sample, 3), "level 6 does not hold the pasted bricks")
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 2
-    missing = [tool for tool in TOOLS + ["xclip"] if not shutil.which(tool)]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return 77
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
-    try:
-        started = time.monotonic()
-        run(session)
-        print(f"all cases passed in {time.monotonic() - started:.1f} s")
-        return 0
-    except CaseFailure as failure:
-        print(f"FAILED: {failure}")
-        keep_screen(session, os.path.join(os.getcwd(), "e2e-levels-failure.png"))
-        return 1
-    finally:
-        session.close()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_script(__doc__, run, "e2e-levels-failure.png", arguments=0, tools=["xclip"]))

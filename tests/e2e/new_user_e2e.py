@@ -10,37 +10,25 @@ Exit code 0 when every case passes, 1 on a failure, 77 when a tool it needs is m
 """
 import os
 import shutil
-import signal
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from editor_e2e import (APP_TITLE, COLOURED, MAIN_CAPTION, SCREEN_HEIGHT, SCREEN_WIDTH, TOOLS, CaseFailure,  # noqa: E402
-                        Editor, GameFile, Session, check, expected_playfield, keep_screen, say, wait_until)
+from editor_e2e import (APP_TITLE, COLOURED, Editor, GameFile, check, expected_playfield, put_cell,  # noqa: E402
+                        run_script, say, wait_until)
 
 NEXT_LEVEL_BUTTON = (448 + 40, 220 + 12)
 LOADED_CAPTION = "Zelmo Quab leveleditor : "
 
 
-def start_shipped(session, arguments=()):
-    editor = Editor(session, arguments=arguments)
-    editor.wait_for_main_window()
-    wait_until("the playfield with its walls in the main window", editor.find_playfield, interval=0.2)
-    return editor
-
-
-def new_windows(session, before):
-    return set(session.visible_windows(".*")) - before
+def new_windows(editor, before):
+    return set(editor.windows(".*")) - before
 
 
 def open_file_dialog(session, editor, menu_keys, title):
     """Opens a file dialog through the File menu with the keys given; gives its window."""
-    session.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
-    before = set(session.visible_windows(".*"))
-    editor.keys("alt+f")
-    wait_until("the File menu to open", lambda: new_windows(session, before))
-    session.xdotool("key", "--delay", "80", *menu_keys)
-    dialog = session.wait_for_window(f"^{title}$", f"the {title} dialog", caption=title)
+    editor.menu("f", *menu_keys)
+    dialog = editor.wait_for_window(f"^{title}$", f"the {title} dialog", caption=title)
     session.focus(dialog)
     return dialog
 
@@ -49,26 +37,23 @@ def case_completion_list_closes_with_the_dialog(session, sample):
     """Enter while the name-completion list shows closes the dialog, and the list with it: one click on
     Next level then shows level 2."""
     say("File, Open: a name typed with its completion list showing, Enter, one click on Next level")
-    editor = start_shipped(session)
-    try:
-        before = set(session.visible_windows(".*"))
-        dialog = open_file_dialog(session, editor, ["o"], "Open")
-        with_dialog = set(session.visible_windows(".*"))
-        session.xdotool("type", "--delay", "80", "ZELMO.PR")
-        wait_until("the completion list to show", lambda: new_windows(session, with_dialog))
-        session.xdotool("type", "--delay", "80", "G")
-        session.xdotool("key", "Return")
-        session.wait_window_gone(dialog, "^Open$", "the Open dialog to close")
-        # The load runs once the dialog has closed.
-        time.sleep(1.0)
-        left = new_windows(session, before)
-        check(not left, f"windows still shown after the dialog closed: {sorted(left)}")
-        editor.click(editor.at(NEXT_LEVEL_BUTTON))
-        editor.wait_playfield(expected_playfield(sample.grid(2)), "level 2 after one click on Next level")
-        check(session.caption(editor.window) == LOADED_CAPTION + editor.file("ZELMO.PRG"),
-              f"caption after the open: {session.caption(editor.window)!r}")
-    except CaseFailure as failure:
-        raise CaseFailure(f"{failure}\n{editor.state()}") from None
+    editor = Editor(session).wait_ready()
+    before = set(editor.windows(".*"))
+    dialog = open_file_dialog(session, editor, ["o"], "Open")
+    with_dialog = set(editor.windows(".*"))
+    session.xdotool("type", "--delay", "80", "ZELMO.PR")
+    wait_until("the completion list to show", lambda: new_windows(editor, with_dialog))
+    session.xdotool("type", "--delay", "80", "G")
+    session.xdotool("key", "Return")
+    session.wait_window_gone(dialog, "^Open$", "the Open dialog to close")
+    # The load runs once the dialog has closed.
+    time.sleep(1.0)
+    left = new_windows(editor, before)
+    check(not left, f"windows still shown after the dialog closed: {sorted(left)}")
+    editor.click(editor.at(NEXT_LEVEL_BUTTON))
+    editor.wait_playfield(expected_playfield(sample.grid(2)), "level 2 after one click on Next level")
+    check(session.caption(editor.window) == LOADED_CAPTION + editor.file("ZELMO.PRG"),
+          f"caption after the open: {session.caption(editor.window)!r}")
     return editor
 
 
@@ -100,12 +85,12 @@ def case_no_to_replacing_another_file(session, editor):
     dialog = open_file_dialog(session, editor, ["Down", "Down", "Return"], "Save As")
     session.xdotool("type", "--delay", "50", "other.prg")
     session.xdotool("key", "Return")
-    box = session.wait_for_window("^" + APP_TITLE + "$", "the question before replacing other.prg",
-                                  caption=APP_TITLE)
+    box = editor.wait_for_window("^" + APP_TITLE + "$", "the question before replacing other.prg",
+                                 caption=APP_TITLE)
     session.focus(box)
     session.xdotool("key", "Return")
     session.wait_window_gone(box, "^" + APP_TITLE + "$", "the question to close")
-    check(dialog in session.visible_windows("^Save As$"), "No closed the save dialog")
+    check(dialog in editor.windows("^Save As$"), "No closed the save dialog")
     session.focus(dialog)
     session.xdotool("key", "Escape")
     session.wait_window_gone(dialog, "^Save As$", "the save dialog to close")
@@ -123,50 +108,24 @@ def case_file_on_the_command_line(session):
     level1 = GameFile(data).grid(1)
     for column in range(1, 15):
         level1[0][column] = COLOURED
-        at = 2049 + column // 4
-        data[at] = (data[at] & ~(3 << (2 * (column % 4))) & 0xFF) | (1 << (2 * (column % 4)))
+        put_cell(data, 1, 0, column, COLOURED)
     open(path, "wb").write(data)
-    editor = start_shipped(session, arguments=(path,))
-    try:
-        check(session.caption(editor.window) == LOADED_CAPTION + path,
-              f"caption: {session.caption(editor.window)!r}")
-        editor.wait_playfield(expected_playfield(level1), "level 1 of the file named on the command line")
-        editor.menu("f", "e")
-        check(editor.wait_exit("File, Exit") == 0, "the editor did not end with exit code 0")
-    except CaseFailure as failure:
-        raise CaseFailure(f"{failure}\n{editor.state()}") from None
+    editor = Editor(session, arguments=(path,)).wait_ready()
+    check(session.caption(editor.window) == LOADED_CAPTION + path,
+          f"caption: {session.caption(editor.window)!r}")
+    editor.wait_playfield(expected_playfield(level1), "level 1 of the file named on the command line")
+    editor.menu("f", "e")
+    check(editor.wait_exit("File, Exit") == 0, "the editor did not end with exit code 0")
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 2
-    missing = [tool for tool in TOOLS if not shutil.which(tool)]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return 77
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
-    try:
-        started = time.monotonic()
-        sample = GameFile(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
-        editor = case_completion_list_closes_with_the_dialog(session, sample)
-        try:
-            case_fast_stroke(session, editor, sample)
-            case_no_to_replacing_another_file(session, editor)
-        except CaseFailure as failure:
-            raise CaseFailure(f"{failure}\n{editor.state()}") from None
-        editor.process.kill()
-        case_file_on_the_command_line(session)
-        print(f"all cases passed in {time.monotonic() - started:.1f} s")
-        return 0
-    except CaseFailure as failure:
-        print(f"FAILED: {failure}")
-        keep_screen(session, os.path.join(os.getcwd(), "new-user-e2e-failure.png"))
-        return 1
-    finally:
-        session.close()
+def run(session):
+    sample = GameFile(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
+    editor = case_completion_list_closes_with_the_dialog(session, sample)
+    case_fast_stroke(session, editor, sample)
+    case_no_to_replacing_another_file(session, editor)
+    editor.process.kill()
+    case_file_on_the_command_line(session)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_script(__doc__, run, "new-user-e2e-failure.png", arguments=0))
