@@ -119,7 +119,10 @@ bool TForm1::SaveThroughDialog()
 
 void TForm1::SaveInto(const std::string& name)
 {
-    SaveProgramFile(document_, name);
+    if (document_.CurrentFileName().empty())
+        SaveLevelsIntoGameFile(document_, name);
+    else
+        SaveProgramFile(document_, name);
     savedFile.RecordSave(document_.CurrentFileName(), name, document_.Levels(), document_.UnlimitedLives());
     emit gameFileSaved(QFile::decodeName(QByteArray::fromStdString(name)));
 }
