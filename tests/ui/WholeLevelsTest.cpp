@@ -169,6 +169,43 @@ TEST_F(WholeLevelsTest, CopyPutsTextAndAPictureAndPasteChecksTheTextAsImportDoes
         << MessageTexts().back().toStdString();
 }
 
+// A comment line that is not UTF-8 is a mistake for paste as for import, however the clipboard carries
+// the text: as plain bytes, with its encoding named, or decoded by the toolkit (which puts U+FFFD in
+// place of the bytes, as it does for an X selection offered as UTF8_STRING only).
+TEST_F(WholeLevelsTest, PasteRefusesALineThatIsNotUtf8AsImportDoes)
+{
+    const std::string levelText = WriteLevelPieces(Levels(), {5});
+    const std::string badComment = "; caf\xe9 au lait\n";
+    const struct {
+        const char* form;
+        std::function<void(QMimeData&)> put;
+    } cases[] = {
+        {"plain bytes", [&](QMimeData& data) { data.setData("text/plain", QByteArray::fromStdString(badComment + levelText)); }},
+        {"named UTF-8", [&](QMimeData& data) {
+             data.setData("text/plain;charset=utf-8", QByteArray::fromStdString(badComment + levelText));
+             data.setData("text/plain", QByteArray::fromStdString("; fine\n" + levelText));
+         }},
+        {"decoded text", [&](QMimeData& data) { data.setText(QString::fromUtf8(badComment + levelText)); }},
+    };
+    Document().SetCurrentLevel(9);
+    const LevelSet before = Levels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto* data = new QMimeData;
+        c.put(*data);
+        QApplication::clipboard()->setMimeData(data);
+        messages.clear();
+        window->PasteLevel1->trigger();
+        EXPECT_TRUE(Levels() == before);
+        EXPECT_EQ(MessageTexts(), std::vector<QString>{"The clipboard holds no levels to paste: line 1: the line is not valid UTF-8 text."});
+    }
+    QApplication::clipboard()->setText(QString::fromStdString("; caf\u00e9 au lait\n" + levelText));
+    messages.clear();
+    window->PasteLevel1->trigger();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{});
+    EXPECT_EQ(Levels().LevelNames[8], before.LevelNames[4]);
+}
+
 TEST_F(WholeLevelsTest, DuplicateAsksFirstAndNoChangesNothing)
 {
     Document().SetCurrentLevel(3);
