@@ -35,6 +35,8 @@ TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& a
     connect(&announcements, &DocumentSignals::currentLevelChanged, this, &TLevelOverview::FollowCurrentLevel);
     connect(&announcements, &DocumentSignals::levelSetReplaced, this, [this] {
         thumbnailTiles_.reset();   // the tiles are loaded before the first game file
+        // The levels selected were those of another file: a load selects the current level only.
+        marks_.selected.reset();
         FollowCurrentLevel();
     });
 }

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QDockWidget>
+#include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -271,6 +272,29 @@ TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
     QTest::mouseRelease(overview, Qt::LeftButton, {}, ThumbnailCentre(4));
     EXPECT_EQ(Levels().LevelNames[3], moved);
     EXPECT_EQ(CurrentLevel(), 4);
+}
+
+// The selection belongs to the file it was made in: after a load only the current level is selected,
+// and Cut takes only that level of the new file.
+TEST_F(WholeLevelsTest, ALoadSelectsTheCurrentLevelOnly)
+{
+    ShowPanel();
+    TLevelOverview* overview = window->levelOverview;
+    QTest::mouseClick(overview, Qt::LeftButton, {}, ThumbnailCentre(1));
+    for (const int level : {5, 9})
+        QTest::mouseClick(overview, Qt::LeftButton, Qt::ControlModifier, ThumbnailCentre(level));
+    ASSERT_EQ(window->SelectedLevels(), (std::vector<int>{1, 5, 9}));
+
+    const QString other = PathOf(QStringLiteral("other.prg"));
+    ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), other));
+    ASSERT_TRUE(window->OpenGameFile(other));
+    EXPECT_EQ(window->SelectedLevels(), std::vector<int>{1});
+    const LevelSet loaded = Levels();
+    window->CutLevel1->trigger();
+    for (const int level : {5, 9})
+        EXPECT_EQ(Levels().LevelNames[static_cast<std::size_t>(level - 1)], loaded.LevelNames[static_cast<std::size_t>(level - 1)])
+            << "level " << level;
+    EXPECT_EQ(Levels().LevelNames[0], "     ");
 }
 
 TEST_F(WholeLevelsTest, ThePanelIsRememberedAndNeverTakesTheLayoutsRoom)
