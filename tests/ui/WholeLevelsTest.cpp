@@ -297,6 +297,54 @@ TEST_F(WholeLevelsTest, ALoadSelectsTheCurrentLevelOnly)
     EXPECT_EQ(Levels().LevelNames[0], "     ");
 }
 
+// A drag whose release is lost, because a menu or a box took the mouse while the button was held, moves
+// nothing; the next click with Ctrl or Shift only changes the selection.
+TEST_F(WholeLevelsTest, ADragWhoseReleaseIsLostIsCancelled)
+{
+    ShowPanel();
+    TLevelOverview* overview = window->levelOverview;
+    const struct {
+        const char* what;
+        std::function<void()> interrupt;
+    } cases[] = {
+        {"the panel's menu, closed again",
+         [&] {
+             QTimer::singleShot(10, [] {
+                 for (int tries = 0; tries < 200 && QApplication::activePopupWidget() == nullptr; ++tries)
+                     QTest::qWait(10);
+                 if (QWidget* menu = QApplication::activePopupWidget())
+                     menu->close();
+             });
+             QTest::mousePress(overview, Qt::RightButton, Qt::NoModifier, ThumbnailCentre(7));
+             QTest::mouseRelease(overview, Qt::RightButton, Qt::NoModifier, ThumbnailCentre(7));
+         }},
+        {"Duplicate level answered No",
+         [&] {
+             AnswerNextModal([](QWidget* modal) {
+                 if (auto* box = qobject_cast<QMessageBox*>(modal))
+                     box->button(QMessageBox::No)->click();
+             });
+             window->DuplicateLevel1->trigger();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(overview, Qt::LeftButton, {}, ThumbnailCentre(1));
+        const std::vector<std::string> before = Names(Levels());
+        QTest::mousePress(overview, Qt::LeftButton, {}, ThumbnailCentre(3));
+        QMouseEvent move(QEvent::MouseMove, ThumbnailCentre(7), overview->mapToGlobal(ThumbnailCentre(7)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overview, &move);
+        c.interrupt();
+        // The release went to the menu or the box.
+        for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier})
+            QTest::mouseClick(overview, Qt::LeftButton, modifier, ThumbnailCentre(5));
+        EXPECT_EQ(Names(Levels()), before);
+        EXPECT_EQ(window->SelectedLevels(), (std::vector<int>{3, 4, 5}));
+        window->activateWindow();
+    }
+}
+
 TEST_F(WholeLevelsTest, ThePanelIsRememberedAndNeverTakesTheLayoutsRoom)
 {
     // The offscreen screen leaves no room beside the layout: the panel starts hidden and floats when
