@@ -46,6 +46,23 @@ bool AskToRestoreRecovery(QWidget* owner, const QString& fileName, const QString
     return box.clickedButton() == restore;
 }
 
+bool AskToRemoveUnreadableRecovery(QWidget* owner, const QString& path)
+{
+    const QString question =
+        QStringLiteral("The recovery file %1 cannot be read: it holds no changes that could be restored. Remove it?")
+            .arg(path);
+    if (Responder())
+        return Responder()(ApplicationTitle(), question);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), question, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* remove = box.addButton(QStringLiteral("&Remove"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
 void SetSafetyQuestionResponder(SafetyQuestionResponder responder)
 {
     Responder() = std::move(responder);

@@ -13,10 +13,12 @@
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
 #include "level/RecoveryFolder.h"
+#include "level/SavedFileRecord.h"
 #include "platform/EventGuard.h"
 #include "ui/Editor.h"
 #include "ui/FileSafetyQuestions.h"
 #include "ui/RecoveredChangesCommand.h"
+#include "ui/StatusLine.h"
 #include "ui/TerminationSignals.h"
 
 namespace zq {
@@ -41,10 +43,9 @@ RecoveryKeeper::RecoveryKeeper(TForm1& window)
     , window_(window)
     , history_(window.undoStack)
     , writer_(RecoveryFolder(), [this](const std::string& message) {
-        // Written from the writer's thread; once is enough, the next copy will be tried all the same.
-        if (!failureReported_.exchange(true))
-            std::fprintf(stderr, "Zq_Edit: the recovery copy of the unsaved changes could not be written: %s\n",
-                         message.c_str());
+        // Told on the writer's thread; the window hears of it on its own.
+        QMetaObject::invokeMethod(this, [this, message] { RunGuarded([&] { SayNoCopyKept(QString::fromStdString(message)); }); },
+                                  Qt::QueuedConnection);
     })
 {
     delay_.setSingleShot(true);
@@ -69,6 +70,25 @@ bool RecoveryKeeper::HasUnsavedChanges() const
     return !history_->isClean();
 }
 
+// Once is enough: the next copy is tried all the same.
+void RecoveryKeeper::SayNoCopyKept(const QString& why)
+{
+    if (failureReported_.exchange(true))
+        return;
+    const QString note = QStringLiteral("No recovery copy of the unsaved changes is kept: %1").arg(why);
+    std::fprintf(stderr, "Zq_Edit: %s\n", note.toLocal8Bit().constData());
+    if (window_.statusLine != nullptr)
+        window_.statusLine->ShowNote(note);
+}
+
+void RecoveryKeeper::RemoveAdopted()
+{
+    if (adopted_) {
+        adopted_->Remove();
+        adopted_.reset();
+    }
+}
+
 void RecoveryKeeper::Changed()
 {
     if (!HasUnsavedChanges()) {
@@ -91,6 +111,7 @@ void RecoveryKeeper::Discard()
 {
     delay_.stop();
     writer_.Remove();
+    RemoveAdopted();
 }
 
 void RecoveryKeeper::WriteNow()
@@ -98,9 +119,11 @@ void RecoveryKeeper::WriteNow()
     delay_.stop();
     if (HasUnsavedChanges()) {
         writer_.WriteNow(EncodeRecovery(Content()));
+        RemoveAdopted();   // the changes are safe in this run's own copy
     } else {
         writer_.Remove();
         writer_.Wait();
+        RemoveAdopted();
     }
 }
 
@@ -165,7 +188,7 @@ RecoveryContent RecoveryKeeper::Content() const
 
 void RecoveryKeeper::OfferLeftRecoveries()
 {
-    for (const auto& left : FindLeftRecoveries(RecoveryFolder())) {
+    for (auto& left : FindLeftRecoveries(RecoveryFolder())) {
         const RecoveryContent& content = left->Content();
         const QString time = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(content.writtenAt),
                                                         QLocale::ShortFormat);
@@ -174,10 +197,24 @@ void RecoveryKeeper::OfferLeftRecoveries()
             continue;
         }
         Restore(content);
-        // The changes are safe in this run's own file before the one they came from goes.
-        WriteNow();
-        left->Remove();
+        // The changes are safe in this run's own file before the one they came from goes. Until then
+        // the old one stays, and goes when the changes are saved or discarded.
+        adopted_ = std::move(left);
+        try {
+            WriteNow();
+        } catch (const std::exception& failure) {
+            SayNoCopyKept(QString::fromLocal8Bit(failure.what()));
+        }
         return;
+    }
+    OfferUnreadableRecoveries();
+}
+
+void RecoveryKeeper::OfferUnreadableRecoveries()
+{
+    for (const auto& left : FindUnreadableRecoveries(RecoveryFolder())) {
+        if (AskToRemoveUnreadableRecovery(&window_, QFile::decodeName(QByteArray::fromStdString(left->Path()))))
+            left->Remove();
     }
 }
 
@@ -195,6 +232,10 @@ void RecoveryKeeper::Restore(const RecoveryContent& content)
     window_.StartNewHistory();
     // Save compares the file with what the earlier run saw of it, so a change since is still asked about.
     window_.savedFile.Restore(fileName, content.fileStamp, content.fileBytes);
+    // Over the copy kept with the changes, because the file has changed or is gone since: no state of
+    // the history is what the file holds, not even the one before the changes.
+    if (!fileName.empty() && StampOf(SaveTargetName(fileName)) != content.fileStamp)
+        window_.undoStack->resetClean();
 
     EditedState before = EditedState::Take(document);
     EditedState after{content.levels, content.unlimitedLives, content.currentLevel};
