@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <chrono>
 
 #include "level/LevelOperations.h"
 #include "level/LevelTextReader.h"
 #include "level/LevelTextWriter.h"
+#include "ui/ClipboardOwner.h"
 
 namespace zq {
 
@@ -69,6 +71,8 @@ void TForm1::CutLevel1Click()
 
 void TForm1::PasteLevel1Click()
 {
+    if (!ClipboardOwnerAnswers(std::chrono::seconds(1)))
+        throw Failure("The program that holds the clipboard does not answer");
     PasteLevelText(ClipboardTextBytes());
 }
 
