@@ -5,6 +5,7 @@
 #include "level/AttributeCodes.h"
 #include "level/Gor_Util.h"
 #include "level/GridPacking.h"
+#include "level/LevelOperations.h"
 #include "level/NameCodes.h"
 #include "platform/BinaryFile.h"
 
@@ -58,14 +59,23 @@ std::string SaveTargetName(const std::string& name)
     return name;
 }
 
+namespace {
+
+std::vector<std::uint8_t> ReadProgramFile(const std::string& name)
+{
+    BinaryFile file = BinaryFile::OpenForUpdate(name);
+    std::vector<std::uint8_t> fileBytes = file.ReadToEnd(MaxProgramFileBytes);
+    file.Close();
+    return fileBytes;
+}
+
+} // namespace
+
 void LoadProgramFile(LevelDocument& document, const std::string& name)
 {
     // The whole file is read and decoded before anything of the document changes, so a failure
     // leaves every field as it was.
-    BinaryFile file = BinaryFile::OpenForUpdate(name);
-    const std::vector<std::uint8_t> fileBytes = file.ReadToEnd(MaxProgramFileBytes);
-    file.Close();
-    LoadProgramBytes(document, name, fileBytes);
+    LoadProgramBytes(document, name, ReadProgramFile(name));
 }
 
 void LoadProgramBytes(LevelDocument& document, const std::string& name, std::span<const std::uint8_t> fileBytes)
@@ -79,6 +89,25 @@ void SaveProgramFile(const LevelDocument& document, const std::string& name)
 {
     const std::vector<std::uint8_t> bytes = EncodeProgram(document.Levels(), document.UnlimitedLives());
     ReplaceFileContents(SaveTargetName(name), bytes);
+}
+
+void SaveLevelsIntoGameFile(const LevelDocument& document, const std::string& name)
+{
+    const std::string target = SaveTargetName(name);
+    std::vector<std::uint8_t> targetBytes;
+    try {
+        targetBytes = ReadProgramFile(target);
+    } catch (const InOutError& failure) {
+        if (failure.Code() != ioFileNotFound)
+            throw;
+        SaveProgramFile(document, name);
+        return;
+    }
+    DecodedProgram game = DecodeProgram(targetBytes);
+    for (int level = 1; level <= LevelCount; ++level)
+        CopyLevel(document.Levels(), level, game.levels, level);
+    const std::vector<std::uint8_t> bytes = EncodeProgram(game.levels, document.UnlimitedLives());
+    ReplaceFileContents(target, bytes);
 }
 
 } // namespace zq

@@ -54,4 +54,12 @@ void LoadProgramBytes(LevelDocument& document, const std::string& name, std::spa
 // nothing of the document; a failure leaves an existing file as it was.
 void SaveProgramFile(const LevelDocument& document, const std::string& name);
 
+// The save of a document that holds no loaded game file, whose own bytes of the game are all zero:
+// into an existing file, its levels (names, attributes and the bricks of grid columns 1 to 14) and
+// its lives flag go into that file's own bytes, and every other byte of the file stays (load address,
+// game code, the outer columns, the bytes past the first 12,288). A file that does not load as a game
+// file is refused with the load's failure, writing nothing. A new file is written as SaveProgramFile
+// writes it.
+void SaveLevelsIntoGameFile(const LevelDocument& document, const std::string& name);
+
 } // namespace zq

@@ -119,7 +119,7 @@ void OwnRecoveryFile::Remove()
         ::unlink(path_.c_str());
 }
 
-LeftRecovery::LeftRecovery(std::string stem, int lockFd, RecoveryContent content)
+LeftRecovery::LeftRecovery(std::string stem, int lockFd, std::optional<RecoveryContent> content)
     : stem_(std::move(stem)), path_(stem_ + RecoverySuffix), lockFd_(lockFd), content_(std::move(content))
 {
 }
@@ -136,7 +136,10 @@ void LeftRecovery::Remove()
     ::unlink((stem_ + LockSuffix).c_str());
 }
 
-std::vector<std::unique_ptr<LeftRecovery>> FindLeftRecoveries(const std::string& folder)
+namespace {
+
+// The recovery files of editors that no longer run, each claimed, readable or not.
+std::vector<std::unique_ptr<LeftRecovery>> ClaimAllLeftRecoveries(const std::string& folder)
 {
     std::vector<std::unique_ptr<LeftRecovery>> found;
     DIR* listing = folder.empty() ? nullptr : ::opendir(folder.c_str());
@@ -173,17 +176,33 @@ std::vector<std::unique_ptr<LeftRecovery>> FindLeftRecoveries(const std::string&
             ::close(fd);   // its editor still runs
             continue;
         }
-        auto content = ReadRecovery(stem + RecoverySuffix);
-        if (!content) {
-            ::close(fd);
-            continue;
-        }
-        found.push_back(std::make_unique<LeftRecovery>(stem, fd, std::move(*content)));
+        found.push_back(std::make_unique<LeftRecovery>(stem, fd, ReadRecovery(stem + RecoverySuffix)));
     }
+    return found;
+}
+
+// The claimed files of one kind; the others are let go (their claims end).
+std::vector<std::unique_ptr<LeftRecovery>> ClaimLeftRecoveries(const std::string& folder, bool readable)
+{
+    auto found = ClaimAllLeftRecoveries(folder);
+    std::erase_if(found, [&](const auto& left) { return left->Readable() != readable; });
+    return found;
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<LeftRecovery>> FindLeftRecoveries(const std::string& folder)
+{
+    auto found = ClaimLeftRecoveries(folder, true);
     std::ranges::stable_sort(found, [](const auto& a, const auto& b) {
         return a->Content().writtenAt > b->Content().writtenAt;
     });
     return found;
+}
+
+std::vector<std::unique_ptr<LeftRecovery>> FindUnreadableRecoveries(const std::string& folder)
+{
+    return ClaimLeftRecoveries(folder, false);
 }
 
 } // namespace zq

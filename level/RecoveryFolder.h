@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,12 +44,14 @@ private:
 // as this object lives, so that no other editor offers it meanwhile.
 class LeftRecovery {
 public:
-    LeftRecovery(std::string stem, int lockFd, RecoveryContent content);
+    // content: none for a file that cannot be read as a recovery file.
+    LeftRecovery(std::string stem, int lockFd, std::optional<RecoveryContent> content);
     ~LeftRecovery();
     LeftRecovery(const LeftRecovery&) = delete;
     LeftRecovery& operator=(const LeftRecovery&) = delete;
 
-    const RecoveryContent& Content() const { return content_; }
+    bool Readable() const { return content_.has_value(); }
+    const RecoveryContent& Content() const { return *content_; }   // only when Readable
     const std::string& Path() const { return path_; }
     // Removes the recovery file and its lock file.
     void Remove();
@@ -57,11 +60,16 @@ private:
     std::string stem_;
     std::string path_;
     int lockFd_;
-    RecoveryContent content_;
+    std::optional<RecoveryContent> content_;
 };
 
 // The recovery files in folder that were left by editors that no longer run and that can be read, the
 // newest first. Files that cannot be read as recovery files are left alone.
 std::vector<std::unique_ptr<LeftRecovery>> FindLeftRecoveries(const std::string& folder);
+
+// The recovery files in folder that were left by editors that no longer run and that cannot be read as
+// recovery files (cut short, damaged, of another kind, or not readable), claimed in the same way, so
+// that the user can be told of them and have them removed.
+std::vector<std::unique_ptr<LeftRecovery>> FindUnreadableRecoveries(const std::string& folder);
 
 } // namespace zq

@@ -4,6 +4,13 @@
 
 namespace zq {
 
+std::vector<std::string> ProgramArguments(int argc, char** argv)
+{
+    if (argc < 1)
+        return {};
+    return {argv + 1, argv + argc};
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");

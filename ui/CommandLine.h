@@ -12,6 +12,12 @@ struct CommandLine {
     std::string error;         // Refuse: what is wrong with the command line
 };
 
+// The arguments after the program's name as the bytes the program was given. Called once the
+// application object has taken its own options (-platform, -display, ...) out of argc and argv; the
+// toolkit's own argument list decodes the bytes, which turns a file name that is not UTF-8 into
+// another name.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
 // Reads the arguments after the program's name. --help (or -h) and --version win over anything else
 // before "--"; after "--" every argument is a file name. More than one file, or an unknown option, is
 // refused.

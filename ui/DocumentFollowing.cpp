@@ -28,11 +28,10 @@ void TForm1::FollowDocument()
                 const std::string& name = Document().CurrentFileName();
                 SetCaption(name.empty() ? std::string(NoProgramCaption) : ProgramCaption + name);
             });
-    // A load ends by showing level 1 on a fresh frame.
+    // A load ends by showing level 1 on a fresh frame, drawn once.
     connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
-        ShowLevel();
         DrawFrame();
-        DrawLevel();
+        ShowLevel();
     });
     connect(document, &DocumentSignals::currentLevelChanged, this, &TForm1::ShowLevel);
     connect(document, &DocumentSignals::levelNameChanged, this, [this](int level) {

@@ -25,6 +25,10 @@ void TForm1::RouteUndoKeys()
 {
     auto* router = new UndoKeyRouter(Undo1->shortcuts(), Redo1->shortcuts(), this);
     router->Watch(eLevelNumber, eLevelNumber, [this] { return LevelNumberHoldsTyping(); });
+    // The level-number box has the focus most of the time (at start and after Enter): there the
+    // clipboard keys copy, cut and paste levels unless a number is being typed. In the name edit they
+    // always work on the name.
+    router->RouteClipboardKeys(eLevelNumber, CopyLevel1->shortcuts(), CutLevel1->shortcuts(), PasteLevel1->shortcuts());
     router->Watch(eLevelName, eLevelName, [this] { return LevelNameHoldsTyping(); });
     for (const LevelAttribute attribute :
          {LevelAttribute::BonusType, LevelAttribute::ObjectType, LevelAttribute::ShotCount}) {

@@ -128,7 +128,10 @@ bool EditingSession::SaveAs()
 
 void EditingSession::SaveInto(const std::string& name)
 {
-    SaveProgramFile(document_, name);
+    if (document_.CurrentFileName().empty())
+        SaveLevelsIntoGameFile(document_, name);
+    else
+        SaveProgramFile(document_, name);
     savedFile_.RecordSave(document_.CurrentFileName(), name, document_.Levels(), document_.UnlimitedLives());
     emit gameFileSaved(ShownName(name));
 }

@@ -285,11 +285,9 @@ void TForm1::ConnectHandlers()
 
 void TForm1::FormCreate(const std::string& programFile)
 {
-    // The document starts at level 1 with no file name.
+    // The document starts at level 1 with no file name; the load shows level 1 on the frame.
     LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
     session_.Load(programFile);
-    DrawFrame();
-    ShowLevel();
 }
 
 void TForm1::ShowAtStart()

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <utility>
 
 #include "platform/EventGuard.h"
 
@@ -35,17 +36,31 @@ FileDrop::FileDrop(QWidget* window)
     window->installEventFilter(this);
 }
 
+// Qt's X11 layer fetches a foreign drag's data from its source on every call that reads it, waits up to
+// 5 s for the answer, and takes the next answer that comes as the answer (measured with Qt 6.4). A
+// source may end as soon as it sees its drop accepted: asked at the drop, such a source leaves the
+// window frozen for those 5 s and the drop empty, and its late answer is taken as the data of the next
+// drag. So the data is read once, when a drag comes in and its source surely runs it; moves and the
+// drop use what it named then.
 bool FileDrop::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
+    case QEvent::DragEnter: {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
         offered_ = DroppedGameFile(drag->mimeData());
         if (offered_.isEmpty()) {
             drag->ignore();
-            if (event->type() == QEvent::DragEnter)
-                RunGuarded([&] { emit refused(QString::fromLatin1(RefusedNote)); });
+            RunGuarded([&] { emit refused(QString::fromLatin1(RefusedNote)); });
+        } else {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        }
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (offered_.isEmpty()) {
+            drag->ignore();
         } else {
             drag->setDropAction(Qt::CopyAction);
             drag->accept();
@@ -57,12 +72,7 @@ bool FileDrop::eventFilter(QObject*, QEvent* event)
         return false;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        // Between two programs on X the dropped data may no longer give its addresses once the drop
-        // has begun (measured with Qt 6.4): the drop brings the file that the drag offered.
-        QString path = DroppedGameFile(drop->mimeData());
-        if (path.isEmpty())
-            path = offered_;
-        offered_.clear();
+        const QString path = std::exchange(offered_, QString());
         if (path.isEmpty()) {
             drop->ignore();
             RunGuarded([&] { emit refused(QString::fromLatin1(RefusedNote)); });

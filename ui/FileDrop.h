@@ -27,7 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString offered_;   // the file of the drag over the window, as it was when taken
+    QString offered_;   // the file of the drag over the window, read once when it came in
 };
 
 } // namespace zq

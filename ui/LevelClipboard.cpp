@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <chrono>
 
 #include "level/LevelTextWriter.h"
+#include "ui/ClipboardOwner.h"
 #include "ui/LevelEdits.h"
 
 namespace zq {
@@ -25,6 +27,26 @@ QImage LevelsPicture(const TileSet& tiles, const LevelSet& levels, const std::ve
     for (std::size_t i = 0; i < numbers.size(); ++i)
         painter.drawImage(PlayfieldWidth * static_cast<int>(i), 0, DrawLevelPicture(tiles, levels, numbers[i]));
     return picture;
+}
+
+// The clipboard's text as the bytes its owner gave, to be checked as a level text file is. Where the
+// owner names the encoding, Qt hands the bytes over as they are. Otherwise (an X selection offered as
+// UTF8_STRING only, as xclip offers it) Qt hands over only the text it decoded, with U+FFFD in place of
+// each sequence that was not UTF-8: such a place is given back as a byte that is not UTF-8, so that the
+// check refuses its line as it refuses the bytes themselves. Our own copies are never decoded.
+std::string ClipboardTextBytes()
+{
+    const QClipboard* clipboard = QApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (data == nullptr)
+        return {};
+    const QString namedEncoding = QStringLiteral("text/plain;charset=utf-8");
+    if (data->hasFormat(namedEncoding))
+        return data->data(namedEncoding).toStdString();
+    QByteArray bytes = data->data(QStringLiteral("text/plain"));
+    if (!clipboard->ownsClipboard())
+        bytes.replace(QByteArray("\xEF\xBF\xBD"), QByteArray("\xFF"));
+    return bytes.toStdString();
 }
 
 } // namespace
@@ -43,8 +65,9 @@ void TForm1::CutLevel1Click()
 
 void TForm1::PasteLevel1Click()
 {
-    const QString text = QApplication::clipboard()->text();
-    PasteLevelText(session_, text.toUtf8().toStdString());
+    if (!ClipboardOwnerAnswers(std::chrono::seconds(1)))
+        throw Failure("The program that holds the clipboard does not answer");
+    PasteLevelText(session_, ClipboardTextBytes());
 }
 
 void TForm1::CopyLevelsToClipboard(const std::vector<int>& levels)

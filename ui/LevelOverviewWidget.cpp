@@ -35,6 +35,8 @@ TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& a
     connect(&announcements, &DocumentSignals::currentLevelChanged, this, &TLevelOverview::FollowCurrentLevel);
     connect(&announcements, &DocumentSignals::levelSetReplaced, this, [this] {
         thumbnailTiles_.reset();   // the tiles are loaded before the first game file
+        // The levels selected were those of another file: a load selects the current level only.
+        marks_.selected.reset();
         FollowCurrentLevel();
     });
 }
@@ -101,9 +103,20 @@ void TLevelOverview::paintEvent(QPaintEvent* event)
     });
 }
 
+// Forgets the level pressed and the place shown for it: nothing is moved.
+void TLevelOverview::CancelDrag()
+{
+    pressedLevel_ = 0;
+    dragging_ = false;
+    if (std::exchange(marks_.dropPlace, 0) != 0)
+        Changed();
+}
+
 void TLevelOverview::mousePressEvent(QMouseEvent* event)
 {
     RunGuarded([&] {
+        // A press while a drag is pending means its release went elsewhere.
+        CancelDrag();
         const int level = layout_.LevelAt(event->position().toPoint());
         if (event->button() != Qt::LeftButton || level == 0)
             return;
@@ -132,8 +145,12 @@ void TLevelOverview::mousePressEvent(QMouseEvent* event)
 void TLevelOverview::mouseMoveEvent(QMouseEvent* event)
 {
     RunGuarded([&] {
-        if (pressedLevel_ == 0 || !(event->buttons() & Qt::LeftButton))
+        if (pressedLevel_ == 0)
             return;
+        if (!(event->buttons() & Qt::LeftButton)) {
+            CancelDrag();   // the button went up where this widget did not hear it
+            return;
+        }
         const QPoint position = event->position().toPoint();
         if (!dragging_ && (position - pressPosition_).manhattanLength() < QApplication::startDragDistance())
             return;
@@ -161,9 +178,17 @@ void TLevelOverview::mouseReleaseEvent(QMouseEvent* event)
     });
 }
 
+// A menu or a box that takes the focus takes the mouse too: the release of a drag would not come here.
+void TLevelOverview::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    RunGuarded([&] { CancelDrag(); });
+}
+
 void TLevelOverview::contextMenuEvent(QContextMenuEvent* event)
 {
     RunGuarded([&] {
+        CancelDrag();
         const int level = layout_.LevelAt(event->pos());
         if (level != 0 && !marks_.selected.test(static_cast<std::size_t>(level - 1))) {
             marks_.selected.reset();

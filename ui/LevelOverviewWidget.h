@@ -16,7 +16,8 @@ class DocumentSignals;
 // The overview of all 32 levels in the Levels panel. It follows the document: every change of a level,
 // of the current level and every load is shown at the next paint. A left click goes to a level, Ctrl
 // and a click adds or takes a level from the selection, Shift and a click selects the levels from the
-// current one to it; dragging a thumbnail asks to move that level to the place it is dropped on.
+// current one to it; dragging a thumbnail asks to move that level to the place it is dropped on. A drag
+// whose release does not come back (a menu or a box took the mouse meanwhile) is cancelled.
 class TLevelOverview : public QWidget {
     Q_OBJECT
 public:
@@ -44,9 +45,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Changed();
+    void CancelDrag();
     void FollowCurrentLevel();
 
     const LevelDocument& document_;

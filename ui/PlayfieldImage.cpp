@@ -102,8 +102,17 @@ void TPlayfieldImage::wheelEvent(QWheelEvent* event)
     wheelAngle_ += event->angleDelta().y();
     const int notches = wheelAngle_ / WheelNotch;
     wheelAngle_ -= notches * WheelNotch;
-    if (notches != 0)
-        emit zoomWheel(notches);
+    if (notches == 0)
+        return;
+    emit zoomWheel(notches);
+    // The picture grew or shrank under a pointer that stayed where it was: it points at another pixel.
+    const QPoint position = mapFromGlobal(event->globalPosition()).toPoint();
+    if (!rect().contains(position)) {
+        emit pointerLeft();
+        return;
+    }
+    const QPoint at = PicturePixelAt(position);
+    emit pointerMoved(event->modifiers(), at.x(), at.y());
 }
 
 } // namespace zq

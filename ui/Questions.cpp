@@ -57,6 +57,34 @@ Answer Ask(QWidget* owner, const QuestionBox& question, const QString& text)
     return question.escapeAnswer.value_or(Answer::Cancel);
 }
 
+// A yes-or-no question whose two buttons say the answers in words of their own.
+struct WordedQuestionBox {
+    const char* kind;
+    QMessageBox::Icon icon;
+    const char* yes;
+    QMessageBox::ButtonRole yesRole;
+    const char* no;
+    QMessageBox::ButtonRole noRole;
+    Answer defaultAnswer;
+    bool noOnEscape;   // else the box cannot be closed without an answer
+};
+
+bool AskInWords(QWidget* owner, const WordedQuestionBox& question, const QString& text)
+{
+    if (Responder())
+        return Responder()({QString::fromLatin1(question.kind), ApplicationTitle(), text}) == Answer::Yes;
+    QMessageBox box(question.icon, ApplicationTitle(), text, QMessageBox::NoButton, owner);
+    box.setObjectName(QString::fromLatin1(question.kind));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QString::fromLatin1(question.yes), question.yesRole);
+    QPushButton* no = box.addButton(QString::fromLatin1(question.no), question.noRole);
+    box.setDefaultButton(question.defaultAnswer == Answer::Yes ? yes : no);
+    if (question.noOnEscape)
+        box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 } // namespace
 
 SaveChangesAnswer AskToSaveChanges(QWidget* owner, const QString& question)
@@ -87,20 +115,23 @@ bool AskToSaveOverChangedFile(QWidget* owner, const QString& fileName)
 
 bool AskToRestoreRecovery(QWidget* owner, const QString& fileName, const QString& time)
 {
+    // No escape button: Esc or the close box would pass for an answer that throws the changes away.
+    static const WordedQuestionBox box{"restoreRecoveryQuestion", QMessageBox::Question,
+                                       "&Restore", QMessageBox::AcceptRole, "&Discard", QMessageBox::DestructiveRole,
+                                       Answer::Yes, false};
+    return AskInWords(owner, box,
+                      QStringLiteral("Unsaved changes to %1 from %2 were recovered. Restore them?").arg(fileName, time));
+}
+
+bool AskToRemoveUnreadableRecovery(QWidget* owner, const QString& path)
+{
+    static const WordedQuestionBox box{"unreadableRecoveryQuestion", QMessageBox::Warning,
+                                       "&Remove", QMessageBox::DestructiveRole, "&Keep", QMessageBox::RejectRole,
+                                       Answer::No, true};
     const QString question =
-        QStringLiteral("Unsaved changes to %1 from %2 were recovered. Restore them?").arg(fileName, time);
-    if (Responder())
-        return Responder()({QStringLiteral("restoreRecoveryQuestion"), ApplicationTitle(), question}) == Answer::Yes;
-    // Buttons of their own words; no escape button: Esc or the close box would pass for an answer that
-    // throws the changes away.
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, owner);
-    box.setObjectName(QStringLiteral("restoreRecoveryQuestion"));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(restore);
-    box.exec();
-    return box.clickedButton() == restore;
+        QStringLiteral("The recovery file %1 cannot be read: it holds no changes that could be restored. Remove it?")
+            .arg(path);
+    return AskInWords(owner, box, question);
 }
 
 bool AskToDuplicateLevel(QWidget* owner, const QString& question)

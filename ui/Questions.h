@@ -27,13 +27,17 @@ bool AskToSaveOverChangedFile(QWidget* owner, const QString& fileName);
 // true for Restore. The box cannot be closed without an answer.
 bool AskToRestoreRecovery(QWidget* owner, const QString& fileName, const QString& time);
 
+// "The recovery file NAME cannot be read: it holds no changes that could be restored. Remove it?": Remove
+// and Keep, Keep the default and Esc; true for Remove. A file kept is named again at the next start.
+bool AskToRemoveUnreadableRecovery(QWidget* owner, const QString& path);
+
 // Whether to duplicate a level although the last level drops off the end: Yes and No, No the default;
 // true for Yes.
 bool AskToDuplicateLevel(QWidget* owner, const QString& question);
 
 // The one seam for tests: while a responder is set, no box is shown and the responder answers every
 // question instead. kind names the question (the object name its box has: "saveChangesQuestion",
-// "replaceFileQuestion", "changedFileQuestion", "restoreRecoveryQuestion", "duplicateQuestion").
+// "replaceFileQuestion", "changedFileQuestion", "restoreRecoveryQuestion", "unreadableRecoveryQuestion", "duplicateQuestion").
 enum class Answer { Yes, No, Cancel };
 struct AskedQuestion {
     QString kind;

@@ -13,6 +13,7 @@
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
 #include "level/RecoveryFolder.h"
+#include "level/SavedFileRecord.h"
 #include "platform/EventGuard.h"
 #include "ui/EditingSession.h"
 #include "ui/Questions.h"
@@ -40,10 +41,9 @@ RecoveryKeeper::RecoveryKeeper(EditingSession& session, QWidget* window)
     , session_(session)
     , window_(window)
     , writer_(RecoveryFolder(), [this](const std::string& message) {
-        // Written from the writer's thread; once is enough, the next copy will be tried all the same.
-        if (!failureReported_.exchange(true))
-            std::fprintf(stderr, "Zq_Edit: the recovery copy of the unsaved changes could not be written: %s\n",
-                         message.c_str());
+        // Told on the writer's thread; the window hears of it on its own.
+        QMetaObject::invokeMethod(this, [this, message] { RunGuarded([&] { SayNoCopyKept(QString::fromStdString(message)); }); },
+                                  Qt::QueuedConnection);
     })
 {
     delay_.setSingleShot(true);
@@ -60,6 +60,24 @@ RecoveryKeeper::~RecoveryKeeper() = default;
 bool RecoveryKeeper::HasUnsavedChanges() const
 {
     return session_.HasUnsavedChanges();
+}
+
+// Once is enough: the next copy is tried all the same.
+void RecoveryKeeper::SayNoCopyKept(const QString& why)
+{
+    if (failureReported_.exchange(true))
+        return;
+    const QString note = QStringLiteral("No recovery copy of the unsaved changes is kept: %1").arg(why);
+    std::fprintf(stderr, "Zq_Edit: %s\n", note.toLocal8Bit().constData());
+    emit noCopyKept(note);
+}
+
+void RecoveryKeeper::RemoveAdopted()
+{
+    if (adopted_) {
+        adopted_->Remove();
+        adopted_.reset();
+    }
 }
 
 void RecoveryKeeper::Changed()
@@ -84,6 +102,7 @@ void RecoveryKeeper::Discard()
 {
     delay_.stop();
     writer_.Remove();
+    RemoveAdopted();
 }
 
 void RecoveryKeeper::WriteNow()
@@ -91,9 +110,11 @@ void RecoveryKeeper::WriteNow()
     delay_.stop();
     if (HasUnsavedChanges()) {
         writer_.WriteNow(EncodeRecovery(Content()));
+        RemoveAdopted();   // the changes are safe in this run's own copy
     } else {
         writer_.Remove();
         writer_.Wait();
+        RemoveAdopted();
     }
 }
 
@@ -158,7 +179,7 @@ RecoveryContent RecoveryKeeper::Content() const
 
 void RecoveryKeeper::OfferLeftRecoveries()
 {
-    for (const auto& left : FindLeftRecoveries(RecoveryFolder())) {
+    for (auto& left : FindLeftRecoveries(RecoveryFolder())) {
         const RecoveryContent& content = left->Content();
         const QString time = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(content.writtenAt),
                                                         QLocale::ShortFormat);
@@ -167,10 +188,24 @@ void RecoveryKeeper::OfferLeftRecoveries()
             continue;
         }
         Restore(content);
-        // The changes are safe in this run's own file before the one they came from goes.
-        WriteNow();
-        left->Remove();
+        // The changes are safe in this run's own file before the one they came from goes. Until then
+        // the old one stays, and goes when the changes are saved or discarded.
+        adopted_ = std::move(left);
+        try {
+            WriteNow();
+        } catch (const std::exception& failure) {
+            SayNoCopyKept(QString::fromLocal8Bit(failure.what()));
+        }
         return;
+    }
+    OfferUnreadableRecoveries();
+}
+
+void RecoveryKeeper::OfferUnreadableRecoveries()
+{
+    for (const auto& left : FindUnreadableRecoveries(RecoveryFolder())) {
+        if (AskToRemoveUnreadableRecovery(window_, QFile::decodeName(QByteArray::fromStdString(left->Path()))))
+            left->Remove();
     }
 }
 
@@ -188,6 +223,10 @@ void RecoveryKeeper::Restore(const RecoveryContent& content)
     session_.StartNewHistory();
     // Save compares the file with what the earlier run saw of it, so a change since is still asked about.
     session_.SavedFile().Restore(fileName, content.fileStamp, content.fileBytes);
+    // Over the copy kept with the changes, because the file has changed or is gone since: no state of
+    // the history is what the file holds, not even the one before the changes.
+    if (!fileName.empty() && StampOf(SaveTargetName(fileName)) != content.fileStamp)
+        session_.History().resetClean();
 
     // Then the changes, as one edit of what they touch.
     if (document.Levels() == content.levels && document.UnlimitedLives() == content.unlimitedLives)

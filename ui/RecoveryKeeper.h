@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "level/RecoveryFile.h"
@@ -21,7 +22,8 @@ class EditingSession;
 // after a change (at most once per WriteDelayMilliseconds, on a thread of its own), and at once when
 // SIGTERM, SIGHUP or SIGINT arrives, before the editor ends by that signal. The file is removed when the
 // changes are saved, undone back to the saved state, or discarded on closing. At start-up, a recovery
-// file left by an editor that no longer runs is offered for restoring.
+// file left by an editor that no longer runs is offered for restoring, and one that cannot be read for
+// removing. When no copy can be written, the status line says so once.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +53,10 @@ public:
     // The unsaved changes were saved or thrown away by the user's answer: the copy goes.
     void Discard();
 
+signals:
+    // No copy of the unsaved changes can be kept; said once, with why.
+    void noCopyKept(const QString& note);
+
 private:
     void Changed();
     void WriteLater();
@@ -61,12 +67,19 @@ private:
     bool HasUnsavedChanges() const;
     RecoveryContent Content() const;
     void Restore(const RecoveryContent& content);
+    void OfferUnreadableRecoveries();
+    // Says once (noCopyKept, and the error output) that no copy is kept and why.
+    void SayNoCopyKept(const QString& why);
+    void RemoveAdopted();
 
     EditingSession& session_;
     QWidget* window_;
     QTimer delay_;
     std::atomic<bool> failureReported_{false};
     RecoveryWriter writer_;
+    // The copy left by an earlier run whose changes were restored, until this run's own copy holds them
+    // or they are saved or discarded.
+    std::unique_ptr<LeftRecovery> adopted_;
 };
 
 } // namespace zq

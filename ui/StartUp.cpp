@@ -2,6 +2,7 @@
 
 #include "platform/EventGuard.h"
 #include "ui/RecoveryKeeper.h"
+#include "ui/StatusLine.h"
 #include "ui/Unit2.h"
 
 namespace zq {
@@ -13,6 +14,7 @@ void KeepRecoveryCopies(TForm1& window)
 {
     auto* keeper = new RecoveryKeeper(window.Session(), &window);
     QObject::connect(&window, &TForm1::closingSettled, keeper, &RecoveryKeeper::Discard);
+    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.statusLine, &StatusLine::ShowNote);
     RunGuarded([keeper] { keeper->OfferLeftRecoveries(); });
 }
 

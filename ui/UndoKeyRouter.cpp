@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "platform/EventGuard.h"
 
@@ -16,19 +17,34 @@ UndoKeyRouter::UndoKeyRouter(QList<QKeySequence> undoKeys, QList<QKeySequence> r
 
 void UndoKeyRouter::Watch(QWidget* focusWidget, QLineEdit* edit, std::function<bool()> holdsTyping)
 {
-    watched_[focusWidget] = {edit, std::move(holdsTyping)};
+    watched_[focusWidget] = {edit,
+                             std::move(holdsTyping),
+                             {{undoKeys_, [](QLineEdit& text) { text.undo(); }},
+                              {redoKeys_, [](QLineEdit& text) { text.redo(); }}}};
     focusWidget->installEventFilter(this);
+}
+
+void UndoKeyRouter::RouteClipboardKeys(QWidget* focusWidget, QList<QKeySequence> copyKeys, QList<QKeySequence> cutKeys,
+                                       QList<QKeySequence> pasteKeys)
+{
+    auto& keys = watched_.at(focusWidget).keys;
+    keys.emplace_back(std::move(copyKeys), [](QLineEdit& text) { text.copy(); });
+    keys.emplace_back(std::move(cutKeys), [](QLineEdit& text) { text.cut(); });
+    keys.emplace_back(std::move(pasteKeys), [](QLineEdit& text) { text.paste(); });
 }
 
 bool UndoKeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
+    const auto found = watched_.find(watched);
+    if (found == watched_.end())
+        return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-    const bool undo = undoKeys_.contains(pressed);
-    const auto found = watched_.find(watched);
-    if ((!undo && !redoKeys_.contains(pressed)) || found == watched_.end())
+    const auto& keys = found->second.keys;
+    const auto route = std::find_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.first.contains(pressed); });
+    if (route == keys.end())
         return false;
 
     RunGuarded([&] {
@@ -37,10 +53,7 @@ bool UndoKeyRouter::eventFilter(QObject* watched, QEvent* event)
             // Accepted, the key goes on to the edit as a key press; ignored, to the window's shortcut.
             event->setAccepted(typing);
         } else if (typing) {
-            if (undo)
-                found->second.edit->undo();
-            else
-                found->second.edit->redo();
+            route->second(*found->second.edit);
         }
         // Any other key press comes only when the shortcut is disabled (nothing to undo); then the edit
         // must not undo typing that was confirmed long ago either.

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,20 +11,12 @@ namespace {
 
 const std::string ProgramName = "Zq_Edit";
 
-std::vector<std::string> ArgumentsOf(const QStringList& arguments)
-{
-    std::vector<std::string> result;
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        result.push_back(QFile::encodeName(arguments[i]).toStdString());
-    return result;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     // --help and --version answer before the application object exists, so also without a display.
-    const zq::CommandLine early = zq::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const zq::CommandLine early = zq::ParseCommandLine(zq::ProgramArguments(argc, argv));
     if (early.action == zq::CommandLine::Action::PrintHelp) {
         std::cout << zq::UsageText(ProgramName);
         return 0;
@@ -36,8 +27,8 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
-    // The application object has taken out the options of its own (-platform, -display, ...).
-    const zq::CommandLine line = zq::ParseCommandLine(ArgumentsOf(QCoreApplication::arguments()));
+    // The application object has taken the options of its own (-platform, -display, ...) out of argv.
+    const zq::CommandLine line = zq::ParseCommandLine(zq::ProgramArguments(argc, argv));
     if (line.action != zq::CommandLine::Action::Start) {
         std::cerr << ProgramName << ": " << line.error << "\nTry '" << ProgramName << " --help'.\n";
         return 2;

@@ -20,7 +20,9 @@
 #include <unistd.h>
 
 #include "EditorFixture.h"
+#include "level/AttributeCodes.h"
 #include "level/LevelSet.h"
+#include "level/NameCodes.h"
 #include "level/ProgramFile.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
@@ -373,6 +375,95 @@ TEST_F(FileCommandsTest, WithNothingLoadedSaveAsksBeforeReplacingAGameFile)
     window->Save1->trigger();
     EXPECT_EQ(ReadFile(game).size(), 12288);
     EXPECT_FALSE(window->isWindowModified()) << "with nothing loaded, the file saved into holds the levels";
+}
+
+// With nothing loaded the editor holds no game of its own: a save into an existing game file puts in
+// only the levels and the lives setting, and the file keeps its load address, its code, the bricks
+// under its side walls and whatever follows the first 12,288 bytes.
+TEST_F(FileCommandsTest, WithNothingLoadedASaveIntoAGameFileKeepsTheGame)
+{
+    RemoveFile(Zelmo);
+    Start();
+    messages.clear();
+    QByteArray game = ReadFile(QStringLiteral(ZQ_DATA_DIR "/ZELMO.PRG"));
+    game[0] = '\x01';
+    game[1] = '\x08';
+    game[100] = '\x5A';
+    for (int level = 0; level < LevelCount; ++level) {
+        game[static_cast<int>(GridOffset) + level * 64] = '\x03';        // grey under the left wall, row 0
+        game[static_cast<int>(GridOffset) + level * 64 + 63] = '\xC0';   // grey under the right wall, row 15
+    }
+    for (int i = 0; i < 3; ++i)
+        game[static_cast<int>(LivesPatchOffset) + i] = '\xEA';
+    game.append(QByteArray(700, '\x77'));
+    const QString target = QStringLiteral("game.prg");
+    {
+        QFile file(PathOf(target));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(game) == game.size());
+    }
+    Document().SetLevelName(2, "NEWLV");
+    QTest::mouseClick(window->btnFill, Qt::LeftButton);
+
+    FileDialogAnswer answer(Type(target));
+    window->Saveas1->trigger();
+    ASSERT_EQ(replaceQuestions, std::vector<QString>{"game.prg already exists. Do you want to replace it?"});
+    EXPECT_TRUE(messages.empty());
+
+    QByteArray expected = game;
+    for (int level = 1; level <= LevelCount; ++level) {
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column) {
+                const int offset = static_cast<int>(GridOffset) + (level - 1) * 64 + row * 4 + column / 4;
+                const int shift = 2 * (column % 4);
+                const int pair = PackedPair(Levels().LevelGrids[CellIndex(level, row, column)]);
+                expected[offset] = static_cast<char>((static_cast<std::uint8_t>(expected[offset]) & ~(3 << shift)) | (pair << shift));
+            }
+        expected[static_cast<int>(BonusTypeOffset) + level - 1] = static_cast<char>(Levels().BonusTypes[level - 1]);
+        expected[static_cast<int>(ObjectTypeOffset) + level - 1] = static_cast<char>(ObjectTypeToFile(Levels().ObjectTypes[level - 1]));
+        expected[static_cast<int>(ShotCountOffset) + level - 1] = static_cast<char>(ShotCountToFile(Levels().ShotCounts[level - 1]));
+    }
+    const auto names = EncodeNames(Levels().LevelNames);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        expected[static_cast<int>(NameOffset + i)] = static_cast<char>(names[i]);
+    expected.replace(static_cast<int>(LivesPatchOffset), 3, QByteArray("\xCE\x16\x0D", 3));
+    ASSERT_EQ(Levels().LevelGrids[CellIndex(1, 0, 1)], bcColoured) << "the fill reached the level";
+
+    const QByteArray saved = ReadFile(target);
+    ASSERT_EQ(saved.size(), expected.size());
+    for (int offset = 0; offset < saved.size(); ++offset)
+        ASSERT_EQ(static_cast<std::uint8_t>(saved.at(offset)), static_cast<std::uint8_t>(expected.at(offset))) << "offset " << offset;
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+// A target that is no game file is refused as a load of it would be, and stays as it was.
+TEST_F(FileCommandsTest, WithNothingLoadedASaveIntoAFileThatIsNoGameFileIsRefused)
+{
+    RemoveFile(Zelmo);
+    Start();
+    QTest::mouseClick(window->btnFill, Qt::LeftButton);
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* message;
+    } cases[] = {
+        {"notes.prg", QByteArray("level 3: just a note\n"), "Read beyond end of file."},
+        {"short.prg", QByteArray(12287, '\x11'), "Read beyond end of file."},
+        {"huge.prg", QByteArray(70000, '\x22'), "File too large."},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromLatin1(row.name);
+        {
+            QFile file(PathOf(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(row.content) == row.content.size());
+        }
+        messages.clear();
+        FileDialogAnswer answer(Type(name));
+        window->Saveas1->trigger();
+        EXPECT_EQ(MessageTexts(), std::vector<QString>{QString::fromLatin1(row.message)});
+        EXPECT_EQ(ReadFile(name), row.content);
+        EXPECT_TRUE(window->isWindowModified());
+    }
 }
 
 TEST_F(FileCommandsTest, TheReplaceQuestionIsAModalBoxWithNoAsItsDefault)

@@ -65,6 +65,9 @@ TEST(QuestionsTest, EachQuestionIsABoxWhoseDefaultAndEscapeChangeNothing)
          "Duplicate level 3?", {"No", "Yes"}, "No", "No"},
         {"restore", [] { AskToRestoreRecovery(nullptr, QStringLiteral("A.PRG"), QStringLiteral("noon")); },
          "Unsaved changes to A.PRG from noon were recovered. Restore them?", {"Discard", "Restore"}, "Restore", ""},
+        {"unreadable copy", [] { AskToRemoveUnreadableRecovery(nullptr, QStringLiteral("/r/a.recovery")); },
+         "The recovery file /r/a.recovery cannot be read: it holds no changes that could be restored. Remove it?",
+         {"Keep", "Remove"}, "Keep", "Keep"},
     };
     for (const Case& c : cases) {
         const SeenBox seen = SeeBox(c.ask);
@@ -87,10 +90,12 @@ TEST(QuestionsTest, TheResponderAnswersEveryQuestionByItsKind)
     EXPECT_TRUE(AskToReplaceFile(nullptr, QStringLiteral("B.PRG")));
     EXPECT_TRUE(AskToSaveOverChangedFile(nullptr, QStringLiteral("A.PRG")));
     EXPECT_TRUE(AskToRestoreRecovery(nullptr, QStringLiteral("A.PRG"), QStringLiteral("noon")));
+    EXPECT_TRUE(AskToRemoveUnreadableRecovery(nullptr, QStringLiteral("/r/a.recovery")));
     EXPECT_TRUE(AskToDuplicateLevel(nullptr, QStringLiteral("Duplicate?")));
     SetQuestionResponder(nullptr);
     EXPECT_EQ(kinds, (std::vector<QString>{"saveChangesQuestion", "replaceFileQuestion", "changedFileQuestion",
-                                           "restoreRecoveryQuestion", "duplicateQuestion"}));
+                                           "restoreRecoveryQuestion", "unreadableRecoveryQuestion",
+                                           "duplicateQuestion"}));
 }
 
 } // namespace

@@ -1,23 +1,33 @@
 // What offscreen QTest input cannot show: under a real X server with real mouse input, a report opened
 // by the level-number entry during a press on a button swallows the release. The button must not stay
-// held down, and the next click on it must work. The test starts its own X server and drives it with
-// xdotool; it is skipped where they are not installed.
+// held down, and the next click on it must work. And a clipboard owner of another program that does not
+// answer. The tests start their own X server and drive it with xdotool and xclip; they are skipped
+// where those are not installed.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "level/LevelSet.h"
+#include "ui/ClipboardOwner.h"
+#include "ui/Editor.h"
 #include "ui/StartUp.h"
 
 namespace zq::test {
@@ -74,37 +84,61 @@ void XInput(const std::string& display, const std::string& arguments)
     ASSERT_EQ(std::system(("DISPLAY=" + display + " xdotool " + arguments).c_str()), 0) << arguments;
 }
 
+// What a test of the editor under the X server needs: the server, a working folder with the shipped
+// files, settings and recovery copies of the test's own, and the arguments that put the application on
+// that server. Everything is put back when it ends.
+class RealXSession {
+public:
+    RealXSession()
+    {
+        const QDir data(QStringLiteral(ZQ_DATA_DIR));
+        for (const QString& name : data.entryList(QDir::Files))
+            QFile::copy(data.filePath(name), work_.filePath(name));
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(work_.path());
+        // The window's settings go to the test's own folder.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(work_.filePath(QStringLiteral("config"))));
+        // Recovery copies go to a data folder of the test's own, never the user's.
+        previousDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(work_.filePath(QStringLiteral("data-home"))));
+        display_ = server_.Display();
+        argv_ = {program_, platformOption_, platform_, displayOption_, display_.data(), nullptr};
+    }
+    ~RealXSession()
+    {
+        QDir::setCurrent(previous_);
+        if (previousDataHome_.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", previousDataHome_);
+    }
+
+    const std::string& Display() const { return server_.Display(); }
+    int& Argc() { return argc_; }
+    char** Argv() { return argv_.data(); }
+
+private:
+    OwnXServer server_;
+    QTemporaryDir work_;
+    QString previous_;
+    QByteArray previousDataHome_;
+    std::string display_;
+    char program_[16] = "ui_real_x_test";
+    char platformOption_[16] = "-platform";
+    char platform_[8] = "xcb";
+    char displayOption_[16] = "-display";
+    std::array<char*, 6> argv_{};
+    int argc_ = 5;
+};
+
 TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
 {
     if (!Installed("Xvfb") || !Installed("xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool for real X input";
-    OwnXServer server;
+    RealXSession server;
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-
-    QTemporaryDir work;
-    // The editor's remembered settings stay in the test's own folder.
-    QTemporaryDir configuration;
-    ASSERT_TRUE(qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path())));
-    const QDir data(QStringLiteral(ZQ_DATA_DIR));
-    for (const QString& name : data.entryList(QDir::Files))
-        QFile::copy(data.filePath(name), work.filePath(name));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(work.path());
-    // The window's settings go to the test's own folder.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.filePath(QStringLiteral("config"))));
-    // Recovery copies go to a data folder of the test's own, never the user's.
-    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("data-home"))));
-
-    std::string displayArgument = server.Display();
-    char program[] = "ui_real_x_test";
-    char platformOption[] = "-platform";
-    char platform[] = "xcb";
-    char displayOption[] = "-display";
-    char* argv[] = {program, platformOption, platform, displayOption, displayArgument.data(), nullptr};
-    int argc = 5;
     {
-        QApplication application(argc, argv);
+        QApplication application(server.Argc(), server.Argv());
         auto window = StartEditor();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         const QPoint next = window->btnNextLevel->mapToGlobal(window->btnNextLevel->rect().center());
@@ -139,11 +173,49 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         EXPECT_EQ(reports, 1);
         window.reset();
     }
-    QDir::setCurrent(previous);
-    if (previousDataHome.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", previousDataHome);
+}
+
+
+// A clipboard owner that is stopped answers nothing: a paste waits about a second for it, not Qt's 5 s
+// for each of its requests, and says so.
+TEST(RealXInputTest, APasteFromAStoppedClipboardOwnerIsRefusedAtOnce)
+{
+    if (!Installed("Xvfb") || !Installed("xclip"))
+        GTEST_SKIP() << "needs Xvfb and xclip";
+    RealXSession server;
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    const std::string owner = "printf x | DISPLAY=" + server.Display() + " xclip -quiet -selection clipboard";
+    FILE* ownerInput = ::popen((owner + " >/dev/null 2>&1 & echo $!").c_str(), "r");
+    ASSERT_NE(ownerInput, nullptr);
+    int ownerPid = 0;
+    ASSERT_EQ(std::fscanf(ownerInput, "%d", &ownerPid), 1);
+    ::pclose(ownerInput);
+    {
+        QApplication application(server.Argc(), server.Argv());
+        auto window = StartEditor();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // xclip owns the clipboard once it has read its text.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->text() == QStringLiteral("x"); }, 10000));
+        EXPECT_TRUE(ClipboardOwnerAnswers(std::chrono::seconds(1)));
+        ASSERT_EQ(::kill(ownerPid, SIGSTOP), 0);
+        EXPECT_FALSE(ClipboardOwnerAnswers(std::chrono::seconds(1)));
+
+        QStringList reports;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                reports.append(box->text());
+                box->accept();
+            }
+        });
+        closer.start(50);
+        const LevelSet before = window->Document().Levels();
+        window->PasteLevel1->trigger();
+        EXPECT_EQ(reports, QStringList{"The program that holds the clipboard does not answer."});
+        EXPECT_TRUE(window->Document().Levels() == before);
+        window.reset();
+    }
+    ::kill(ownerPid, SIGKILL);
 }
 
 } // namespace

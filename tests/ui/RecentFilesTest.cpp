@@ -183,6 +183,30 @@ TEST_F(FileDropTest, ADropOpensTheFileTheDragOfferedWhenItsDataNoLongerNamesIt)
     QTRY_COMPARE(QString::fromStdString(CurrentFileName()), PathOf("OTHER.PRG"));
 }
 
+// The data of a drag from another program is asked for once, when the drag comes in: by the drop its
+// source may have ended, and an answer that comes late may be another drag's. In a series of drags
+// each drop opens the file of its own drag, whatever its data names by then.
+TEST_F(FileDropTest, EachDropOpensTheFileOfItsOwnDrag)
+{
+    const struct {
+        const char* dragged;
+        const char* atTheDrop;   // what the drop's data names: a late answer of an earlier source, or nothing
+    } drags[] = {{"THIRD.PRG", "OTHER.PRG"}, {"OTHER.PRG", nullptr}, {"ZELMO.PRG", "THIRD.PRG"}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.dragged);
+        QMimeData offered;
+        SetUrls(offered, {QUrl::fromLocalFile(PathOf(drag.dragged)).toString()});
+        QMimeData late;
+        if (drag.atTheDrop != nullptr)
+            SetUrls(late, {QUrl::fromLocalFile(PathOf(drag.atTheDrop)).toString()});
+        ASSERT_TRUE(DragEnter(offered));
+        ASSERT_TRUE(Drop(late));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QString::fromStdString(CurrentFileName()) == PathOf(drag.dragged); }))
+            << CurrentFileName();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FileDropTest, AnythingElseIsRefusedVisibly)
 {
     ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("folder")));

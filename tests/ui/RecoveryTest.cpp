@@ -11,8 +11,10 @@
 #include <QLocale>
 #include <QTest>
 #include <QUndoStack>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <unistd.h>
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
@@ -20,6 +22,7 @@
 #include "level/RecoveryFile.h"
 #include "level/RecoveryFolder.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/BinaryFile.h"
 #include "tests/platform/FileFixtures.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/StatusLine.h"
@@ -263,6 +266,7 @@ TEST_F(RecoveryTest, RestoreOverAFileThatChangedOrIsGoneUsesTheCopyKept)
         EXPECT_EQ(ShownCaption(), LoadedCaption + "*");
         window->Undo1->trigger();
         EXPECT_TRUE(Levels() == DecodeProgram(left.fileBytes).levels) << "the file as the earlier run had it";
+        EXPECT_EQ(ShownCaption(), LoadedCaption + "*") << "the window shows the copy kept, not the file on disk";
         window->Redo1->trigger();
 
         // Save asks about the other program's file (No keeps it); a file that is gone is simply written.
@@ -377,6 +381,78 @@ TEST_F(RecoveryTest, ALogoutAsksWhenItMayAndOtherwiseKeepsTheCopy)
     Paint(2);
     EXPECT_TRUE(Keeper().SessionEnding(true));
     EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(Levels(), window->cbOrokElet->isChecked()));
+}
+
+// A copy restored at start-up stays until this run's own copy holds its changes; where none can be
+// written (the disk full), it goes when the changes are saved, and the status line says why no copy
+// is kept.
+TEST_F(RecoveryTest, ACopyRestoredGoesWithItsChangesAlsoWhenNoNewCopyCanBeWritten)
+{
+    const RecoveryContent left = LeftContent();
+    LeaveRecovery(left);
+    const std::string folder = Folder();
+    SetWriteCallForTests([folder](int fd, const void* data, std::size_t count) -> ssize_t {
+        const std::filesystem::path written = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd));
+        if (written.string().starts_with(folder)) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, count);
+    });
+    safetyAnswer = true;
+    Start();
+    ASSERT_TRUE(Levels() == left.levels);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(window->statusLine->noteLabel->text(), "No recovery copy of the unsaved changes is kept: Disk full");
+    EXPECT_EQ(RecoveryFiles().size(), 1u) << "the changes are in no other copy";
+
+    window->Save1->trigger();
+    SetWriteCallForTests(nullptr);
+    EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(left.levels, left.unlimitedLives));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RecoveryFiles().empty(); }));
+    window.reset();
+    safetyQuestions.clear();
+    Start();
+    EXPECT_TRUE(safetyQuestions.empty()) << "the saved changes are not offered again";
+}
+
+// A recovery folder that cannot be made: the window says so in the status line.
+TEST_F(RecoveryTest, AFolderThatTakesNoCopyIsToldInTheStatusLine)
+{
+    const std::string parent = QFile::encodeName(DataHome()).toStdString() + "/zq-edit";
+    std::filesystem::create_directories(parent);
+    WriteBytes(parent + "/recovery", std::vector<std::uint8_t>{1, 2, 3});   // a file where the folder should be
+    Start();
+    Paint(3);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->statusLine->noteLabel->text().startsWith("No recovery copy of the unsaved changes is kept: "); },
+        10000))
+        << window->statusLine->noteLabel->text().toStdString();
+    EXPECT_TRUE(messages.empty());
+}
+
+// A recovery file that cannot be read is named at start and removed when the user says so; kept, it is
+// named again at the next start.
+TEST_F(RecoveryTest, AnUnreadableCopyIsNamedAndRemovedOnRequest)
+{
+    std::filesystem::create_directories(Folder());
+    const std::string damaged = Folder() + "/damaged.recovery";
+    WriteBytes(damaged, Bytes(QByteArray("not a copy")));
+    const QString question = QStringLiteral("The recovery file %1 cannot be read: it holds no changes that could be "
+                                            "restored. Remove it?").arg(QFile::decodeName(QByteArray::fromStdString(damaged)));
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "removed" : "kept");
+        safetyAnswer = remove;
+        safetyQuestions.clear();
+        Start();
+        EXPECT_EQ(safetyQuestions, std::vector<QString>{question});
+        EXPECT_EQ(std::filesystem::exists(damaged), !remove);
+        EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
+        window.reset();
+    }
+    safetyQuestions.clear();
+    Start();
+    EXPECT_TRUE(safetyQuestions.empty());
 }
 
 TEST(TerminationSignalsTest, EachSignalArrivesInTheEventLoop)

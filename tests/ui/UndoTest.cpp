@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
+#include "level/LevelTextWriter.h"
 #include "view/Playfield.h"
 
 namespace zq::test {
@@ -312,6 +314,50 @@ TEST_F(UndoTest, CtrlZInTheLevelNumberUndoesTheLevelEditUnlessTypingIsPending)
     EXPECT_EQ(window->eLevelNumber->text(), "1");
     CtrlKey(Qt::Key_Z);
     EXPECT_FALSE(Levels() == painted);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The clipboard keys follow the rule of Undo in the level-number box: they copy, cut and paste levels
+// unless a number is being typed, which they then work on. In the name edit they work on the name.
+TEST_F(UndoTest, ClipboardKeysInTheLevelNumberWorkOnLevelsUnlessTypingIsPending)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    ASSERT_EQ(QApplication::focusWidget(), window->eLevelNumber);
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(clipboard->text().toStdString(), WriteLevelPieces(Levels(), {1}));
+    EXPECT_EQ(window->eLevelNumber->text(), "1");
+
+    TypeLevelNumber(QStringLiteral("3"));
+    QTest::keyClick(window->eLevelNumber, Qt::Key_Return);
+    ASSERT_EQ(CurrentLevel(), 3);
+    const std::string firstName = Levels().LevelNames[0];
+    CtrlKey(Qt::Key_V);
+    EXPECT_EQ(Levels().LevelNames[2], firstName);
+    EXPECT_EQ(window->eLevelNumber->text(), "3");
+    const LevelSet pasted = Levels();
+    CtrlKey(Qt::Key_X);
+    EXPECT_EQ(Levels().LevelNames[2], "     ");
+    EXPECT_EQ(clipboard->text().toStdString(), WriteLevelPieces(pasted, {3}));
+    EXPECT_TRUE(messages.empty());
+
+    // Typing pending: the keys work on the box's text and leave the levels alone.
+    const LevelSet cut = Levels();
+    TypeLevelNumber(QStringLiteral("12"));
+    window->eLevelNumber->selectAll();
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(clipboard->text(), "12");
+    CtrlKey(Qt::Key_X);
+    EXPECT_EQ(window->eLevelNumber->text(), "");
+    CtrlKey(Qt::Key_V);
+    EXPECT_EQ(window->eLevelNumber->text(), "12");
+    EXPECT_TRUE(Levels() == cut);
+
+    QTest::keyClick(window->eLevelNumber, Qt::Key_Return);
+    Click(window->btnChangeName);
+    ASSERT_EQ(QApplication::focusWidget(), window->eLevelName);
+    window->eLevelName->selectAll();
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(clipboard->text(), window->eLevelName->text());
     EXPECT_TRUE(messages.empty());
 }
 

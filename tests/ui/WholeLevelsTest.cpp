@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QDockWidget>
+#include <QFile>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSpinBox>
@@ -169,6 +171,43 @@ TEST_F(WholeLevelsTest, CopyPutsTextAndAPictureAndPasteChecksTheTextAsImportDoes
         << MessageTexts().back().toStdString();
 }
 
+// A comment line that is not UTF-8 is a mistake for paste as for import, however the clipboard carries
+// the text: as plain bytes, with its encoding named, or decoded by the toolkit (which puts U+FFFD in
+// place of the bytes, as it does for an X selection offered as UTF8_STRING only).
+TEST_F(WholeLevelsTest, PasteRefusesALineThatIsNotUtf8AsImportDoes)
+{
+    const std::string levelText = WriteLevelPieces(Levels(), {5});
+    const std::string badComment = "; caf\xe9 au lait\n";
+    const struct {
+        const char* form;
+        std::function<void(QMimeData&)> put;
+    } cases[] = {
+        {"plain bytes", [&](QMimeData& data) { data.setData("text/plain", QByteArray::fromStdString(badComment + levelText)); }},
+        {"named UTF-8", [&](QMimeData& data) {
+             data.setData("text/plain;charset=utf-8", QByteArray::fromStdString(badComment + levelText));
+             data.setData("text/plain", QByteArray::fromStdString("; fine\n" + levelText));
+         }},
+        {"decoded text", [&](QMimeData& data) { data.setText(QString::fromUtf8(badComment + levelText)); }},
+    };
+    Document().SetCurrentLevel(9);
+    const LevelSet before = Levels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto* data = new QMimeData;
+        c.put(*data);
+        QApplication::clipboard()->setMimeData(data);
+        messages.clear();
+        window->PasteLevel1->trigger();
+        EXPECT_TRUE(Levels() == before);
+        EXPECT_EQ(MessageTexts(), std::vector<QString>{"The clipboard holds no levels to paste: line 1: the line is not valid UTF-8 text."});
+    }
+    QApplication::clipboard()->setText(QString::fromStdString("; caf\u00e9 au lait\n" + levelText));
+    messages.clear();
+    window->PasteLevel1->trigger();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{});
+    EXPECT_EQ(Levels().LevelNames[8], before.LevelNames[4]);
+}
+
 TEST_F(WholeLevelsTest, DuplicateAsksFirstAndNoChangesNothing)
 {
     Document().SetCurrentLevel(3);
@@ -229,6 +268,78 @@ TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
     QTest::mouseRelease(overview, Qt::LeftButton, {}, ThumbnailCentre(4));
     EXPECT_EQ(Levels().LevelNames[3], moved);
     EXPECT_EQ(CurrentLevel(), 4);
+}
+
+// The selection belongs to the file it was made in: after a load only the current level is selected,
+// and Cut takes only that level of the new file.
+TEST_F(WholeLevelsTest, ALoadSelectsTheCurrentLevelOnly)
+{
+    ShowPanel();
+    TLevelOverview* overview = window->levelOverview;
+    QTest::mouseClick(overview, Qt::LeftButton, {}, ThumbnailCentre(1));
+    for (const int level : {5, 9})
+        QTest::mouseClick(overview, Qt::LeftButton, Qt::ControlModifier, ThumbnailCentre(level));
+    ASSERT_EQ(window->SelectedLevels(), (std::vector<int>{1, 5, 9}));
+
+    const QString other = PathOf(QStringLiteral("other.prg"));
+    ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), other));
+    ASSERT_TRUE(window->Session().Open(other));
+    EXPECT_EQ(window->SelectedLevels(), std::vector<int>{1});
+    const LevelSet loaded = Levels();
+    window->CutLevel1->trigger();
+    for (const int level : {5, 9})
+        EXPECT_EQ(Levels().LevelNames[static_cast<std::size_t>(level - 1)], loaded.LevelNames[static_cast<std::size_t>(level - 1)])
+            << "level " << level;
+    EXPECT_EQ(Levels().LevelNames[0], "     ");
+}
+
+// A drag whose release is lost, because a menu or a box took the mouse while the button was held, moves
+// nothing; the next click with Ctrl or Shift only changes the selection.
+TEST_F(WholeLevelsTest, ADragWhoseReleaseIsLostIsCancelled)
+{
+    ShowPanel();
+    TLevelOverview* overview = window->levelOverview;
+    const struct {
+        const char* what;
+        std::function<void()> interrupt;
+    } cases[] = {
+        {"the panel's menu, closed again",
+         [&] {
+             QTimer::singleShot(10, [] {
+                 for (int tries = 0; tries < 200 && QApplication::activePopupWidget() == nullptr; ++tries)
+                     QTest::qWait(10);
+                 if (QWidget* menu = QApplication::activePopupWidget())
+                     menu->close();
+             });
+             QTest::mousePress(overview, Qt::RightButton, Qt::NoModifier, ThumbnailCentre(7));
+             QTest::mouseRelease(overview, Qt::RightButton, Qt::NoModifier, ThumbnailCentre(7));
+         }},
+        {"Duplicate level answered No",
+         [&] {
+             SetQuestionResponder(nullptr);   // the box itself, which takes the release
+             AnswerNextModal([](QWidget* modal) {
+                 if (auto* box = qobject_cast<QMessageBox*>(modal))
+                     box->button(QMessageBox::No)->click();
+             });
+             window->DuplicateLevel1->trigger();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(overview, Qt::LeftButton, {}, ThumbnailCentre(1));
+        const std::vector<std::string> before = Names(Levels());
+        QTest::mousePress(overview, Qt::LeftButton, {}, ThumbnailCentre(3));
+        QMouseEvent move(QEvent::MouseMove, ThumbnailCentre(7), overview->mapToGlobal(ThumbnailCentre(7)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overview, &move);
+        c.interrupt();
+        // The release went to the menu or the box.
+        for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier})
+            QTest::mouseClick(overview, Qt::LeftButton, modifier, ThumbnailCentre(5));
+        EXPECT_EQ(Names(Levels()), before);
+        EXPECT_EQ(window->SelectedLevels(), (std::vector<int>{3, 4, 5}));
+        window->activateWindow();
+    }
 }
 
 TEST_F(WholeLevelsTest, ThePanelIsRememberedAndNeverTakesTheLayoutsRoom)

@@ -12,6 +12,7 @@
 #include "EditorFixture.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/PlayfieldZoom.h"
+#include "ui/StatusLine.h"
 #include "view/Playfield.h"
 
 namespace zq::test {
@@ -29,9 +30,8 @@ protected:
     {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
-    void Wheel(int angle, Qt::KeyboardModifiers modifiers)
+    void Wheel(int angle, Qt::KeyboardModifiers modifiers, QPointF at = QPointF(50, 50))
     {
-        const QPointF at(50, 50);
         QWheelEvent wheel(at, window->imgScreen->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(window->imgScreen, &wheel);
@@ -114,6 +114,31 @@ TEST_F(ZoomTest, PressesMapBackToThePicturePixelsAndCellsAtEveryFactor)
             for (int c = 1; c < 15; ++c)
                 ASSERT_EQ(Document().CurrentCell(r, c), r == row && c == column ? bcColoured : bcEmpty)
                     << "factor " << factor << ", cell " << r << "," << c;
+    }
+}
+
+// The pointer stays still while Ctrl and the wheel zoom: the status line tells the cell now under it.
+TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAWheelZoom)
+{
+    const QPoint at(CellX(10), CellY(10));
+    QTest::mouseMove(window->imgScreen, at);
+    ASSERT_TRUE(window->statusLine->cellLabel->text().startsWith("Column 11, row 11:"))
+        << window->statusLine->cellLabel->text().toStdString();
+    const struct {
+        int angle;
+        int factor;
+        const char* cell;
+    } steps[] = {
+        {120, 2, "Column 6, row 4:"},
+        {120, 3, "Column 4, row 2:"},
+        {-240, 1, "Column 11, row 11:"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.cell);
+        Wheel(step.angle, Qt::ControlModifier, at);
+        ASSERT_EQ(Factor(), step.factor);
+        EXPECT_TRUE(window->statusLine->cellLabel->text().startsWith(QString::fromLatin1(step.cell)))
+            << window->statusLine->cellLabel->text().toStdString();
     }
 }
 
