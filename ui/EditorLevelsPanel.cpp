@@ -1,6 +1,6 @@
 // Whole levels: the Levels panel with the overview of all 32, and the commands that move, duplicate,
 // swap and clear levels, on the Edit menu and the panel's context menu (the clipboard's are in
-// LevelClipboard.cpp).
+// EditorLevelClipboard.cpp).
 #include "ui/Editor.h"
 
 #include <QAction>
