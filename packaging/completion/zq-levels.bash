@@ -50,7 +50,7 @@ _zq_levels()
         --tiles)
             _filedir -d
             return ;;
-        -h | --help | -v | --version)
+        -h | --help | --help-all | -v | --version)
             return ;;
     esac
     $split && return
@@ -90,7 +90,7 @@ _zq_levels()
     done
 
     if [[ $cur == -* ]] && ! $options_end; then
-        COMPREPLY=($(compgen -W "-h --help ${options[*]}" -- "$cur"))
+        COMPREPLY=($(compgen -W "-h --help --help-all ${options[*]}" -- "$cur"))
         [[ -z $command ]] && COMPREPLY+=($(compgen -W "-v --version" -- "$cur"))
         return
     fi
