@@ -50,7 +50,7 @@ _zq_levels()
         --tiles)
             _filedir -d
             return ;;
-        -h | --help | --help-all | -v | --version)
+        -h | --help | -v | --version)
             return ;;
     esac
     $split && return
@@ -90,7 +90,7 @@ _zq_levels()
     done
 
     if [[ $cur == -* ]] && ! $options_end; then
-        COMPREPLY=($(compgen -W "-h --help --help-all ${options[*]}" -- "$cur"))
+        COMPREPLY=($(compgen -W "-h --help ${options[*]}" -- "$cur"))
         [[ -z $command ]] && COMPREPLY+=($(compgen -W "-v --version" -- "$cur"))
         return
     fi

@@ -48,7 +48,7 @@ while IFS='|' read -r line expected; do
 done <<'CASES'
 zq-levels_                                  | copy diff export import lives move render sheet show
 zq-levels s                                 | sheet show
-zq-levels -                                 | --help --help-all --version -h -v
+zq-levels -                                 | --help --version -h -v
 zq-levels show_                             | $files
 zq-levels show g                            | game.prg
 zq-levels show game.prg_                    | $levels
@@ -56,7 +56,7 @@ zq-levels show game.prg 3                   | 3 30 31 32
 zq-levels show game.prg 3_                  |
 zq-levels export game.prg_                  | --output -o
 zq-levels export game.prg -o_               | $files
-zq-levels export -                          | --help --help-all --output -h -o
+zq-levels export -                          | --help --output -h -o
 zq-levels import game.prg_                  | - $files
 zq-levels import game.prg l                 | levels.txt
 zq-levels import game.prg levels.txt -o x_  |

@@ -34,9 +34,10 @@ check_page() {
         grep -qx "$word" "$tmp/page" || fail "$name(1) has no section $word"
     done
     # The options --help lists, and the commands of its command list (two-blank indent, a word).
+    # --help-all, the toolkit's option for its own options, is none of the programs' options.
     "$program" --help >"$tmp/help"
     local listed
-    listed=$( (grep -oE '(^|[ ,])--?[a-z][a-z-]*' "$tmp/help" | tr -d ' ,'
+    listed=$( (grep -oE '(^|[ ,])--?[a-z][a-z-]*' "$tmp/help" | tr -d ' ,' | grep -vx -- --help-all
               sed -n '/^Commands:/,/^$/p' "$tmp/help" | grep -oE '^  [a-z]+' | tr -d ' ') | sort -u)
     [ -n "$listed" ] || fail "no options found in the --help of $program"
     for word in $listed "$@"; do
