@@ -5,10 +5,9 @@
 set -uo pipefail
 completion=$(realpath "$1")
 framework=/usr/share/bash-completion/bash_completion
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 [ -f "$framework" ] || { echo "SKIP: bash-completion is not installed"; exit 77; }
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
 mkdir tiles
 touch game.prg levels.txt
@@ -33,7 +32,6 @@ offered() {
 
 levels=$(seq 32 | sort | xargs)
 files="game.prg levels.txt tiles"
-failures=0
 # line typed | words offered
 while IFS='|' read -r line expected; do
     # The table pads with blanks; a _ at the end stands for a blank typed last.
@@ -42,8 +40,7 @@ while IFS='|' read -r line expected; do
     expected=${expected//\$files/$files}
     actual=$(offered "$line")
     if [ "$actual" != "$expected" ]; then
-        echo "FAIL: '$line' offers '$actual', expected '$expected'"
-        failures=$((failures + 1))
+        fail "'$line' offers '$actual', expected '$expected'"
     fi
 done <<'CASES'
 zq-levels_                                  | copy diff export import lives move render sheet show
@@ -80,5 +77,4 @@ zq-levels --tiles tiles sheet game.prg_     | --output -o
 zq-levels -- show -                         |
 CASES
 
-[ "$failures" -eq 0 ] || exit 1
-echo "completion test passed"
+zq_verdict "completion test"

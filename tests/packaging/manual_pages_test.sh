@@ -7,12 +7,8 @@ set -uo pipefail
 man_dir=$1
 zq_edit=$2
 zq_levels=$3
-command -v man >/dev/null || { echo "SKIP: man is not installed (package man-db)"; exit 77; }
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+zq_needs man man-db
 
 # The page as text, one paragraph a line (no line breaks, so no hyphenation), ASCII hyphens.
 rendered() { MANWIDTH=1000 LC_ALL=C.UTF-8 man -E ascii -l "$1" 2>/dev/null | col -b; }
@@ -53,5 +49,4 @@ check_page zq-levels "$zq_levels" show export import render lives copy move diff
 # The launcher has the editor's page under its own name.
 [ "$(readlink "$man_dir/zq-edit.1.gz")" = Zq_Edit.1.gz ] || fail "zq-edit(1) is not the page of Zq_Edit(1)"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "manual pages test passed"
+zq_verdict "manual pages test"

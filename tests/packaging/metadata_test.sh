@@ -7,12 +7,8 @@
 set -uo pipefail
 build=$1
 source_dir=$2
-command -v appstreamcli >/dev/null || { echo "SKIP: appstreamcli is not installed (package appstream)"; exit 77; }
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+zq_needs appstreamcli appstream
 
 root=$tmp/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$tmp/install.log" || { cat "$tmp/install.log"; exit 1; }
@@ -43,5 +39,4 @@ tail -n +5 "$source_dir/LICENSE" | diff - "$tmp/license-text" >"$tmp/license.dif
 zcat "$root/usr/share/doc/zq-edit/changelog.gz" | head -n 1 | grep -q "^zq-edit ($version) " ||
     fail "the change log does not start with version $version"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "metadata test passed"
+zq_verdict "metadata test"
