@@ -84,7 +84,7 @@ cleanup() {
           echo "deb install test: FAIL: $path is left after the package was removed" >&2
           left=1
         fi
-      done < <(cat "$tmp/files" /dev/null)
+      done < <(sort -u "$tmp/files")
       [ "$left" -eq 0 ] || status=1
     fi
   fi
@@ -102,15 +102,19 @@ debs=("$ZQ_BUILD"/package/"$package"_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "not one package in $ZQ_BUILD/package: ${debs[*]}"
 say "made ${debs[0]##*/} in $((SECONDS - started)) s; installing it"
 
+# The files that must go with the package: those it holds, before it is installed (so that an
+# installation that fails half way is checked too), then those dpkg lists for it once installed; not
+# the folders it shares with others, but the two that are its own.
+dpkg-deb --fsys-tarfile "${debs[0]}" | tar -t | sed -n 's:^\./:/:; /[^/]$/p' >"$tmp/files"
+printf '%s\n' /usr/share/zq-edit /usr/share/doc/zq-edit >>"$tmp/files"
+
 : >"$mark"
 installed=true
 apt_get install --no-install-recommends "${debs[0]}" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log" >&2; fail "apt-get install"; }
 [ "$(package_state)" = installed ] || fail "the package is $(package_state) after apt-get install"
-# The package's own files (not the folders it shares with others): all must go with it.
 dpkg -L "$package" | while IFS= read -r path; do
   [ -d "$path" ] && [ ! -L "$path" ] || echo "$path"
-done >"$tmp/files"
-printf '%s\n' /usr/share/zq-edit /usr/share/doc/zq-edit >>"$tmp/files"
+done >>"$tmp/files"
 version=$(dpkg-query -W -f='${Version}' "$package")
 
 # Both programs run from PATH, and say the package's version.
