@@ -12,7 +12,9 @@
 # Usage: deb_install_test.sh [BUILD_DIR]
 set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-export ZQ_BUILD=${1:-${ZQ_BUILD:-$source_dir/build}}
+# An absolute path: apt-get takes a package file for a package name unless its path says it is a file.
+ZQ_BUILD=$(realpath -m "${1:-${ZQ_BUILD:-$source_dir/build}}")
+export ZQ_BUILD
 package=zq-edit
 mark=/var/tmp/zq-edit-install-test.installed
 
