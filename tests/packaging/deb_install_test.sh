@@ -45,7 +45,8 @@ remove_package() {
 }
 
 # One run at a time on a machine: a second one waits for the first to finish, so that the mark
-# below always belongs to a run that has ended.
+# below always belongs to a run that has ended. The programs started in the background do not hold
+# the lock (9>&-): one that outlived a killed run would keep it.
 exec 9>/var/tmp/zq-edit-install-test.lock
 if ! flock -n 9; then
   say "waiting for another run of this test to finish"
@@ -169,7 +170,7 @@ work=$XDG_DATA_HOME/zq-edit/work
 # A real X server shows the caption, which names the game file opened; without one, the offscreen
 # platform shows that the editor starts and stays up.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 9>&- >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 150); do [ -s "$tmp/display" ] && break; sleep 0.1; done
   [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
@@ -178,7 +179,7 @@ else
   say "no Xvfb with xdotool: the editor runs on the offscreen platform, its caption unchecked"
   export QT_QPA_PLATFORM=offscreen
 fi
-(cd "$tmp/elsewhere" && exec zq-edit) >"$tmp/editor.log" 2>&1 &
+(cd "$tmp/elsewhere" && exec zq-edit) 9>&- >"$tmp/editor.log" 2>&1 &
 editor_pid=$!
 for _ in $(seq 300); do
   kill -0 "$editor_pid" 2>/dev/null || { cat "$tmp/editor.log" >&2; fail "the editor ended at once"; }
