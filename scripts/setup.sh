@@ -13,10 +13,19 @@ zq_run_packages=(
   qt6-base-dev
 )
 
-# Everything else the tests use: GoogleTest, a virtual X server with its input and screenshot tools for
-# the real-input tests, clang for the fuzz programs, the benchmark library, and the desktop entry checker.
-zq_test_packages=(
+# Making and checking the Debian package: dpkg-shlibdeps and file (for the dependencies and the
+# stripping), lintian, the checkers of the manual pages, the software centre's data and the desktop
+# entry, and bash-completion (where the completion goes).
+zq_package_packages=(
   "${zq_run_packages[@]}"
+  dpkg-dev file lintian man-db appstream desktop-file-utils bash-completion
+)
+
+# Everything else the tests use (the package's tools included): GoogleTest, a virtual X server with its
+# input and screenshot tools for the real-input tests, clang for the fuzz programs, the benchmark
+# library, and the desktop entry checker.
+zq_test_packages=(
+  "${zq_package_packages[@]}"
   libgtest-dev libgmock-dev python3
   xvfb xauth xdotool x11-utils imagemagick xclip
   clang libclang-rt-14-dev libbenchmark-dev

@@ -10,6 +10,10 @@ zq_configure_and_build "$ZQ_BUILD"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZQ_BUILD" --output-on-failure --timeout 600
 
+# The Debian package made from that build and installed for real, checked from outside and removed
+# again (as root only, and only where no package of ours is installed; the stage says when it skips).
+bash "$ZQ_ROOT/tests/packaging/deb_install_test.sh" "$ZQ_BUILD"
+
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer, leaks reported.
 # Qt itself is not instrumented: the suppressions name leaks inside system libraries only. The sanitizer
 # runtime needs file descriptors of its own (its type check probes memory through a pipe), so the two

@@ -203,8 +203,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make_tiles: cannot create the icons folder\n");
         return 1;
     }
-    IconPicture(32).save(data.filePath("icons/zq_edit-32.png"), "PNG");
-    IconPicture(48).save(data.filePath("icons/zq_edit-48.png"), "PNG");
+    // The sizes of the desktop's icon theme that menus, panels, task switchers and software centres ask for.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        IconPicture(size).save(data.filePath(QStringLiteral("icons/zq_edit-%1.png").arg(size)), "PNG");
     SaveText(IconSvg(), data.filePath("icons/zq_edit.svg"));
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into temporary prefixes and checks what lands there: both programs, the launcher,
-# the shipped files, the desktop entry (valid by desktop-file-validate) and the icons; that the
-# launcher prepares the working folder once and starts the editor in it; and that the installed
-# zq-levels draws with the installed tiles.
+# the shipped files, the desktop entry (valid by desktop-file-validate), the icons, the manual pages,
+# the software centre's data, the completion and the copyright file; that the launcher prepares the
+# working folder once and starts the editor in it; and that the installed zq-levels draws with the
+# installed tiles.
 # Usage: install_test.sh BUILD_DIR DATA_DIR
 set -euo pipefail
 build=$1
@@ -32,8 +33,18 @@ shipped=(URES.BMP SZURKE.BMP SARGA.BMP ZOLD.BMP PIROS.BMP KEK.BMP ALFAL.BMP ZELM
 for file in "${shipped[@]}"; do
   cmp -s "$data/$file" "$share/$file" || fail "share/zq-edit/$file differs from data/$file"
 done
-cmp -s "$data/icons/zq_edit-48.png" "$prefix/share/icons/hicolor/48x48/apps/zq-edit.png" || fail "48x48 icon"
+for size in 16 22 24 32 48 64 128 256; do
+  cmp -s "$data/icons/zq_edit-$size.png" "$prefix/share/icons/hicolor/${size}x$size/apps/zq-edit.png" || fail "${size}x$size icon"
+done
 cmp -s "$data/icons/zq_edit.svg" "$prefix/share/icons/hicolor/scalable/apps/zq-edit.svg" || fail "scalable icon"
+
+# The manual pages (the launcher's is the editor's), the software centre's data, the completion of
+# zq-levels where bash-completion looks under this prefix, the copyright file and the change log.
+for file in share/man/man1/Zq_Edit.1.gz share/man/man1/zq-levels.1.gz share/man/man1/zq-edit.1.gz \
+    share/metainfo/org.zqedit.ZqEdit.metainfo.xml share/bash-completion/completions/zq-levels \
+    share/doc/zq-edit/copyright share/doc/zq-edit/changelog.gz; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
 
 entry="$prefix/share/applications/zq-edit.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
