@@ -188,6 +188,7 @@ RecoveryContent RecoveryKeeper::Content() const
 
 void RecoveryKeeper::OfferLeftRecoveries()
 {
+    OfferUnreadableRecoveries();
     for (auto& left : FindLeftRecoveries(RecoveryFolder())) {
         const RecoveryContent& content = left->Content();
         const QString time = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(content.writtenAt),
@@ -207,7 +208,6 @@ void RecoveryKeeper::OfferLeftRecoveries()
         }
         return;
     }
-    OfferUnreadableRecoveries();
 }
 
 void RecoveryKeeper::OfferUnreadableRecoveries()
