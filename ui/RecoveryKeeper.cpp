@@ -179,6 +179,7 @@ RecoveryContent RecoveryKeeper::Content() const
 
 void RecoveryKeeper::OfferLeftRecoveries()
 {
+    OfferUnreadableRecoveries();
     for (auto& left : FindLeftRecoveries(RecoveryFolder())) {
         const RecoveryContent& content = left->Content();
         const QString time = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(content.writtenAt),
@@ -198,7 +199,6 @@ void RecoveryKeeper::OfferLeftRecoveries()
         }
         return;
     }
-    OfferUnreadableRecoveries();
 }
 
 void RecoveryKeeper::OfferUnreadableRecoveries()

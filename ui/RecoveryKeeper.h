@@ -34,9 +34,11 @@ public:
     RecoveryKeeper(EditingSession& session, QWidget* window);
     ~RecoveryKeeper() override;
 
-    // Offers the recovery files left by editors that no longer run, the newest first, until one is
-    // restored or none is left. Discard removes a file; Restore puts its changes in as unsaved changes
-    // over the file they belong to and removes it once this run's own copy is written.
+    // Names the recovery files left by editors that no longer run that cannot be read, each with the
+    // offer to remove it; then offers the others, the newest first, until one is restored or none is
+    // left. Discard removes a file; Restore puts its changes in as unsaved changes over the file they
+    // belong to, and the file goes once this run's own copy is written or the changes are saved or
+    // discarded.
     void OfferLeftRecoveries();
 
     // Brings this run's recovery file up to date now: written while there are unsaved changes, removed

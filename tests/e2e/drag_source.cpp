@@ -1,9 +1,10 @@
 // A drag source for the end-to-end tests: a small window that starts a drag when the pointer is
 // pressed on it and moved, so that a drop crosses the real X server (xdotool alone cannot offer data).
 // It drags the file named on the command line as a file address, or with --text the given text. After
-// each drag it prints "accepted" or "refused" on its own line.
+// each drag it prints "accepted" or "refused" on its own line; with --quit it then ends at once, as a
+// program may that has nothing more to do once its data was taken.
 //
-// Usage: zq_drag_source [--text] DATA X Y
+// Usage: zq_drag_source [--text] [--quit] DATA X Y
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -16,9 +17,10 @@ namespace {
 
 class DragSource : public QWidget {
 public:
-    DragSource(QString data, bool asText)
+    DragSource(QString data, bool asText, bool quit)
         : data_(std::move(data))
         , asText_(asText)
+        , quit_(quit)
     {
         setWindowTitle(QStringLiteral("zq drag source"));
         setFixedSize(160, 100);
@@ -42,11 +44,14 @@ protected:
         const Qt::DropAction done = drag->exec(Qt::CopyAction);
         std::printf("%s\n", done == Qt::IgnoreAction ? "refused" : "accepted");
         std::fflush(stdout);
+        if (quit_)
+            QCoreApplication::quit();
     }
 
 private:
     QString data_;
     bool asText_;
+    bool quit_;
     QPoint pressedAt_;
 };
 
@@ -56,14 +61,13 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
-    const bool asText = !arguments.isEmpty() && arguments.first() == QStringLiteral("--text");
-    if (asText)
-        arguments.removeFirst();
+    const bool asText = arguments.removeAll(QStringLiteral("--text")) > 0;
+    const bool quit = arguments.removeAll(QStringLiteral("--quit")) > 0;
     if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: zq_drag_source [--text] DATA X Y\n");
+        std::fprintf(stderr, "usage: zq_drag_source [--text] [--quit] DATA X Y\n");
         return 2;
     }
-    DragSource source(arguments[0], asText);
+    DragSource source(arguments[0], asText, quit);
     source.move(arguments[1].toInt(), arguments[2].toInt());
     source.show();
     std::printf("ready\n");

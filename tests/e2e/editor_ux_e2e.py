@@ -116,11 +116,13 @@ def case_save_key(session, editor, expected):
 
 
 class DragSource:
-    """zq_drag_source on the test's X server, offering a file or a text."""
+    """zq_drag_source on the test's X server, offering a file or a text; quit_at_once: it ends as soon as
+    its drag is over."""
 
-    def __init__(self, session, program, data, as_text=False):
+    def __init__(self, session, program, data, as_text=False, quit_at_once=False):
         self.session = session
-        command = [program] + (["--text"] if as_text else []) + [data, *map(str, DRAG_SOURCE_AT)]
+        command = [program] + (["--text"] if as_text else []) + (["--quit"] if quit_at_once else [])
+        command += [data, *map(str, DRAG_SOURCE_AT)]
         self.process = session.start(command, env=session.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                      text=True)
         check(self.line() == "ready", "the drag source did not start")

@@ -453,6 +453,17 @@ TEST_F(RecoveryTest, AnUnreadableCopyIsNamedAndRemovedOnRequest)
     safetyQuestions.clear();
     Start();
     EXPECT_TRUE(safetyQuestions.empty());
+
+    // Also named at a start that restores another copy.
+    window.reset();
+    WriteBytes(damaged, Bytes(QByteArray("not a copy")));
+    const RecoveryContent left = LeftContent();
+    LeaveRecovery(left);
+    safetyAnswer = true;
+    Start();
+    EXPECT_EQ(safetyQuestions, (std::vector<QString>{question, OfferText(left, QStringLiteral("ZELMO.PRG"))}));
+    EXPECT_FALSE(std::filesystem::exists(damaged));
+    EXPECT_TRUE(Levels() == left.levels);
 }
 
 TEST(TerminationSignalsTest, EachSignalArrivesInTheEventLoop)
