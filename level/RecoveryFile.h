@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "level/LevelSet.h"
-#include "level/SavedFileRecord.h"
+#include "platform/FileStamp.h"
 
 namespace zq {
 

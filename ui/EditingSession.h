@@ -6,7 +6,7 @@
 #include <string>
 
 #include "level/LevelDocument.h"
-#include "level/SavedFileRecord.h"
+#include "safekeeping/SavedFileRecord.h"
 #include "ui/DocumentSignals.h"
 
 class QWidget;

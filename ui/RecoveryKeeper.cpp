@@ -12,8 +12,8 @@
 
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
-#include "level/RecoveryFolder.h"
-#include "level/SavedFileRecord.h"
+#include "safekeeping/RecoveryFolder.h"
+#include "safekeeping/SavedFileRecord.h"
 #include "platform/EventGuard.h"
 #include "ui/EditingSession.h"
 #include "ui/Questions.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "level/RecoveryFile.h"
-#include "level/RecoveryWriter.h"
+#include "safekeeping/RecoveryWriter.h"
 
 class QSessionManager;
 class QWidget;

@@ -20,7 +20,7 @@
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
 #include "level/RecoveryFile.h"
-#include "level/RecoveryFolder.h"
+#include "safekeeping/RecoveryFolder.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
 #include "tests/platform/FileFixtures.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "level/SavedFileRecord.h"
+#include "safekeeping/SavedFileRecord.h"
 #include "tests/platform/FileFixtures.h"
 
 namespace zq::test {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "level/RecoveryFolder.h"
+#include "safekeeping/RecoveryFolder.h"
 
 namespace zq {
 

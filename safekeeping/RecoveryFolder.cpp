@@ -1,4 +1,4 @@
-#include "level/RecoveryFolder.h"
+#include "safekeeping/RecoveryFolder.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -8,8 +8,8 @@
 
 #include "level/ProgramFile.h"
 #include "level/RecoveryFile.h"
-#include "level/RecoveryFolder.h"
-#include "level/RecoveryWriter.h"
+#include "safekeeping/RecoveryFolder.h"
+#include "safekeeping/RecoveryWriter.h"
 #include "tests/level/ProgramFileFixture.h"
 #include "tests/platform/FileFixtures.h"
 

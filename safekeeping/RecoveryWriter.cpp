@@ -1,4 +1,4 @@
-#include "level/RecoveryWriter.h"
+#include "safekeeping/RecoveryWriter.h"
 
 #include <exception>
 #include <utility>
