@@ -42,6 +42,7 @@ std::uint8_t LevelDocument::Attribute(int level, LevelAttribute attribute) const
 
 void LevelDocument::ReplaceLevelSet(LevelSet levels, bool unlimitedLives, std::string fileName)
 {
+    const ChangeGroup group(*this);
     levels_ = std::move(levels);
     unlimitedLives_ = unlimitedLives;
     currentFileName_ = std::move(fileName);
@@ -53,18 +54,21 @@ void LevelDocument::ReplaceLevelSet(LevelSet levels, bool unlimitedLives, std::s
 
 void LevelDocument::SetCurrentLevel(int level)
 {
+    const ChangeGroup group(*this);
     currentLevel_ = level;
     Announce([](LevelDocumentListener& listener) { listener.CurrentLevelChanged(); });
 }
 
 void LevelDocument::SetCell(int level, int row, int column, BrickCode code)
 {
+    const ChangeGroup group(*this);
     levels_.LevelGrids[CellIndex(level, row, column)] = code;
     Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, CellRegion::Cell(row, column)); });
 }
 
 void LevelDocument::FillCells(int level, const CellRegion& region, BrickCode code)
 {
+    const ChangeGroup group(*this);
     for (int row = region.top; row <= region.bottom; ++row) {
         for (int column = region.left; column <= region.right; ++column)
             levels_.LevelGrids[CellIndex(level, row, column)] = code;
@@ -74,24 +78,28 @@ void LevelDocument::FillCells(int level, const CellRegion& region, BrickCode cod
 
 void LevelDocument::SetLevelName(int level, std::string name)
 {
+    const ChangeGroup group(*this);
     levels_.LevelNames[level - 1] = std::move(name);
     Announce([&](LevelDocumentListener& listener) { listener.LevelNameChanged(level); });
 }
 
 void LevelDocument::SetAttribute(int level, LevelAttribute attribute, std::uint8_t value)
 {
+    const ChangeGroup group(*this);
     AttributeOf(levels_, level, attribute) = value;
     Announce([&](LevelDocumentListener& listener) { listener.LevelAttributeChanged(level, attribute); });
 }
 
 void LevelDocument::RestoreLevel(const LevelSnapshot& snapshot)
 {
+    const ChangeGroup group(*this);
     snapshot.Restore(levels_);
     AnnounceWholeLevel(snapshot.level);
 }
 
 void LevelDocument::RestoreLevels(const std::vector<LevelSnapshot>& snapshots)
 {
+    const ChangeGroup group(*this);
     for (const LevelSnapshot& snapshot : snapshots)
         snapshot.Restore(levels_);
     for (const LevelSnapshot& snapshot : snapshots)
@@ -119,6 +127,7 @@ void LevelDocument::AnnounceWholeLevel(int level)
 
 void LevelDocument::SetUnlimitedLives(bool on)
 {
+    const ChangeGroup group(*this);
     unlimitedLives_ = on;
     Announce([](LevelDocumentListener& listener) { listener.UnlimitedLivesChanged(); });
 }
@@ -127,6 +136,18 @@ void LevelDocument::SetProgramBytes(std::vector<std::uint8_t> image, std::vector
 {
     levels_.ProgramImage = std::move(image);
     levels_.ProgramTail = std::move(tail);
+}
+
+LevelDocument::ChangeGroup::ChangeGroup(LevelDocument& document)
+    : document_(document)
+{
+    ++document_.openGroups_;
+}
+
+LevelDocument::ChangeGroup::~ChangeGroup()
+{
+    if (--document_.openGroups_ == 0)
+        document_.Announce([](LevelDocumentListener& listener) { listener.ChangesDone(); });
 }
 
 void LevelDocument::AddListener(LevelDocumentListener* listener)

@@ -40,6 +40,9 @@ public:
     virtual void CurrentLevelChanged() {}
     virtual void FileNameChanged() {}
     virtual void UnlimitedLivesChanged() {}
+    // After the last announcement of one change: one call below, or the calls of a ChangeGroup (an
+    // edit, its undo or its redo). A view that draws whole levels draws them here, once.
+    virtual void ChangesDone() {}
 };
 
 // The document the editor shows and edits: the level set of the game file loaded last, the level shown
@@ -77,6 +80,18 @@ public:
     // them, so nothing is announced.
     void SetProgramBytes(std::vector<std::uint8_t> image, std::vector<std::uint8_t> tail);
 
+    // The calls made while a group lives are one change: ChangesDone follows the last of them.
+    class ChangeGroup {
+    public:
+        explicit ChangeGroup(LevelDocument& document);
+        ~ChangeGroup();
+        ChangeGroup(const ChangeGroup&) = delete;
+        ChangeGroup& operator=(const ChangeGroup&) = delete;
+
+    private:
+        LevelDocument& document_;
+    };
+
     // A listener stays registered until it is removed; it must be removed before it is destroyed.
     void AddListener(LevelDocumentListener* listener);
     void RemoveListener(LevelDocumentListener* listener);
@@ -91,6 +106,7 @@ private:
     std::string currentFileName_;
     bool unlimitedLives_ = false;
     std::vector<LevelDocumentListener*> listeners_;
+    int openGroups_ = 0;
 };
 
 } // namespace zq

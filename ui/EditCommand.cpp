@@ -52,6 +52,7 @@ void EditCommand::redo()
 
 void EditCommand::Apply(const EditState& state)
 {
+    const LevelDocument::ChangeGroup group(document_);
     if (before_.levels != after_.levels) {
         document_.RestoreLevels(state.levels);
         document_.SetCurrentLevel(state.currentLevel);

@@ -42,7 +42,10 @@ void EditingSession::Edit(const QString& what, const std::function<void(LevelDoc
     const int currentLevelBefore = document_.CurrentLevel();
     const LevelSet levelsBefore = document_.Levels();
     const bool livesBefore = document_.UnlimitedLives();
-    change(document_);
+    {
+        const LevelDocument::ChangeGroup group(document_);
+        change(document_);
+    }
     EditSides sides(currentLevelBefore, levelsBefore, livesBefore, document_);
     if (!EditSides::ChangesNothing(sides.before, sides.after))
         history_.push(new EditCommand(document_, what, std::move(sides), strokeNumber));

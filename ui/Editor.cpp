@@ -331,13 +331,18 @@ void TForm1::FitRestoredBounds()
 
 void TForm1::ShowLevel()
 {
+    ShowLevelPanel();
+    DrawLevel();
+}
+
+void TForm1::ShowLevelPanel()
+{
     const int level = Document().CurrentLevel();
     eLevelNumber->setText(QString::number(level));
     eLevelName->setText(QString::fromLatin1(Document().Levels().LevelNames[level - 1]));
     for (const LevelAttribute attribute :
          {LevelAttribute::BonusType, LevelAttribute::ObjectType, LevelAttribute::ShotCount})
         ShowItemText(AttributeBoxOf(attribute), StoredItemIndex(attribute));
-    DrawLevel();
 }
 
 QComboBox* TForm1::AttributeBoxOf(LevelAttribute attribute) const

@@ -228,6 +228,8 @@ private:
     // What the window shows of the document where it follows a change: the caption for the file name,
     // and the name or an attribute of the CurrentLevel where the panel shows another one.
     void SetCaption(const std::string& caption);
+    // The level panel's part of ShowLevel: the playfield follows the document by itself.
+    void ShowLevelPanel();
     void ShowStoredLevelName();
     void ShowStoredAttribute(LevelAttribute attribute);
     // Sets the caption with the modified marker's place after the text.

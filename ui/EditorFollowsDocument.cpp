@@ -28,12 +28,9 @@ void TForm1::FollowDocument()
                 const std::string& name = Document().CurrentFileName();
                 SetCaption(name.empty() ? std::string(NoProgramCaption) : ProgramCaption + name);
             });
-    // A load ends by showing level 1 on a fresh frame, drawn once.
-    connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
-        DrawFrame();
-        ShowLevel();
-    });
-    connect(document, &DocumentSignals::currentLevelChanged, this, &TForm1::ShowLevel);
+    // The playfield follows by itself (PlayfieldView); the panel shows the level that is current.
+    connect(document, &DocumentSignals::levelSetReplaced, this, &TForm1::ShowLevelPanel);
+    connect(document, &DocumentSignals::currentLevelChanged, this, &TForm1::ShowLevelPanel);
     connect(document, &DocumentSignals::levelNameChanged, this, [this](int level) {
         if (level == Document().CurrentLevel())
             ShowStoredLevelName();

@@ -18,10 +18,19 @@ void PlayfieldView::CellsChanged(int level, const CellRegion& region)
 {
     if (level != document_.CurrentLevel())
         return;
-    if (region.IsSingleCell())
+    if (!region.IsSingleCell())
+        levelStale_ = true;
+    else if (!levelStale_)
         DrawCell(playfield_, document_, region.top, region.left);
-    else
+}
+
+void PlayfieldView::ChangesDone()
+{
+    if (frameStale_)
+        DrawFrame(playfield_);
+    if (levelStale_)
         DrawLevel(playfield_, document_);
+    frameStale_ = levelStale_ = false;
 }
 
 } // namespace zq

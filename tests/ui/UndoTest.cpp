@@ -395,5 +395,34 @@ TEST_F(UndoTest, CtrlZInTheNameEditAndTheBoxesUndoesTheirTypingFirst)
     EXPECT_FALSE(Levels() == painted);
 }
 
+// An undo draws the playfield once: the level it shows again, also when it goes back to another level
+// and puts the cells back there.
+TEST_F(UndoTest, AnUndoDrawsTheLevelOnce)
+{
+    EmptyCells(5, 5, 5);
+    PlayfieldSurface& playfield = window->Playfield();
+    const auto shows = playfield.changed;
+    const QRect cell(5 * TileWidth, (5 + GridTopScreenRow) * TileHeight, TileWidth, TileHeight);
+    int cellDraws = 0;
+    playfield.changed = [&](const QRect& area) {
+        cellDraws += area == cell;
+        shows(area);
+    };
+    const auto drawsOf = [&](QAction* action) {
+        cellDraws = 0;
+        action->trigger();
+        return cellDraws;
+    };
+    PressAndRelease(5, 5);
+    EXPECT_EQ(drawsOf(window->Undo1), 1) << "undone on the level shown";
+    EXPECT_EQ(drawsOf(window->Redo1), 1) << "redone on the level shown";
+    window->btnNextLevel->click();
+    ASSERT_EQ(CurrentLevel(), 2);
+    EXPECT_EQ(drawsOf(window->Undo1), 1) << "undone from another level";
+    EXPECT_EQ(CurrentLevel(), 1);
+    playfield.changed = shows;
+    EXPECT_EQ(ShownGridTile(5, 5), TileForCell(bcEmpty, 5));
+}
+
 } // namespace
 } // namespace zq::test
