@@ -155,7 +155,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes
     const QStringList arguments = ArgumentsAsText(argumentBytes);
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(Description));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Not the parser's own help option: it also advertises --help-all, for the toolkit's options, which
+    // a program without a window does not have.
+    const QCommandLineOption helpOption({"?", "h", "help"}, "Displays help on commandline options.");
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
     const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",

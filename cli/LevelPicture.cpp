@@ -62,16 +62,14 @@ TileSet LoadTilesFrom(const std::string& folder)
     return tiles;
 }
 
-void WritePicture(const QImage& picture, const std::string& path)
+void WritePicture(const QImage& picture, CommandOutput& output)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
-        throw CommandFailure(path + ": the picture could not be encoded as PNG");
-    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                 static_cast<std::size_t>(png.size()));
-    ForFile(path, [&] { WriteWholeFile(path, bytes); });
+        throw CommandFailure(output.Name() + ": the picture could not be encoded as PNG");
+    output.Write(std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())));
 }
 
 } // namespace zq::cli

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "cli/CaptionFont.h"
+#include "cli/CommandOutput.h"
 #include "cli/FileSteps.h"
 #include "cli/LevelPicture.h"
 #include "cli/SameFile.h"
@@ -44,9 +45,10 @@ QImage DrawLevelSheet(const TileSet& tiles, const LevelSet& levels)
 void SheetCommand(const Command& command)
 {
     RefuseOutputOverInput(command.output, PictureInputs(command));
+    CommandOutput output(command.output, OutputContent::Picture);
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const TileSet tiles = LoadTilesFrom(command.tilesFolder);
-    WritePicture(DrawLevelSheet(tiles, game.levels), command.output);
+    WritePicture(DrawLevelSheet(tiles, game.levels), output);
 }
 
 } // namespace zq::cli

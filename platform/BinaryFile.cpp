@@ -52,11 +52,21 @@ ssize_t WriteOnce(int fd, const void* data, std::size_t count)
 // old content after a failure goes on to its end.
 enum class OnInterruption { Stop, GoOn };
 
-// Writes all bytes; a write that makes no progress means the medium is full.
+// Stops a save that an interruption signal has come during, before its next step.
+void StopIfInterrupted(const std::string& path)
+{
+    if (SaveInterrupted())
+        throw MakeInOutError(EINTR, FileOperation::Write, path);
+}
+
+// Writes all bytes; a write that makes no progress means the medium is full. A signal that comes while
+// a write is under way may cut it short instead of failing it: the next write does not start then.
 void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path,
               OnInterruption interruption = OnInterruption::Stop)
 {
     while (!bytes.empty()) {
+        if (interruption == OnInterruption::Stop)
+            StopIfInterrupted(path);
         const ssize_t written = WriteOnce(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR && (interruption == OnInterruption::GoOn || !SaveInterrupted()))
@@ -226,6 +236,8 @@ public:
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0)
             throw MakeInOutError(errno, FileOperation::Close, path_);
+        // The last moment at which a signal still keeps the old content.
+        StopIfInterrupted(target);
         if (::rename(path_.c_str(), target.c_str()) != 0)
             throw MakeInOutError(errno, FileOperation::Rename, target);
         renamed_ = true;
@@ -336,6 +348,7 @@ void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byt
             throw MakeInOutError(errno, FileOperation::Write, target);
         if (::fsync(file.Get()) != 0)
             throw MakeInOutError(errno, FileOperation::Sync, target);
+        StopIfInterrupted(target);
     } catch (...) {
         backup.WriteBack(file.Get(), target);
         throw;
@@ -473,7 +486,7 @@ void BinaryFile::Close()
 
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    const SaveInProgress save;
+    SaveInProgress save;
     const std::string target = FollowSymbolicLinks(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -481,6 +494,7 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
         CheckWritable(target);
         if (!S_ISREG(existing.st_mode)) {
             WriteInPlace(target, bytes);
+            save.Finished();
             return;
         }
     }
@@ -489,6 +503,17 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
     const bool hasOtherNames = exists && existing.st_nlink > 1;
     if (hasOtherNames || !ReplaceByRename(target, exists ? &existing : nullptr, bytes))
         RewriteInPlace(target, bytes);
+    save.Finished();
+}
+
+void CheckReplaceable(const std::string& path)
+{
+    const std::string target = FollowSymbolicLinks(path);
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0)
+        CheckWritable(target);
+    else if (!FolderExists(FolderPrefix(target)))
+        throw InOutError(ioInvalidFilename);
 }
 
 void SetWriteCallForTests(WriteCall call)

@@ -146,6 +146,19 @@ TEST_F(ZqLevelsCommandsTest, HelpAndVersion)
     for (const char* line : {"show GAME [LEVEL]", "export GAME [-o TEXT]", "import GAME TEXT [-o OUT]",
                              "render GAME LEVEL -o PICTURE.png [--tiles DIR]", "lives GAME on|off"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    // Every option that the help lists without a value answers by itself.
+    QStringList listedOptions;
+    for (const QString& line : QString::fromStdString(help.out).split('\n'))
+        if (line.startsWith("  -") && !line.contains('<'))
+            for (const QString& name : line.trimmed().section("  ", 0, 0).split(", "))
+                listedOptions << name;
+    EXPECT_TRUE(listedOptions.contains("--help") && listedOptions.contains("--version")) << help.out;
+    for (const QString& option : listedOptions) {
+        SCOPED_TRACE(option.toStdString());
+        const RunResult answer = Run({option});
+        EXPECT_EQ(answer.exitCode, 0) << answer.err;
+        EXPECT_EQ(answer.err, "");
+    }
 
     const RunResult version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -82,6 +82,18 @@ TEST_F(ZqLevelsFileSafetyTest, NamesThatAreNotUtf8ReachTheFileSystemAsGivenAndSh
     // The text came from the game whose lives were switched off.
     EXPECT_TRUE(Bytes("new\xfe.prg") == WithLivesPatch(EditorLoadAndSave(QString::fromStdString(Path(replaced))), false));
 
+    // diff heads its columns with the names as messages show them.
+    DecodedProgram renamed = DecodeProgram(game);
+    renamed.levels.LevelNames[0] = "OTHER";
+    const std::string controls = "new\x1b[2J\nline.prg";
+    Put(controls, EncodeProgram(renamed.levels, false));
+    const RunResult differ = Run({"diff", latin1, controls});
+    EXPECT_EQ(differ.exitCode, 1) << differ.err;
+    EXPECT_TRUE(differ.out.starts_with("level 1            caf\\xe9.prg          new\\x1b[2J\\x0aline.prg\n"))
+        << differ.out;
+    EXPECT_EQ(differ.out.find_first_of("\x1b\xe9"), std::string::npos) << differ.out;
+    ::unlink(Path(controls).c_str());
+
     const RunResult missing = Run({"show", "gone\xe9\x1b[2J.prg"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "zq-levels: gone\\xe9\\x1b[2J.prg: File not found\n");
@@ -130,6 +142,31 @@ TEST_F(ZqLevelsFileSafetyTest, AnOutputThatIsOneOfTheInputsIsRefusedBeforeAnythi
         EXPECT_TRUE(Bytes("levels.txt") == levels);
         EXPECT_TRUE(Bytes("tiles/KEK.BMP") == tile);
     }
+    // Standard input given from a file is an input as well.
+    const struct {
+        std::vector<std::string> arguments;
+        const char* standardInput;
+        const char* message;
+    } fromInput[] = {
+        {{"import", "game.prg", "-", "-o", "levels.txt"}, "levels.txt", "levels.txt is the same file as standard input"},
+        {{"import", "game.prg", "-", "-o", "text-link"}, "levels.txt", "text-link is the same file as standard input"},
+        {{"import", "game.prg", "-"}, "game.prg", "game.prg is the same file as standard input"},
+        {{"import", "link.prg", "-"}, "sub/hard.prg", "link.prg is the same file as standard input"},
+    };
+    for (const auto& c : fromInput) {
+        SCOPED_TRACE(c.message);
+        RawRunOptions options;
+        options.inputFile = Path(c.standardInput);
+        const RunResult result = Run(c.arguments, options);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, std::string("zq-levels: ") + c.message + "; nothing was written\n");
+        EXPECT_TRUE(Bytes("game.prg") == SampleGame());
+        EXPECT_TRUE(Bytes("levels.txt") == levels);
+    }
+    RawRunOptions textFromFile;
+    textFromFile.inputFile = Path("levels.txt");
+    EXPECT_EQ(Run({"import", "game.prg", "-", "-o", "new.prg"}, textFromFile).exitCode, 0);
+
     // Writing the game in place is what lives and import are for.
     EXPECT_EQ(Run({"import", "link.prg", "levels.txt"}).exitCode, 0);
     EXPECT_EQ(Run({"lives", "sub/hard.prg", "on"}).exitCode, 0);
@@ -237,8 +274,8 @@ TEST_F(ZqLevelsFileSafetyTest, MessagesShowTextFromFilesEscapedAndShortAndNameCl
         RawRunOptions options;
         const char* message;
     } cases[] = {
-        {{"show", "game.prg", "1"}, {"", false, true}, "standard output: closed"},
-        {{"import", "game.prg", "-"}, {"", true, false}, "standard input: closed"},
+        {{"show", "game.prg", "1"}, {"", false, true, {}}, "standard output: closed"},
+        {{"import", "game.prg", "-"}, {"", true, false, {}}, "standard input: closed"},
         {{"show", "loop-a"}, {}, "loop-a: I/O error 40 (Too many levels of symbolic links)"},
         {{"export", "game.prg", "-o", "fifo"}, {}, "fifo: I/O error 6 (No such device or address)"},
     };

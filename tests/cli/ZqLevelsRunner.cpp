@@ -62,6 +62,11 @@ RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const 
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
+        if (!options.inputFile.empty()) {
+            const int file = ::open(options.inputFile.c_str(), O_RDONLY);
+            if (file < 0 || ::dup2(file, 0) < 0)
+                ::_exit(125);
+        }
         if (options.closeStandardInput)
             ::close(0);
         if (options.closeStandardOutput)
@@ -115,6 +120,36 @@ RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const 
     ::waitpid(child, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+pid_t StartZqLevels(const std::vector<std::string>& arguments, const std::string& folder)
+{
+    std::string program = ZQ_LEVELS_EXE;
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> argv{program.data()};
+    for (auto& argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd < 3; ++fd)
+            ::dup2(null, fd);
+        if (::chdir(folder.c_str()) != 0)
+            ::_exit(126);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+int WaitForZqLevels(pid_t process)
+{
+    int status = 0;
+    ::waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::vector<std::uint8_t> ReadBytes(const QString& path)
