@@ -27,10 +27,14 @@ QImage DrawLevelSheet(const TileSet& tiles, const LevelSet& levels)
 {
     QImage sheet(SheetColumns * (PlayfieldWidth + SheetGap) + SheetGap,
                  SheetRows * (CaptionHeight + PlayfieldHeight + SheetGap) + SheetGap, QImage::Format_RGB32);
+    if (sheet.isNull())
+        return sheet;
     sheet.fill(SheetGround);
     for (int level = 1; level <= LevelCount; ++level) {
         const QPoint place = SheetPlace(level);
         const QImage playfield = DrawLevelPicture(tiles, levels, level);
+        if (playfield.isNull())
+            return QImage();
         {
             QPainter painter(&sheet);
             painter.drawImage(place + QPoint(0, CaptionHeight), playfield);
