@@ -79,6 +79,10 @@ void Lives(const Command& command)
     // Only the patch changes: the rest of the file keeps every byte, also those the editor's save
     // would normalise.
     const auto encoded = EncodeProgram(game.levels, command.unlimitedLives);
+    // A patch already so leaves the file alone, as copy and move leave levels that stay the same.
+    if (std::equal(encoded.begin() + LivesPatchOffset, encoded.begin() + LivesPatchOffset + 3,
+                   bytes.begin() + LivesPatchOffset))
+        return;
     std::copy_n(encoded.begin() + LivesPatchOffset, 3, bytes.begin() + LivesPatchOffset);
     ForFile(command.game, [&] { WriteWholeFile(command.game, bytes); });
 }

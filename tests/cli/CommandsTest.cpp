@@ -1,4 +1,7 @@
 // The lives command, the file failures in the editor's words and the usage of zq-levels.
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -43,6 +46,17 @@ TEST_F(ZqLevelsCommandsTest, LivesSetsOnlyThePatchAndKeepsEveryOtherByte)
             EXPECT_TRUE(ReadBytes(Path("game.prg")) == expected) << "lives " << on;
             EXPECT_TRUE(Run({"show", "game.prg", "1"}).out.starts_with(on ? "unlimited lives: on\n"
                                                                            : "unlimited lives: off\n"));
+        }
+        // Switched as it already is, the file is left alone (a save would put a new file in its place).
+        const auto inodeOf = [&] {
+            struct stat info {};
+            ::stat(QFile::encodeName(Path("game.prg")).constData(), &info);
+            return info.st_ino;
+        };
+        const auto inode = inodeOf();
+        for (const QStringList& same : {QStringList{"lives", "game.prg", "on"}, QStringList{"move", "game.prg", "4", "4"}}) {
+            ASSERT_EQ(Run(same).exitCode, 0);
+            EXPECT_EQ(inodeOf(), inode) << same.join(' ').toStdString();
         }
     }
 }
