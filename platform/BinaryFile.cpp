@@ -175,24 +175,30 @@ pid_t ReplacementOwner(std::string_view rest)
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
 
-// Removes the replacement files of target that a save of a process no longer running left behind
-// (it was ended by a signal or a crash before it could remove them).
-void RemoveAbandonedReplacements(const std::string& target)
+// Calls found with the name of each helper file of the kind beside target that a save of a process no
+// longer running left behind (it was ended by a signal or a crash before it could remove it).
+void ForEachAbandoned(const std::string& target, const char* kind, const std::function<void(DIR*, const char*)>& found)
 {
     const std::string prefix = FolderPrefix(target);
     DIR* folder = ::opendir(prefix.empty() ? "." : prefix.c_str());
     if (!folder)
         return;
-    const std::string stem = HelperFileStem(target, ReplacementKind);
+    const std::string stem = HelperFileStem(target, kind);
     while (const dirent* entry = ::readdir(folder)) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(stem))
             continue;
         const pid_t owner = ReplacementOwner(name.substr(stem.size()));
         if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
-            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+            found(folder, entry->d_name);
     }
     ::closedir(folder);
+}
+
+// A replacement file never took the target's place: it holds nothing the target needs.
+void RemoveAbandonedReplacements(const std::string& target)
+{
+    ForEachAbandoned(target, ReplacementKind, [](DIR* folder, const char* name) { ::unlinkat(::dirfd(folder), name, 0); });
 }
 
 // The new content of a file, written beside it under a name of its own; removed again unless it
@@ -504,6 +510,16 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
     if (hasOtherNames || !ReplaceByRename(target, exists ? &existing : nullptr, bytes))
         RewriteInPlace(target, bytes);
     save.Finished();
+}
+
+std::vector<std::string> AbandonedBackups(const std::string& path)
+{
+    const std::string target = FollowSymbolicLinks(path);
+    std::vector<std::string> backups;
+    ForEachAbandoned(target, BackupKind,
+                     [&](DIR*, const char* name) { backups.push_back(FolderPrefix(target) + name); });
+    std::sort(backups.begin(), backups.end());
+    return backups;
 }
 
 void CheckReplaceable(const std::string& path)

@@ -52,6 +52,16 @@ protected:
     QTemporaryDir folder;
 };
 
+// The number of a process that has ended, which names no running process until the number is reused.
+pid_t EndedProcess()
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    return gone;
+}
+
 std::vector<std::uint8_t> WithLivesPatch(std::vector<std::uint8_t> game, bool on)
 {
     const std::uint8_t nops[] = {0xEA, 0xEA, 0xEA};
@@ -291,10 +301,7 @@ TEST_F(ZqLevelsFileSafetyTest, MessagesShowTextFromFilesEscapedAndShortAndNameCl
 TEST_F(ZqLevelsFileSafetyTest, AReplacementFileLeftByAProcessThatNoLongerRunsIsRemovedByTheNextSave)
 {
     Put("game.prg", SampleGame());
-    const pid_t gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
-    ::waitpid(gone, nullptr, 0);
+    const pid_t gone = EndedProcess();
     const std::string abandoned = ".game.prg.save-" + std::to_string(gone) + "-0";
     const std::string running = ".game.prg.save-1-0";   // process 1 runs as long as the system does
     const std::string otherFile = ".other.prg.save-" + std::to_string(gone) + "-0";
@@ -307,6 +314,28 @@ TEST_F(ZqLevelsFileSafetyTest, AReplacementFileLeftByAProcessThatNoLongerRunsIsR
     std::vector<std::string> kept{notOfThePattern, running, otherFile, "game.prg"};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Entries(), kept);
+}
+
+// A backup that a rewrite in place cut off by a signal or a crash left behind may be the only whole copy of
+// the old content: the next command that reads or writes the file names it, and it stays.
+TEST_F(ZqLevelsFileSafetyTest, ABackupLeftByASaveThatWasCutOffIsNamedByTheNextReadOrWrite)
+{
+    Put("game.prg", SampleGame());
+    const pid_t gone = EndedProcess();
+    const std::string abandoned = ".game.prg.backup-" + std::to_string(gone) + "-0";
+    const std::string running = ".game.prg.backup-1-0";   // a save under way
+    Put(abandoned, {1, 2, 3});
+    Put(running, {4, 5, 6});
+    const std::string note = "zq-levels: note: game.prg: " + abandoned +
+                             " holds its content from before a save that was cut off; remove it once it is not needed\n";
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"show", "game.prg", "1"},
+                                                    std::vector<std::string>{"lives", "game.prg", "on"}}) {
+        SCOPED_TRACE(command[0]);
+        const RunResult result = Run(command);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.err, note);
+    }
+    EXPECT_EQ(Bytes(abandoned), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 } // namespace
