@@ -7,6 +7,7 @@
 #include "level/GridPacking.h"
 #include "level/NameCodes.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileLock.h"
 
 namespace zq {
 
@@ -78,7 +79,10 @@ void LoadProgramBytes(LevelDocument& document, const std::string& name, std::spa
 void SaveProgramFile(const LevelDocument& document, const std::string& name)
 {
     const std::vector<std::uint8_t> bytes = EncodeProgram(document.Levels(), document.UnlimitedLives());
-    ReplaceFileContents(SaveTargetName(name), bytes);
+    // zq-levels changing the same game waits until the save is done, and the save until it is done.
+    const std::string target = SaveTargetName(name);
+    const FileLock lock(target);
+    ReplaceFileContents(target, bytes);
 }
 
 } // namespace zq
