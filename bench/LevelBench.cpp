@@ -88,7 +88,7 @@ BENCHMARK(BM_DrawLevel);
 void BM_DrawLevelOverview(benchmark::State& state)
 {
     zq::TileSet tiles;
-    zq::LoadTiles(tiles, QString::fromStdString(DataDir.string()));
+    zq::LoadTiles(tiles, DataDir.string());
     const zq::LevelSet levels = zq::DecodeProgram(SampleBytes()).levels;
     const zq::ThumbnailTiles small(tiles);
     const zq::LevelOverview overview(2, QGuiApplication::font());

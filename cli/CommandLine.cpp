@@ -68,6 +68,11 @@ std::string Shown(const QString& argument)
     return Printable(ArgumentBytes(argument), FileNameLength);
 }
 
+std::string LevelNumberRefusal(const QString& text)
+{
+    return "LEVEL must be a number from 1 to " + std::to_string(LevelCount) + ", not '" + Shown(text) + "'";
+}
+
 int ParseLevelNumber(const QString& text)
 {
     bool isNumber = !text.isEmpty();
@@ -75,9 +80,16 @@ int ParseLevelNumber(const QString& text)
         isNumber = isNumber && c >= u'0' && c <= u'9';
     const int level = isNumber ? text.toInt(&isNumber, 10) : 0;
     if (!isNumber || level < 1 || level > LevelCount)
-        throw UsageError("LEVEL must be a number from 1 to " + std::to_string(LevelCount) + ", not '" +
-                         Shown(text) + "'");
+        throw UsageError(LevelNumberRefusal(text));
     return level;
+}
+
+// A file argument; an empty one names no file.
+std::string FileArgument(const QString& argument, const char* what)
+{
+    if (argument.isEmpty())
+        throw UsageError(std::string(what) + " needs a file name, not ''");
+    return ArgumentBytes(argument);
 }
 
 Command BuildCommand(const QStringList& positional, const QString& output, bool outputGiven,
@@ -110,7 +122,7 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
 
     Command command;
     command.kind = syntax->kind;
-    command.game = ArgumentBytes(arguments[0]);
+    command.game = FileArgument(arguments[0], syntax->name);
     command.output = ArgumentBytes(output);
     command.tilesFolder = ArgumentBytes(tiles);
     switch (syntax->kind) {
@@ -122,7 +134,7 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Import:
-        command.text = ArgumentBytes(arguments[1]);
+        command.text = FileArgument(arguments[1], syntax->name);
         break;
     case CommandKind::Lives:
         if (arguments[1] != QLatin1String("on") && arguments[1] != QLatin1String("off"))
@@ -131,7 +143,7 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         break;
     case CommandKind::Copy:
         command.level = ParseLevelNumber(arguments[1]);
-        command.secondGame = ArgumentBytes(arguments[2]);
+        command.secondGame = FileArgument(arguments[2], syntax->name);
         command.secondLevel = ParseLevelNumber(arguments[3]);
         break;
     case CommandKind::Move:
@@ -139,7 +151,7 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         command.secondLevel = ParseLevelNumber(arguments[2]);
         break;
     case CommandKind::Diff:
-        command.secondGame = ArgumentBytes(arguments[1]);
+        command.secondGame = FileArgument(arguments[1], syntax->name);
         break;
     case CommandKind::Export:
     case CommandKind::Sheet:
@@ -155,7 +167,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes
     const QStringList arguments = ArgumentsAsText(argumentBytes);
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(Description));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Not the parser's own help option: it also advertises --help-all, for the toolkit's options, which
+    // a program without a window does not have.
+    const QCommandLineOption helpOption({"?", "h", "help"}, "Displays help on commandline options.");
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
     const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",
@@ -169,6 +184,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.text = Shown(parser.errorText());
+        // "-1" reads as an option; meant as a level, it is told as a level.
+        for (const QString& argument : arguments.mid(1))
+            if (argument.size() > 1 && argument[0] == u'-' && argument[1].isDigit())
+                parsed.text = LevelNumberRefusal(argument);
         return parsed;
     }
     if (parser.isSet(helpOption)) {

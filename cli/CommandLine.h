@@ -4,6 +4,10 @@
 
 namespace zq::cli {
 
+// The file argument that names a standard stream: standard input as import's TEXT, standard output as
+// any command's -o.
+inline constexpr const char* StandardStreamArgument = "-";
+
 enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, Sheet };
 
 // One call of zq-levels, its arguments checked.
@@ -14,8 +18,8 @@ struct Command {
     std::string secondGame;      // copy's DST, diff's B
     int secondLevel = 0;         // copy's DST LEVEL, move's TO
     std::string text;            // TEXT of import; "-" is standard input
-    std::string output;          // -o: export's TEXT, import's OUT, render's and sheet's PICTURE; empty
-                                 // when not given
+    std::string output;          // -o: export's TEXT, import's OUT, render's and sheet's PICTURE; "-" is
+                                 // standard output; empty when not given
     std::string tilesFolder;     // --tiles DIR of render and sheet; empty for the shipped tiles
     bool unlimitedLives = false; // lives on|off
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/CommandOutput.h"
 #include "cli/FileSteps.h"
 #include "cli/GameFile.h"
 #include "cli/LevelCommands.h"
@@ -39,20 +40,25 @@ void Export(const Command& command, std::ostream& out)
         return;
     }
     RefuseOutputOverInput(command.output, {command.game});
-    ForFile(command.output, [&] { WriteWholeFile(command.output, AsBytes(text)); });
+    CommandOutput output(command.output, OutputContent::Text);
+    output.Write(AsBytes(text));
 }
 
 void Import(const Command& command)
 {
     // Written in place, the game file is opened the way the editor's load opens it.
     const bool inPlace = command.output.empty();
-    const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
-    const bool fromStandardInput = command.text == "-";
     const std::string& target = inPlace ? command.game : command.output;
+    const FileLock lock = LockGame(target);
+    const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
+    const bool fromStandardInput = command.text == StandardStreamArgument;
     if (inPlace)
         RefuseOutputOverInput(target, fromStandardInput ? std::vector<std::string>{} : std::vector{command.text});
     else
         RefuseOutputOverInput(target, fromStandardInput ? std::vector{command.game} : std::vector{command.game, command.text});
+    if (fromStandardInput)
+        RefuseOutputOverStandardInput(target);
+    CommandOutput output(target, OutputContent::GameFile);
     const std::string textName = fromStandardInput ? "standard input" : command.text;
     const std::vector<std::uint8_t> textBytes = ForFile(textName, [&] {
         return fromStandardInput ? ReadStandardInput(MaxLevelTextBytes)
@@ -61,17 +67,22 @@ void Import(const Command& command)
     const std::string_view text(reinterpret_cast<const char*>(textBytes.data()), textBytes.size());
     const DecodedProgram imported = ForFile(textName, [&] { return ReadLevelText(text, game.levels); });
     const auto bytes = EncodeProgram(imported.levels, imported.unlimitedLives);
-    ForFile(target, [&] { WriteWholeFile(target, bytes); });
+    output.Write(bytes);
 }
 
 void Lives(const Command& command)
 {
+    const FileLock lock = LockGame(command.game);
     std::vector<std::uint8_t> bytes =
         ForFile(command.game, [&] { return ReadWholeFile(command.game, FileAccess::ForUpdate, MaxProgramFileBytes); });
     const DecodedProgram game = ForFile(command.game, [&] { return DecodeProgram(bytes); });
     // Only the patch changes: the rest of the file keeps every byte, also those the editor's save
     // would normalise.
     const auto encoded = EncodeProgram(game.levels, command.unlimitedLives);
+    // A patch already so leaves the file alone, as copy and move leave levels that stay the same.
+    if (std::equal(encoded.begin() + LivesPatchOffset, encoded.begin() + LivesPatchOffset + 3,
+                   bytes.begin() + LivesPatchOffset))
+        return;
     std::copy_n(encoded.begin() + LivesPatchOffset, 3, bytes.begin() + LivesPatchOffset);
     ForFile(command.game, [&] { WriteWholeFile(command.game, bytes); });
 }
@@ -79,9 +90,10 @@ void Lives(const Command& command)
 void Render(const Command& command)
 {
     RefuseOutputOverInput(command.output, PictureInputs(command));
+    CommandOutput output(command.output, OutputContent::Picture);
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const TileSet tiles = LoadTilesFrom(command.tilesFolder);
-    WritePicture(DrawLevelPicture(tiles, game.levels, command.level), command.output);
+    WritePicture(DrawLevelPicture(tiles, game.levels, command.level), output);
 }
 
 } // namespace

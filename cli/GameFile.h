@@ -13,7 +13,8 @@ namespace zq::cli {
 enum class FileAccess { ReadOnly, ForUpdate };
 
 // The whole content of a regular file of at most limit bytes; failures are the editor's input/output
-// failures ("File not found", "Not a regular file", "File too large", ...).
+// failures ("File not found", "Not a regular file", "File too large", ...). A backup of the file that
+// a save cut off by a signal or a crash left beside it is named in a note on standard error.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, FileAccess access, std::size_t limit);
 
 // Everything that standard input holds, at most limit bytes. Standard input that was closed when the

@@ -40,6 +40,7 @@ void WriteLevels(const std::string& game, GameBytes& read, const LevelSet& level
 
 void CopyLevelCommand(const Command& command)
 {
+    const FileLock lock = LockGame(command.secondGame);
     const LevelSet source = ReadGame(command.game, FileAccess::ReadOnly).levels;
     GameBytes target = ReadGameForUpdate(command.secondGame);
     LevelSet levels = target.levels;
@@ -49,6 +50,7 @@ void CopyLevelCommand(const Command& command)
 
 void MoveLevelCommand(const Command& command)
 {
+    const FileLock lock = LockGame(command.game);
     GameBytes game = ReadGameForUpdate(command.game);
     LevelSet levels = game.levels;
     MoveLevel(levels, command.level, command.secondLevel);

@@ -121,7 +121,9 @@ int DiffCommand(const Command& command, std::ostream& out)
 {
     const DecodedProgram a = ReadGame(command.game, FileAccess::ReadOnly);
     const DecodedProgram b = ReadGame(command.secondGame, FileAccess::ReadOnly);
-    const std::string differences = DescribeDifferences(a, command.game, b, command.secondGame);
+    // The names head the columns as messages show them: a name may hold control characters.
+    const std::string differences =
+        DescribeDifferences(a, PrintableFileName(command.game), b, PrintableFileName(command.secondGame));
     out << differences;
     return differences.empty() ? DiffSame : DiffDifferent;
 }

@@ -18,6 +18,10 @@
 namespace zq::cli {
 namespace {
 
+// The largest tile a picture command draws: eight times the size of a tile each way. The editor takes
+// larger ones, but seven of the largest pictures a bitmap may hold would take half a gigabyte here.
+const QSize LargestTile(8 * TileWidth, 8 * TileHeight);
+
 void CheckTileFolder(const std::string& folder)
 {
     struct stat status {};
@@ -42,8 +46,8 @@ std::string TileFolder(const std::string& folder)
 std::vector<std::string> PictureInputs(const Command& command)
 {
     std::vector<std::string> inputs{command.game};
-    for (const char* name : TileFileNames)
-        inputs.push_back(TileFolder(command.tilesFolder) + "/" + name);
+    for (int index = 0; index < TileCount; ++index)
+        inputs.push_back(TilePath(TileFolder(command.tilesFolder), index));
     return inputs;
 }
 
@@ -54,7 +58,7 @@ TileSet LoadTilesFrom(const std::string& folder)
     ForFile(tileFolder, [&] {
         CheckTileFolder(tileFolder);
         try {
-            LoadTiles(tiles, tileFolder);
+            LoadTiles(tiles, tileFolder, LargestTile);
         } catch (const BitmapFileFailure& failure) {
             throw CommandFailure(PrintableFileName(failure.Path()) + ": " + failure.what());
         }
@@ -62,16 +66,16 @@ TileSet LoadTilesFrom(const std::string& folder)
     return tiles;
 }
 
-void WritePicture(const QImage& picture, const std::string& path)
+void WritePicture(const QImage& picture, CommandOutput& output)
 {
+    if (picture.isNull())
+        throw CommandFailure(output.Name() + ": Not enough memory for the picture");
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
-        throw CommandFailure(path + ": the picture could not be encoded as PNG");
-    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                 static_cast<std::size_t>(png.size()));
-    ForFile(path, [&] { WriteWholeFile(path, bytes); });
+        throw CommandFailure(output.Name() + ": the picture could not be encoded as PNG");
+    output.Write(std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())));
 }
 
 } // namespace zq::cli

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "cli/CommandLine.h"
+#include "cli/CommandOutput.h"
 #include "level/LevelSet.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
@@ -21,7 +22,7 @@ TileSet LoadTilesFrom(const std::string& folder);
 // output may be none of them.
 std::vector<std::string> PictureInputs(const Command& command);
 
-// Writes a picture as a PNG file with the editor's safe save.
-void WritePicture(const QImage& picture, const std::string& path);
+// Writes a picture as PNG into the output.
+void WritePicture(const QImage& picture, CommandOutput& output);
 
 } // namespace zq::cli

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "cli/CaptionFont.h"
+#include "cli/CommandOutput.h"
 #include "cli/FileSteps.h"
 #include "cli/LevelPicture.h"
 #include "cli/SameFile.h"
@@ -26,10 +27,14 @@ QImage DrawLevelSheet(const TileSet& tiles, const LevelSet& levels)
 {
     QImage sheet(SheetColumns * (PlayfieldWidth + SheetGap) + SheetGap,
                  SheetRows * (CaptionHeight + PlayfieldHeight + SheetGap) + SheetGap, QImage::Format_RGB32);
+    if (sheet.isNull())
+        return sheet;
     sheet.fill(SheetGround);
     for (int level = 1; level <= LevelCount; ++level) {
         const QPoint place = SheetPlace(level);
         const QImage playfield = DrawLevelPicture(tiles, levels, level);
+        if (playfield.isNull())
+            return QImage();
         {
             QPainter painter(&sheet);
             painter.drawImage(place + QPoint(0, CaptionHeight), playfield);
@@ -44,9 +49,10 @@ QImage DrawLevelSheet(const TileSet& tiles, const LevelSet& levels)
 void SheetCommand(const Command& command)
 {
     RefuseOutputOverInput(command.output, PictureInputs(command));
+    CommandOutput output(command.output, OutputContent::Picture);
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const TileSet tiles = LoadTilesFrom(command.tilesFolder);
-    WritePicture(DrawLevelSheet(tiles, game.levels), command.output);
+    WritePicture(DrawLevelSheet(tiles, game.levels), output);
 }
 
 } // namespace zq::cli

@@ -21,7 +21,7 @@ inline constexpr QRgb CaptionColour = 0xFFFFFFFF;
 // Where the caption strip of a level (1 to 32) begins; its playfield lies CaptionHeight below.
 QPoint SheetPlace(int level);
 
-// The sheet of levels, drawn with the tiles loaded last.
+// The sheet of levels, drawn with the tiles loaded last; a null picture when there is not memory for it.
 QImage DrawLevelSheet(const TileSet& tiles, const LevelSet& levels);
 
 // sheet GAME -o PICTURE.png [--tiles DIR]

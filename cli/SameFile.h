@@ -9,4 +9,8 @@ namespace zq::cli {
 // "OUT is the same file as IN; nothing was written". An output that does not exist yet is no input.
 void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs);
 
+// The same for a command that reads standard input: an output that is the file standard input was
+// given from ("< levels.txt") is refused: "OUT is the same file as standard input; nothing was written".
+void RefuseOutputOverStandardInput(const std::string& output);
+
 } // namespace zq::cli

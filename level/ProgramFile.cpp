@@ -8,6 +8,7 @@
 #include "level/LevelOperations.h"
 #include "level/NameCodes.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileLock.h"
 
 namespace zq {
 
@@ -88,7 +89,10 @@ void LoadProgramBytes(LevelDocument& document, const std::string& name, std::spa
 void SaveProgramFile(const LevelDocument& document, const std::string& name)
 {
     const std::vector<std::uint8_t> bytes = EncodeProgram(document.Levels(), document.UnlimitedLives());
-    ReplaceFileContents(SaveTargetName(name), bytes);
+    // zq-levels changing the same game waits until the save is done, and the save until it is done.
+    const std::string target = SaveTargetName(name);
+    const FileLock lock(target);
+    ReplaceFileContents(target, bytes);
 }
 
 void SaveLevelsIntoGameFile(const LevelDocument& document, const std::string& name)

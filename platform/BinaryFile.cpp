@@ -52,11 +52,21 @@ ssize_t WriteOnce(int fd, const void* data, std::size_t count)
 // old content after a failure goes on to its end.
 enum class OnInterruption { Stop, GoOn };
 
-// Writes all bytes; a write that makes no progress means the medium is full.
+// Stops a save that an interruption signal has come during, before its next step.
+void StopIfInterrupted(const std::string& path)
+{
+    if (SaveInterrupted())
+        throw MakeInOutError(EINTR, FileOperation::Write, path);
+}
+
+// Writes all bytes; a write that makes no progress means the medium is full. A signal that comes while
+// a write is under way may cut it short instead of failing it: the next write does not start then.
 void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path,
               OnInterruption interruption = OnInterruption::Stop)
 {
     while (!bytes.empty()) {
+        if (interruption == OnInterruption::Stop)
+            StopIfInterrupted(path);
         const ssize_t written = WriteOnce(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR && (interruption == OnInterruption::GoOn || !SaveInterrupted()))
@@ -165,24 +175,30 @@ pid_t ReplacementOwner(std::string_view rest)
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
 
-// Removes the replacement files of target that a save of a process no longer running left behind
-// (it was ended by a signal or a crash before it could remove them).
-void RemoveAbandonedReplacements(const std::string& target)
+// Calls found with the name of each helper file of the kind beside target that a save of a process no
+// longer running left behind (it was ended by a signal or a crash before it could remove it).
+void ForEachAbandoned(const std::string& target, const char* kind, const std::function<void(DIR*, const char*)>& found)
 {
     const std::string prefix = FolderPrefix(target);
     DIR* folder = ::opendir(prefix.empty() ? "." : prefix.c_str());
     if (!folder)
         return;
-    const std::string stem = HelperFileStem(target, ReplacementKind);
+    const std::string stem = HelperFileStem(target, kind);
     while (const dirent* entry = ::readdir(folder)) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(stem))
             continue;
         const pid_t owner = ReplacementOwner(name.substr(stem.size()));
         if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
-            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+            found(folder, entry->d_name);
     }
     ::closedir(folder);
+}
+
+// A replacement file never took the target's place: it holds nothing the target needs.
+void RemoveAbandonedReplacements(const std::string& target)
+{
+    ForEachAbandoned(target, ReplacementKind, [](DIR* folder, const char* name) { ::unlinkat(::dirfd(folder), name, 0); });
 }
 
 // The new content of a file, written beside it under a name of its own; removed again unless it
@@ -226,6 +242,8 @@ public:
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0)
             throw MakeInOutError(errno, FileOperation::Close, path_);
+        // The last moment at which a signal still keeps the old content.
+        StopIfInterrupted(target);
         if (::rename(path_.c_str(), target.c_str()) != 0)
             throw MakeInOutError(errno, FileOperation::Rename, target);
         renamed_ = true;
@@ -336,6 +354,7 @@ void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byt
             throw MakeInOutError(errno, FileOperation::Write, target);
         if (::fsync(file.Get()) != 0)
             throw MakeInOutError(errno, FileOperation::Sync, target);
+        StopIfInterrupted(target);
     } catch (...) {
         backup.WriteBack(file.Get(), target);
         throw;
@@ -473,7 +492,7 @@ void BinaryFile::Close()
 
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    const SaveInProgress save;
+    SaveInProgress save;
     const std::string target = FollowSymbolicLinks(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -481,6 +500,7 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
         CheckWritable(target);
         if (!S_ISREG(existing.st_mode)) {
             WriteInPlace(target, bytes);
+            save.Finished();
             return;
         }
     }
@@ -489,6 +509,27 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
     const bool hasOtherNames = exists && existing.st_nlink > 1;
     if (hasOtherNames || !ReplaceByRename(target, exists ? &existing : nullptr, bytes))
         RewriteInPlace(target, bytes);
+    save.Finished();
+}
+
+std::vector<std::string> AbandonedBackups(const std::string& path)
+{
+    const std::string target = FollowSymbolicLinks(path);
+    std::vector<std::string> backups;
+    ForEachAbandoned(target, BackupKind,
+                     [&](DIR*, const char* name) { backups.push_back(FolderPrefix(target) + name); });
+    std::sort(backups.begin(), backups.end());
+    return backups;
+}
+
+void CheckReplaceable(const std::string& path)
+{
+    const std::string target = FollowSymbolicLinks(path);
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0)
+        CheckWritable(target);
+    else if (!FolderExists(FolderPrefix(target)))
+        throw InOutError(ioInvalidFilename);
 }
 
 void SetWriteCallForTests(WriteCall call)

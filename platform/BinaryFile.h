@@ -65,6 +65,16 @@ private:
 // runs is removed.
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// The backups beside the file at path (".NAME.backup-PID-N") that a rewrite in place of a process no
+// longer running left behind: it was ended before it could write the old content back or remove the
+// backup, so the backup may be the only whole copy of the old content. They are kept for the user.
+std::vector<std::string> AbandonedBackups(const std::string& path);
+
+// Fails as ReplaceFileContents(path, ...) would fail before it writes anything: a folder or a file that
+// may not be written with "File access denied", a missing folder with "Invalid filename"; a file that
+// does not exist yet passes.
+void CheckReplaceable(const std::string& path);
+
 // A seam for tests: when set, every write of the file layer goes through it instead of write(2). It
 // gets the same arguments and answers as write(2) does (setting errno on -1).
 using WriteCall = std::function<ssize_t(int fd, const void* data, std::size_t count)>;

@@ -22,6 +22,7 @@ std::string InOutError::MessageFor(int code)
     case ioDiskFull: return "Disk full";
     case ioNotARegularFile: return "Not a regular file";
     case ioFileTooLarge: return "File too large";
+    case ioFileInUse: return "File in use by another program";
     default: return "I/O error " + std::to_string(code);
     }
 }

@@ -15,6 +15,7 @@ enum InOutCode : int {
     // beyond the host's error numbers.
     ioNotARegularFile = 1000, // "Not a regular file": a device, a pipe or a socket
     ioFileTooLarge = 1001,    // "File too large"
+    ioFileInUse = 1002,       // "File in use by another program": its lock was not let go in time
 };
 
 // An input/output failure: a numeric code and its message. A code outside the table above is the

@@ -55,7 +55,7 @@ SaveInProgress::SaveInProgress() noexcept
 SaveInProgress::~SaveInProgress()
 {
     savesInProgress = savesInProgress - 1;
-    if (savesInProgress == 0 && pendingSignal != 0)
+    if (savesInProgress == 0 && pendingSignal != 0 && !finished_)
         EndBySignal(pendingSignal);
 }
 

@@ -11,13 +11,21 @@ void EndOnInterruptionSignalsBetweenSaves();
 // Whether an interruption signal came during the save that runs now.
 bool SaveInterrupted() noexcept;
 
-// Marks the time of one save; ending the outermost one acts on a signal that came meanwhile.
+// Marks the time of one save; ending the outermost one acts on a signal that came meanwhile, unless the
+// save had finished by then: a save stopped by a signal leaves the old content and ends the program by
+// the signal, one whose new content is in place reports success.
 class SaveInProgress {
 public:
     SaveInProgress() noexcept;
     SaveInProgress(const SaveInProgress&) = delete;
     SaveInProgress& operator=(const SaveInProgress&) = delete;
     ~SaveInProgress();
+
+    // The new content is in place: a signal that came during the save no longer stops it.
+    void Finished() noexcept { finished_ = true; }
+
+private:
+    bool finished_ = false;
 };
 
 } // namespace zq

@@ -54,13 +54,18 @@ zq_configure() {
   fi
 }
 
-# zq_configure_and_build BUILD [CMAKE_OPTION...]: configures the first time, builds everything. A folder
-# that run.sh configured without the tests gets them now.
+# zq_configure_and_build BUILD [-DNAME=VALUE...]: configures the first time, builds everything. A folder
+# configured before without the tests (as run.sh does) or without one of the options gets them now.
 zq_configure_and_build() {
   local build=$1; shift
   zq_configure "$build" "$@"
-  if grep -q '^BUILD_TESTING:BOOL=OFF$' "$build/CMakeCache.txt"; then
-    cmake -S "$ZQ_ROOT" -B "$build" -DBUILD_TESTING=ON
+  local option name missing=()
+  for option in -DBUILD_TESTING=ON "$@"; do
+    name=${option#-D}; name=${name%%=*}
+    grep -q "^$name:[A-Z]*=${option#*=}\$" "$build/CMakeCache.txt" || missing+=("$option")
+  done
+  if ((${#missing[@]})); then
+    cmake -S "$ZQ_ROOT" -B "$build" "${missing[@]}"
   fi
   cmake --build "$build"
 }

@@ -5,7 +5,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 zq_install_missing_packages "${zq_test_packages[@]}"
-zq_configure_and_build "$ZQ_BUILD"
+# With the benchmarks, which the tests run once each as a smoke test (bench/CMakeLists.txt).
+zq_configure_and_build "$ZQ_BUILD" -DZQ_BENCHMARKS=ON
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZQ_BUILD" --output-on-failure --timeout 600

@@ -29,7 +29,7 @@ QImage BlankTile()
 }
 
 // Reads the bitmap file at path (the file system's bytes); a failure tells the file as shownName.
-QImage LoadBitmapFileAt(const std::string& path, const QString& shownName)
+QImage LoadBitmapFileAt(const std::string& path, const QString& shownName, QSize largest)
 {
     // A device or a pipe is not opened: it might never end.
     std::optional<BinaryFile> file;
@@ -46,7 +46,8 @@ QImage LoadBitmapFileAt(const std::string& path, const QString& shownName)
                                                                        : "Stream read error");
     }
     try {
-        return DecodeBitmap(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+        return DecodeBitmap(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+                            largest);
     } catch (const Failure& failure) {
         throw BitmapFileFailure(path, failure.what());
     }
@@ -59,19 +60,25 @@ BitmapFileFailure::BitmapFileFailure(const std::string& path, const std::string&
 {
 }
 
-void LoadTiles(TileSet& tiles, const std::string& folder)
+void LoadTiles(TileSet& tiles, const std::string& folder, QSize largest)
 {
     for (QImage& tile : tiles) tile = BlankTile();
     for (int index = 0; index < TileCount; ++index)
-        tiles[index] = LoadBitmapFileAt(folder + "/" + TileFileNames[index], QString::fromLatin1(TileFileNames[index]));
+        tiles[index] = LoadBitmapFileAt(TilePath(folder, index), QString::fromLatin1(TileFileNames[index]), largest);
+}
+
+std::string TilePath(const std::string& folder, int index)
+{
+    return folder + (folder.ends_with('/') ? "" : "/") + TileFileNames[index];
 }
 
 QImage LoadBitmapFile(const QString& fileName)
 {
-    return LoadBitmapFileAt(QFile::encodeName(fileName).toStdString(), fileName);
+    return LoadBitmapFileAt(QFile::encodeName(fileName).toStdString(), fileName,
+                            QSize(MaxBitmapSide, MaxBitmapSide));
 }
 
-QImage DecodeBitmap(const QByteArray& bytes)
+QImage DecodeBitmap(const QByteArray& bytes, QSize largest)
 {
     switch (CheckBitmapBytes(bytes)) {
     case BitmapCheck::NotABitmap: throw Failure("Bitmap image is not valid");
@@ -82,10 +89,18 @@ QImage DecodeBitmap(const QByteArray& bytes)
     buffer.setData(bytes);
     QImageReader reader(&buffer, "BMP");
     reader.setAutoTransform(false);
+    // The size from the headers, before the picture takes its memory.
+    const QSize size = reader.size();
+    if (size.width() > largest.width() || size.height() > largest.height())
+        throw Failure("Tile too large (" + std::to_string(size.width()) + " by " + std::to_string(size.height()) +
+                      " pixels, at most " + std::to_string(largest.width()) + " by " +
+                      std::to_string(largest.height()) + ")");
     QImage image = reader.read();
     if (image.isNull()) throw Failure("Bitmap image is not valid");
     // Tiles are drawn opaque: a bitmap's alpha channel, if it has one, plays no part.
-    return image.convertToFormat(QImage::Format_RGB32);
+    image = image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) throw Failure("Not enough memory for the picture");
+    return image;
 }
 
 } // namespace zq

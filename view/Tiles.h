@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/Failure.h"
+#include "view/BitmapCheck.h"
 
 namespace zq {
 
@@ -26,14 +27,18 @@ enum TileIndex : int {
 // The file each tile is loaded from, by index, with no directory.
 extern const std::array<const char*, TileCount> TileFileNames;
 
+// The path of the tile's file in folder (the file system's bytes), with one "/" between them.
+std::string TilePath(const std::string& folder, int index);
+
 // The seven tile pictures, by index; each keeps the size of its file once loaded.
 using TileSet = std::array<QImage, TileCount>;
 
 // Makes the seven tiles blank (white, 28 by 16), then loads them from their files in folder in index
 // order. A failing file ends the loading there: the earlier tiles are loaded, the failing and later ones
 // stay blank, and the failure is raised, naming the file as it is named in the folder. folder is the
-// file system's bytes, so that a folder whose name is not UTF-8 is the folder given.
-void LoadTiles(TileSet& tiles, const std::string& folder);
+// file system's bytes, so that a folder whose name is not UTF-8 is the folder given. A tile wider or
+// taller than largest fails with "Tile too large (W by H pixels, at most ...)" before it is decoded.
+void LoadTiles(TileSet& tiles, const std::string& folder, QSize largest = QSize(MaxBitmapSide, MaxBitmapSide));
 
 // A bitmap file that could not be loaded; the message is the one the editor shows, the path (the file
 // system's bytes) tells whoever needs to know which file failed.
@@ -51,7 +56,8 @@ private:
 // than any tile could be (1 MiB), "Stream read error" when it ends too early.
 QImage LoadBitmapFile(const QString& fileName);
 
-// Reads a Windows bitmap from memory, with the last two failures above.
-QImage DecodeBitmap(const QByteArray& bytes);
+// Reads a Windows bitmap from memory, with the last two failures above, "Tile too large ..." for a
+// picture larger than largest and "Not enough memory for the picture" when it cannot be made.
+QImage DecodeBitmap(const QByteArray& bytes, QSize largest = QSize(MaxBitmapSide, MaxBitmapSide));
 
 } // namespace zq

@@ -1,4 +1,7 @@
 // The lives command, the file failures in the editor's words and the usage of zq-levels.
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -43,6 +46,17 @@ TEST_F(ZqLevelsCommandsTest, LivesSetsOnlyThePatchAndKeepsEveryOtherByte)
             EXPECT_TRUE(ReadBytes(Path("game.prg")) == expected) << "lives " << on;
             EXPECT_TRUE(Run({"show", "game.prg", "1"}).out.starts_with(on ? "unlimited lives: on\n"
                                                                            : "unlimited lives: off\n"));
+        }
+        // Switched as it already is, the file is left alone (a save would put a new file in its place).
+        const auto inodeOf = [&] {
+            struct stat info {};
+            ::stat(QFile::encodeName(Path("game.prg")).constData(), &info);
+            return info.st_ino;
+        };
+        const auto inode = inodeOf();
+        for (const QStringList& same : {QStringList{"lives", "game.prg", "on"}, QStringList{"move", "game.prg", "4", "4"}}) {
+            ASSERT_EQ(Run(same).exitCode, 0);
+            EXPECT_EQ(inodeOf(), inode) << same.join(' ').toStdString();
         }
     }
 }
@@ -146,6 +160,19 @@ TEST_F(ZqLevelsCommandsTest, HelpAndVersion)
     for (const char* line : {"show GAME [LEVEL]", "export GAME [-o TEXT]", "import GAME TEXT [-o OUT]",
                              "render GAME LEVEL -o PICTURE.png [--tiles DIR]", "lives GAME on|off"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    // Every option that the help lists without a value answers by itself.
+    QStringList listedOptions;
+    for (const QString& line : QString::fromStdString(help.out).split('\n'))
+        if (line.startsWith("  -") && !line.contains('<'))
+            for (const QString& name : line.trimmed().section("  ", 0, 0).split(", "))
+                listedOptions << name;
+    EXPECT_TRUE(listedOptions.contains("--help") && listedOptions.contains("--version")) << help.out;
+    for (const QString& option : listedOptions) {
+        SCOPED_TRACE(option.toStdString());
+        const RunResult answer = Run({option});
+        EXPECT_EQ(answer.exitCode, 0) << answer.err;
+        EXPECT_EQ(answer.err, "");
+    }
 
     const RunResult version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -52,6 +52,16 @@ protected:
     QTemporaryDir folder;
 };
 
+// The number of a process that has ended, which names no running process until the number is reused.
+pid_t EndedProcess()
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    return gone;
+}
+
 std::vector<std::uint8_t> WithLivesPatch(std::vector<std::uint8_t> game, bool on)
 {
     const std::uint8_t nops[] = {0xEA, 0xEA, 0xEA};
@@ -81,6 +91,18 @@ TEST_F(ZqLevelsFileSafetyTest, NamesThatAreNotUtf8ReachTheFileSystemAsGivenAndSh
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     // The text came from the game whose lives were switched off.
     EXPECT_TRUE(Bytes("new\xfe.prg") == WithLivesPatch(EditorLoadAndSave(QString::fromStdString(Path(replaced))), false));
+
+    // diff heads its columns with the names as messages show them.
+    DecodedProgram renamed = DecodeProgram(game);
+    renamed.levels.LevelNames[0] = "OTHER";
+    const std::string controls = "new\x1b[2J\nline.prg";
+    Put(controls, EncodeProgram(renamed.levels, false));
+    const RunResult differ = Run({"diff", latin1, controls});
+    EXPECT_EQ(differ.exitCode, 1) << differ.err;
+    EXPECT_TRUE(differ.out.starts_with("level 1            caf\\xe9.prg          new\\x1b[2J\\x0aline.prg\n"))
+        << differ.out;
+    EXPECT_EQ(differ.out.find_first_of("\x1b\xe9"), std::string::npos) << differ.out;
+    ::unlink(Path(controls).c_str());
 
     const RunResult missing = Run({"show", "gone\xe9\x1b[2J.prg"});
     EXPECT_EQ(missing.exitCode, 1);
@@ -130,6 +152,31 @@ TEST_F(ZqLevelsFileSafetyTest, AnOutputThatIsOneOfTheInputsIsRefusedBeforeAnythi
         EXPECT_TRUE(Bytes("levels.txt") == levels);
         EXPECT_TRUE(Bytes("tiles/KEK.BMP") == tile);
     }
+    // Standard input given from a file is an input as well.
+    const struct {
+        std::vector<std::string> arguments;
+        const char* standardInput;
+        const char* message;
+    } fromInput[] = {
+        {{"import", "game.prg", "-", "-o", "levels.txt"}, "levels.txt", "levels.txt is the same file as standard input"},
+        {{"import", "game.prg", "-", "-o", "text-link"}, "levels.txt", "text-link is the same file as standard input"},
+        {{"import", "game.prg", "-"}, "game.prg", "game.prg is the same file as standard input"},
+        {{"import", "link.prg", "-"}, "sub/hard.prg", "link.prg is the same file as standard input"},
+    };
+    for (const auto& c : fromInput) {
+        SCOPED_TRACE(c.message);
+        RawRunOptions options;
+        options.inputFile = Path(c.standardInput);
+        const RunResult result = Run(c.arguments, options);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, std::string("zq-levels: ") + c.message + "; nothing was written\n");
+        EXPECT_TRUE(Bytes("game.prg") == SampleGame());
+        EXPECT_TRUE(Bytes("levels.txt") == levels);
+    }
+    RawRunOptions textFromFile;
+    textFromFile.inputFile = Path("levels.txt");
+    EXPECT_EQ(Run({"import", "game.prg", "-", "-o", "new.prg"}, textFromFile).exitCode, 0);
+
     // Writing the game in place is what lives and import are for.
     EXPECT_EQ(Run({"import", "link.prg", "levels.txt"}).exitCode, 0);
     EXPECT_EQ(Run({"lives", "sub/hard.prg", "on"}).exitCode, 0);
@@ -237,8 +284,8 @@ TEST_F(ZqLevelsFileSafetyTest, MessagesShowTextFromFilesEscapedAndShortAndNameCl
         RawRunOptions options;
         const char* message;
     } cases[] = {
-        {{"show", "game.prg", "1"}, {"", false, true}, "standard output: closed"},
-        {{"import", "game.prg", "-"}, {"", true, false}, "standard input: closed"},
+        {{"show", "game.prg", "1"}, {"", false, true, {}}, "standard output: closed"},
+        {{"import", "game.prg", "-"}, {"", true, false, {}}, "standard input: closed"},
         {{"show", "loop-a"}, {}, "loop-a: I/O error 40 (Too many levels of symbolic links)"},
         {{"export", "game.prg", "-o", "fifo"}, {}, "fifo: I/O error 6 (No such device or address)"},
     };
@@ -254,10 +301,7 @@ TEST_F(ZqLevelsFileSafetyTest, MessagesShowTextFromFilesEscapedAndShortAndNameCl
 TEST_F(ZqLevelsFileSafetyTest, AReplacementFileLeftByAProcessThatNoLongerRunsIsRemovedByTheNextSave)
 {
     Put("game.prg", SampleGame());
-    const pid_t gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
-    ::waitpid(gone, nullptr, 0);
+    const pid_t gone = EndedProcess();
     const std::string abandoned = ".game.prg.save-" + std::to_string(gone) + "-0";
     const std::string running = ".game.prg.save-1-0";   // process 1 runs as long as the system does
     const std::string otherFile = ".other.prg.save-" + std::to_string(gone) + "-0";
@@ -270,6 +314,28 @@ TEST_F(ZqLevelsFileSafetyTest, AReplacementFileLeftByAProcessThatNoLongerRunsIsR
     std::vector<std::string> kept{notOfThePattern, running, otherFile, "game.prg"};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Entries(), kept);
+}
+
+// A backup that a rewrite in place cut off by a signal or a crash left behind may be the only whole copy of
+// the old content: the next command that reads or writes the file names it, and it stays.
+TEST_F(ZqLevelsFileSafetyTest, ABackupLeftByASaveThatWasCutOffIsNamedByTheNextReadOrWrite)
+{
+    Put("game.prg", SampleGame());
+    const pid_t gone = EndedProcess();
+    const std::string abandoned = ".game.prg.backup-" + std::to_string(gone) + "-0";
+    const std::string running = ".game.prg.backup-1-0";   // a save under way
+    Put(abandoned, {1, 2, 3});
+    Put(running, {4, 5, 6});
+    const std::string note = "zq-levels: note: game.prg: " + abandoned +
+                             " holds its content from before a save that was cut off; remove it once it is not needed\n";
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"show", "game.prg", "1"},
+                                                    std::vector<std::string>{"lives", "game.prg", "on"}}) {
+        SCOPED_TRACE(command[0]);
+        const RunResult result = Run(command);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.err, note);
+    }
+    EXPECT_EQ(Bytes(abandoned), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // copy, move and diff through the real zq-levels, against small games made by hand.
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -236,6 +237,7 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
     WriteBytes(Path("a.prg"), a);
     WriteBytes(Path("b.prg"), b);
     WriteBytes(Path("short.prg"), std::vector<std::uint8_t>(ProgramImageSize - 1));
+    QDir(folder.path()).mkdir("folder");
     const struct {
         QStringList arguments;
         int exitCode;
@@ -249,7 +251,11 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
         {{"copy", "a.prg", "1", "b.prg", "2", "-o", "c.prg"}, 2, "copy takes no -o"},
         {{"move", "a.prg", "1"}, 2, "move: missing arguments"},
         {{"move", "a.prg", "1", "x"}, 2, "not 'x'"},
-        {{"move", "a.prg", "-1", "2"}, 2, "Unknown option '1'"},
+        {{"move", "a.prg", "-1", "2"}, 2, "LEVEL must be a number from 1 to 32, not '-1'"},
+        {{"copy", "a.prg", "1", "b.prg", "-12"}, 2, "LEVEL must be a number from 1 to 32, not '-12'"},
+        {{"diff", "a.prg", ""}, 2, "diff needs a file name, not ''"},
+        {{"copy", "", "1", "b.prg", "2"}, 2, "copy needs a file name, not ''"},
+        {{"import", "a.prg", ""}, 2, "import needs a file name, not ''"},
         {{"move", "a.prg", "1", "2", "--tiles", "data"}, 2, "move takes no --tiles"},
         {{"diff", "a.prg"}, 2, "diff: missing arguments"},
         {{"diff", "a.prg", "b.prg", "-o", "d.txt"}, 2, "diff takes no -o"},
@@ -267,6 +273,9 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
         {{"sheet", "missing.prg", "-o", "s.png"}, 1, "missing.prg: File not found"},
         {{"sheet", "a.prg", "-o", "no-folder/s.png"}, 1, "no-folder/s.png: Invalid filename"},
         {{"sheet", "a.prg", "--tiles", "nowhere", "-o", "s.png"}, 1, "nowhere: File not found"},
+        // An output that cannot be written is refused before anything is read or drawn.
+        {{"sheet", "a.prg", "--tiles", "nowhere", "-o", "folder"}, 1, "folder: File access denied"},
+        {{"render", "missing.prg", "1", "-o", "no-folder/s.png"}, 1, "no-folder/s.png: Invalid filename"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

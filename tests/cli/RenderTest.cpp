@@ -36,6 +36,23 @@ QImage RenderedPicture(const QString& path)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// A run-length bitmap of width by height pixels in 64 bytes: its run-length data ends at once.
+std::vector<std::uint8_t> RunLengthBitmap(std::uint32_t width, std::uint32_t height)
+{
+    std::vector<std::uint8_t> bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    bytes = {'B', 'M'};
+    put(64, 4), put(0, 4), put(62, 4);                               // file size, reserved, pixel offset
+    put(40, 4), put(width, 4), put(height, 4), put(1, 2), put(8, 2); // info header: 8 bits a pixel
+    put(1, 4), put(2, 4), put(2835, 4), put(2835, 4), put(2, 4), put(0, 4);   // run-length, 2 colours
+    put(0, 4), put(0x00FFFFFF, 4);                                   // black and white
+    put(0x0100, 2);                                                  // end of the picture
+    return bytes;
+}
+
 class ZqLevelsRenderTest : public testing::Test {
 protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
@@ -97,6 +114,45 @@ TEST_F(ZqLevelsRenderTest, RenderUsesTheTilesOfTheFolderGiven)
     const RunResult noFolder = Run({"render", "game.prg", "3", "--tiles", "nowhere", "-o", "other.png"});
     EXPECT_EQ(noFolder.exitCode, 1);
     EXPECT_EQ(noFolder.err, "zq-levels: nowhere: File not found\n");
+}
+
+// Tiles far larger than a tile are refused, named, before they take their memory; the editor still
+// draws them (clipped to their cells).
+TEST_F(ZqLevelsRenderTest, TilesFarLargerThanATileAreRefusedWithTheirName)
+{
+    QDir(folder.path()).mkdir("tiles");
+    for (const char* tile : TileFileNames)
+        QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + tile, Path("tiles/") + tile);
+    WriteBytes(Path("game.prg"), SampleGame());
+    const struct {
+        std::uint32_t width, height;
+        const char* refusal;   // empty: drawn
+    } sizes[] = {
+        {4096, 4096, "Tile too large (4096 by 4096 pixels, at most 224 by 128)"},
+        {225, 16, "Tile too large (225 by 16 pixels, at most 224 by 128)"},
+        {28, 129, "Tile too large (28 by 129 pixels, at most 224 by 128)"},
+        {224, 128, ""},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " by " + std::to_string(size.height));
+        WriteBytes(Path("tiles/KEK.BMP"), RunLengthBitmap(size.width, size.height));
+        for (const QStringList& command : {QStringList{"render", "game.prg", "3"}, QStringList{"sheet", "game.prg"}}) {
+            const RunResult result = Run(command + QStringList{"--tiles", "tiles/", "-o", "out.png"});
+            if (*size.refusal) {
+                EXPECT_EQ(result.exitCode, 1);
+                EXPECT_EQ(result.err, std::string("zq-levels: tiles/KEK.BMP: ") + size.refusal + "\n");
+                EXPECT_FALSE(QFileInfo::exists(Path("out.png")));
+            } else {
+                EXPECT_EQ(result.exitCode, 0) << result.err;
+                EXPECT_EQ(result.err, "");
+            }
+            QFile::remove(Path("out.png"));
+        }
+    }
+    WriteBytes(Path("tiles/KEK.BMP"), RunLengthBitmap(4096, 4096));
+    TileSet tiles;
+    LoadTiles(tiles, QFile::encodeName(Path("tiles")).toStdString());
+    EXPECT_EQ(tiles[tileBlue].size(), QSize(4096, 4096));
 }
 
 } // namespace

@@ -18,6 +18,27 @@
 
 namespace zq::test {
 
+namespace {
+
+// The argument vector of zq-levels for execv: the program, the arguments, a null pointer.
+class ProgramArguments {
+public:
+    explicit ProgramArguments(const std::vector<std::string>& arguments) : strings_{ZQ_LEVELS_EXE}
+    {
+        strings_.insert(strings_.end(), arguments.begin(), arguments.end());
+        for (auto& argument : strings_)
+            pointers_.push_back(argument.data());
+        pointers_.push_back(nullptr);
+    }
+    char* const* Get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> strings_;
+    std::vector<char*> pointers_;
+};
+
+} // namespace
+
 RunResult RunZqLevels(const QStringList& arguments, const QString& folder, const std::string& input, RunAs as)
 {
     QProcess process;
@@ -48,13 +69,7 @@ RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const 
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipes");
-    std::vector<char*> argv;
-    std::string program = ZQ_LEVELS_EXE;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (auto& argument : copies)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    ProgramArguments argv(arguments);
     const pid_t child = ::fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
@@ -62,13 +77,18 @@ RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const 
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
+        if (!options.inputFile.empty()) {
+            const int file = ::open(options.inputFile.c_str(), O_RDONLY);
+            if (file < 0 || ::dup2(file, 0) < 0)
+                ::_exit(125);
+        }
         if (options.closeStandardInput)
             ::close(0);
         if (options.closeStandardOutput)
             ::close(1);
         if (::chdir(folder.c_str()) != 0)
             ::_exit(126);
-        ::execv(argv[0], argv.data());
+        ::execv(argv.Get()[0], argv.Get());
         ::_exit(127);
     }
     ::close(in[0]);
@@ -115,6 +135,31 @@ RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const 
     ::waitpid(child, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+pid_t StartZqLevels(const std::vector<std::string>& arguments, const std::string& folder)
+{
+    ProgramArguments argv(arguments);
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd < 3; ++fd)
+            ::dup2(null, fd);
+        if (::chdir(folder.c_str()) != 0)
+            ::_exit(126);
+        ::execv(argv.Get()[0], argv.Get());
+        ::_exit(127);
+    }
+    return child;
+}
+
+int WaitForZqLevels(pid_t process)
+{
+    int status = 0;
+    ::waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::vector<std::uint8_t> ReadBytes(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include <QStringList>
@@ -28,12 +29,18 @@ struct RawRunOptions {
     std::string input;               // fed to standard input
     bool closeStandardInput = false; // started with descriptor 0 closed
     bool closeStandardOutput = false;
+    std::string inputFile;           // instead of input, the file standard input is opened from
 };
 
 // Runs the real zq-levels in folder with arguments given as the bytes the program gets (a file name
 // that is not UTF-8 stays as it is), as the current user.
 RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const std::string& folder,
                                const RawRunOptions& options = {});
+
+// Starts the real zq-levels in folder without waiting for it, its standard streams on /dev/null; gives
+// its process number for WaitForZqLevels, which gives its exit status (-1 when a signal ended it).
+pid_t StartZqLevels(const std::vector<std::string>& arguments, const std::string& folder);
+int WaitForZqLevels(pid_t process);
 
 std::vector<std::uint8_t> ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes);

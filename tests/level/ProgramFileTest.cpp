@@ -1,9 +1,13 @@
 #include "level/ProgramFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <thread>
+#include <unistd.h>
 
 #include "level/AttributeCodes.h"
+#include "platform/FileLock.h"
 
 #include "tests/level/ProgramFileFixture.h"
 
@@ -146,6 +150,23 @@ TEST_F(ProgramFileTest, SaveWritesTheDocumentsLivesFlagAndChangesNothing)
     }
     EXPECT_EQ(document.CurrentFileName(), folder / "GAME.PRG");
     EXPECT_EQ(document.CurrentLevel(), 5);
+}
+
+// zq-levels changing the game holds its lock: the editor's save waits for it instead of writing between
+// that command's read and its write.
+TEST_F(ProgramFileTest, SaveWaitsWhileAnotherProgramHoldsTheFilesLock)
+{
+    const std::vector<std::uint8_t> old = RandomProgram(5);
+    const std::string path = GameFile("GAME.PRG", old);
+    LoadProgramFile(GameFile("OTHER.PRG", RandomProgram(6)));
+    std::optional<FileLock> held(std::in_place, path);
+    std::thread save([&] { SaveProgramFile(path); });
+    ::usleep(300'000);
+    EXPECT_EQ(ReadBytes(path), old) << "saved under another program's lock";
+    held.reset();
+    save.join();
+    SaveProgramFile(folder / "UNLOCKED.PRG");
+    EXPECT_EQ(ReadBytes(path), ReadBytes(folder / "UNLOCKED.PRG"));
 }
 
 TEST(SaveTargetNameTest, AddsTheExtensionOnlyToANameWithoutADot)

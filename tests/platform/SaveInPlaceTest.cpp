@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -197,41 +198,109 @@ TEST_F(SaveInPlaceTest, AFileThatMayNotBeWrittenInAFolderThatTakesNoNewFileIsDen
     EXPECT_EQ(ReadBytes(target), OldContent);
 }
 
+// Saves NewContent over a file holding OldContent in a child process that takes the interruption signals
+// as zq-levels does, with the writes going through the seam that setUp (given the old file's inode)
+// installs; the child must end by signal, leaving the old content and no file of the save behind.
+void ExpectSaveStoppedBySignal(bool hardLink, int signal, const std::function<void(ino_t)>& setUp)
+{
+    TempFolder place;
+    const std::string target = place / "game.prg";
+    WriteBytes(target, OldContent);
+    if (hardLink)
+        ::link(target.c_str(), (place / "other-name.prg").c_str());
+    const ino_t inode = StatOf(target).st_ino;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        EndOnInterruptionSignalsBetweenSaves();
+        setUp(inode);
+        try {
+            ReplaceFileContents(target, NewContent);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+    EXPECT_EQ(ReadBytes(target), OldContent);
+    const auto expected = hardLink ? std::vector<std::string>{"game.prg", "other-name.prg"}
+                                   : std::vector<std::string>{"game.prg"};
+    EXPECT_EQ(FolderEntries(place.Path()), expected);
+}
+
 // A save interrupted by SIGTERM in the middle of its writing: the program ends by the signal, and the
 // file is as it was, with no temporary file or backup left.
 TEST_F(SaveInPlaceTest, AnInterruptedSaveCleansUpAndEndsByTheSignal)
 {
     for (const bool hardLink : {false, true}) {
         SCOPED_TRACE(hardLink ? "in place" : "by rename");
-        TempFolder place;
-        const std::string target = place / "game.prg";
-        WriteBytes(target, OldContent);
-        if (hardLink)
-            ::link(target.c_str(), (place / "other-name.prg").c_str());
-        const ino_t inode = StatOf(target).st_ino;
-        const std::string replacementPrefix = ".game.prg.save-";
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            EndOnInterruptionSignalsBetweenSaves();
+        ExpectSaveStoppedBySignal(hardLink, SIGTERM, [hardLink](ino_t inode) {
             // The rename path writes into a new file: the writes into any file but the old one stop.
             if (hardLink)
                 FailWritesInto(inode, 5000, true);
             else
                 FailOneWrite([inode](ino_t written) { return written != inode; }, 5000, true);
-            try {
-                ReplaceFileContents(target, NewContent);
-            } catch (...) {
+        });
+    }
+}
+
+// A signal that comes while a write is under way, which then goes through in part or in whole: the save
+// stops before its next step (the next write, the rename, the removal of the backup), keeps the old
+// content and ends the program by the signal.
+TEST_F(SaveInPlaceTest, ASignalDuringAWriteThatGoesThroughStillStopsTheSave)
+{
+    const struct {
+        const char* moment;
+        std::size_t writtenBeforeSignal;
+    } moments[] = {{"midway", 5000}, {"with the last bytes", NewContent.size()}};
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        for (const bool hardLink : {false, true})
+            for (const auto& moment : moments) {
+                SCOPED_TRACE(std::string(strsignal(signal)) + (hardLink ? ", in place, " : ", by rename, ") +
+                             moment.moment);
+                const std::size_t room = moment.writtenBeforeSignal;
+                ExpectSaveStoppedBySignal(hardLink, signal, [=](ino_t inode) {
+                    SetWriteCallForTests([=, written = std::size_t(0)](int fd, const void* data,
+                                                                        std::size_t count) mutable -> ssize_t {
+                        struct stat info {};
+                        ::fstat(fd, &info);
+                        // The new content goes into the old file in place, otherwise into a new one.
+                        if ((info.st_ino == inode) != hardLink || written >= room)
+                            return ::write(fd, data, count);
+                        const ssize_t put = ::write(fd, data, std::min(count, room - written));
+                        written += static_cast<std::size_t>(put);
+                        if (written >= room)
+                            std::raise(signal);
+                        return put;
+                    });
+                });
+            }
+}
+
+// A signal that comes once the new content is in place no longer stops the save: it reports success.
+TEST(SaveInterruptionTest, ASaveThatFinishedReportsSuccess)
+{
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "stopped");
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            EndOnInterruptionSignalsBetweenSaves();
+            {
+                SaveInProgress save;
+                std::raise(SIGTERM);
+                if (finished)
+                    save.Finished();
             }
             ::_exit(0);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
-        EXPECT_EQ(ReadBytes(target), OldContent);
-        const auto expected = hardLink ? std::vector<std::string>{"game.prg", "other-name.prg"}
-                                       : std::vector<std::string>{"game.prg"};
-        EXPECT_EQ(FolderEntries(place.Path()), expected);
+        if (finished)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
     }
 }
 
