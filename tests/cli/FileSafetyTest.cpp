@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -17,6 +16,7 @@
 
 #include "level/ProgramFile.h"
 #include "tests/cli/ZqLevelsRunner.h"
+#include "tests/support/EndedProcess.h"
 #include "view/Tiles.h"
 
 namespace zq::test {
@@ -51,16 +51,6 @@ protected:
     }
     QTemporaryDir folder;
 };
-
-// The number of a process that has ended, which names no running process until the number is reused.
-pid_t EndedProcess()
-{
-    const pid_t gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
-    ::waitpid(gone, nullptr, 0);
-    return gone;
-}
 
 std::vector<std::uint8_t> WithLivesPatch(std::vector<std::uint8_t> game, bool on)
 {
