@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "level/LevelDocument.h"
+#include "platform/BinaryFile.h"
 #include "platform/EventGuard.h"
 #include "ui/EditingSession.h"
 #include "ui/PlayfieldImage.h"
@@ -91,7 +92,11 @@ QString PressesText(const LevelDocument& document, const PointedCell& cell, Qt::
 QString FileNote(const QString& what, const QString& fileName)
 {
     const qint64 size = QFileInfo(fileName).size();
-    return QStringLiteral("%1 %2: %3 bytes").arg(what, fileName, QLocale::c().toString(size));
+    QString note = QStringLiteral("%1 %2: %3 bytes").arg(what, fileName, QLocale::c().toString(size));
+    for (const std::string& backup : AbandonedBackups(QFile::encodeName(fileName).toStdString()))
+        note += QStringLiteral("; %1 holds its content from before a save that was cut off")
+                    .arg(QFile::decodeName(QByteArray::fromStdString(backup)));
+    return note;
 }
 
 StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar)

@@ -24,7 +24,8 @@ QString CellText(const LevelDocument& document, const PointedCell& cell);
 // What the presses would do there with the keys held: with no keys held every kind of press, with
 // Ctrl or Shift held the left and the right press with those keys.
 QString PressesText(const LevelDocument& document, const PointedCell& cell, Qt::KeyboardModifiers held);
-// After a load or a save: the file and its size.
+// After a load or a save: the file and its size, and each backup beside the file that a rewrite in
+// place cut off by a signal or a crash left behind (it may be the only whole copy of the old content).
 QString FileNote(const QString& what, const QString& fileName);
 
 // The status line at the bottom of the main window: the cell under the mouse and its brick, what each

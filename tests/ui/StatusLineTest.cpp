@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+#include <unistd.h>
 
 #include "ui/PlayfieldImage.h"
 
 #include "EditorFixture.h"
+#include "tests/support/EndedProcess.h"
 #include "ui/StatusLine.h"
 
 namespace zq::test {
@@ -111,6 +113,45 @@ TEST_F(StatusLineTest, TellsWhatTheLastLoadAndSaveDid)
     EXPECT_EQ(NoteShown(), "Loaded ZELMO.PRG: " + size + " bytes");
     window->Save1->trigger();
     EXPECT_EQ(NoteShown(), "Saved ZELMO.PRG: " + size + " bytes");
+}
+
+// A rewrite in place that a signal or a crash cut off may leave the only whole copy of the old content in
+// a backup beside the file: the note of the next load and of the next save names it and leaves it there.
+// A backup of a save still under way (in this process or another) or of another file is no such backup.
+TEST_F(StatusLineTest, TheNoteOfALoadOrASaveNamesABackupThatACutOffSaveLeftBeside)
+{
+    const QString size = QString::number(QFileInfo(PathOf("ZELMO.PRG")).size());
+    const QString ended = QString::number(EndedProcess());
+    struct Case {
+        const char* what;
+        QString backup;
+        bool named;
+    };
+    const Case cases[] = {
+        {"of a save whose process has ended", ".ZELMO.PRG.backup-" + ended + "-0", true},
+        {"of a save under way in this process", ".ZELMO.PRG.backup-" + QString::number(::getpid()) + "-0", false},
+        {"of a save under way in another process", ".ZELMO.PRG.backup-1-0", false},
+        {"of another file", ".OTHER.PRG.backup-" + ended + "-0", false},
+        {"none", QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray oldContent("the content before the save");
+        if (!c.backup.isEmpty()) {
+            QFile backup(PathOf(c.backup));
+            ASSERT_TRUE(backup.open(QIODevice::WriteOnly) && backup.write(oldContent) == oldContent.size());
+        }
+        const QString named = c.named ? "; " + c.backup + " holds its content from before a save that was cut off"
+                                      : QString();
+        window->Session().Load("ZELMO.PRG");
+        EXPECT_EQ(NoteShown(), "Loaded ZELMO.PRG: " + size + " bytes" + named);
+        window->Save1->trigger();
+        EXPECT_EQ(NoteShown(), "Saved ZELMO.PRG: " + size + " bytes" + named);
+        if (!c.backup.isEmpty()) {
+            EXPECT_EQ(ReadFile(c.backup), oldContent) << "the backup is the user's to remove";
+            ASSERT_TRUE(QFile::remove(PathOf(c.backup)));
+        }
+    }
 }
 
 } // namespace
