@@ -271,7 +271,8 @@ TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
 }
 
 // The panel draws anew only the levels a change touched: the level of a painted cell or of a new name,
-// the two levels of a swap, and all of them after a load.
+// the two levels of a swap, and all of them after a load. What it shows then is what a drawing of the
+// whole overview shows.
 TEST_F(WholeLevelsTest, ThePanelDrawsOnlyTheLevelsAChangeTouched)
 {
     ShowPanel();
@@ -298,8 +299,10 @@ TEST_F(WholeLevelsTest, ThePanelDrawsOnlyTheLevelsAChangeTouched)
         overview->Picture();
         const int before = overview->DrawnLevelCount();
         c.change();
-        overview->Picture();
+        const QImage shown = overview->Picture();
         EXPECT_EQ(overview->DrawnLevelCount() - before, c.drawn);
+        TLevelOverview whole(Document(), window->Session().Signals(), window->Tiles());
+        EXPECT_EQ(shown, whole.Picture());
     }
 }
 
