@@ -29,12 +29,15 @@ TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& a
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(layout_.Size());
     marks_.selected.set(static_cast<std::size_t>(document_.CurrentLevel() - 1));
-    connect(&announcements, &DocumentSignals::cellsChanged, this, &TLevelOverview::Changed);
-    connect(&announcements, &DocumentSignals::levelNameChanged, this, &TLevelOverview::Changed);
-    connect(&announcements, &DocumentSignals::levelAttributeChanged, this, &TLevelOverview::Changed);
+    AllLevelsChanged();
+    connect(&announcements, &DocumentSignals::cellsChanged, this, &TLevelOverview::LevelChanged);
+    connect(&announcements, &DocumentSignals::levelNameChanged, this, &TLevelOverview::LevelChanged);
+    connect(&announcements, &DocumentSignals::levelAttributeChanged, this,
+            [this](int level, LevelAttribute) { LevelChanged(level); });
     connect(&announcements, &DocumentSignals::currentLevelChanged, this, &TLevelOverview::FollowCurrentLevel);
     connect(&announcements, &DocumentSignals::levelSetReplaced, this, [this] {
         thumbnailTiles_.reset();   // the tiles are loaded before the first game file
+        AllLevelsChanged();
         // The levels selected were those of another file: a load selects the current level only.
         marks_.selected.reset();
         FollowCurrentLevel();
@@ -46,10 +49,31 @@ QSize TLevelOverview::sizeHint() const
     return layout_.Size();
 }
 
+// The marks changed: the places whose marks differ from those drawn are drawn anew at the next paint.
 void TLevelOverview::Changed()
 {
-    stale_ = true;
     update();
+}
+
+void TLevelOverview::LevelChanged(int level)
+{
+    staleLevels_.set(static_cast<std::size_t>(level - 1));
+    update(layout_.LevelRect(level));
+}
+
+void TLevelOverview::AllLevelsChanged()
+{
+    staleLevels_.set();
+    update();
+}
+
+bool TLevelOverview::MarksDiffer(int level) const
+{
+    const std::size_t bit = static_cast<std::size_t>(level - 1);
+    const auto marked = [level](int markedLevel) { return markedLevel == level; };
+    return marks_.selected.test(bit) != drawnMarks_.selected.test(bit) ||
+           marked(marks_.currentLevel) != marked(drawnMarks_.currentLevel) ||
+           marked(marks_.dropPlace) != marked(drawnMarks_.dropPlace);
 }
 
 // A level made current by any other means than a click in the selection starts the selection anew.
@@ -85,13 +109,21 @@ void TLevelOverview::SelectLevels(int first, int last)
 
 const QImage& TLevelOverview::Picture()
 {
-    if (stale_) {
-        if (!thumbnailTiles_)
-            thumbnailTiles_.emplace(tiles_);
-        marks_.currentLevel = document_.CurrentLevel();
-        layout_.Draw(picture_, *thumbnailTiles_, document_.Levels(), marks_);
-        stale_ = false;
+    if (!thumbnailTiles_)
+        thumbnailTiles_.emplace(tiles_);
+    if (picture_.size() != layout_.Size()) {
+        picture_ = QImage(layout_.Size(), QImage::Format_RGB32);
+        staleLevels_.set();
     }
+    marks_.currentLevel = document_.CurrentLevel();
+    for (int level = 1; level <= LevelCount; ++level) {
+        if (!staleLevels_.test(static_cast<std::size_t>(level - 1)) && !MarksDiffer(level))
+            continue;
+        layout_.DrawLevel(picture_, *thumbnailTiles_, document_.Levels(), marks_, level);
+        ++drawnLevels_;
+    }
+    staleLevels_.reset();
+    drawnMarks_ = marks_;
     return picture_;
 }
 

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace zq {
 
 class DocumentSignals;
 
-// The overview of all 32 levels in the Levels panel. It follows the document: every change of a level,
-// of the current level and every load is shown at the next paint. A left click goes to a level, Ctrl
+// The overview of all 32 levels in the Levels panel. It follows the document: at the next paint it draws
+// anew the places of the levels a change touched (a level's cells, name or attributes; every level after
+// a load) and of the levels whose marks changed (the current level, the selection, the drop place). A left click goes to a level, Ctrl
 // and a click adds or takes a level from the selection, Shift and a click selects the levels from the
 // current one to it; dragging a thumbnail asks to move that level to the place it is dropped on. A drag
 // whose release does not come back (a menu or a box took the mouse meanwhile) is cancelled.
@@ -28,9 +30,11 @@ public:
     std::vector<int> SelectedLevels() const;
     void SelectLevels(int first, int last);
 
-    // The overview as it is painted, drawn anew if the document changed since.
+    // The overview as it is painted, with the places drawn anew that changed since.
     const QImage& Picture();
     const LevelOverview& Layout() const { return layout_; }
+    // How many level places were drawn since the overview was made.
+    int DrawnLevelCount() const { return drawnLevels_; }
 
     QSize sizeHint() const override;
 
@@ -49,6 +53,9 @@ protected:
 
 private:
     void Changed();
+    void LevelChanged(int level);
+    void AllLevelsChanged();
+    bool MarksDiffer(int level) const;
     void CancelDrag();
     void FollowCurrentLevel();
 
@@ -57,8 +64,10 @@ private:
     std::optional<ThumbnailTiles> thumbnailTiles_;   // made at the first drawing after a load
     LevelOverview layout_;
     OverviewMarks marks_;
+    OverviewMarks drawnMarks_;                 // the marks as the picture shows them
     QImage picture_;
-    bool stale_ = true;
+    std::bitset<LevelCount> staleLevels_;      // bit L - 1: level L changed since it was drawn
+    int drawnLevels_ = 0;
 
     int pressedLevel_ = 0;   // the level a left press fell on, while the button is held
     QPoint pressPosition_;

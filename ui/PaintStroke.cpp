@@ -3,9 +3,7 @@
 #include <QString>
 
 #include "ui/EditingSession.h"
-#include "view/Playfield.h"
 #include "view/StrokeLine.h"
-#include "view/Tiles.h"
 
 namespace zq {
 
@@ -17,7 +15,7 @@ void PaintStroke::Begin(PressButton button, int x, int y, bool shift, bool ctrl)
     x_ = x;
     y_ = y;
     inCell_ = false;
-    PaintCell(x, y, shift, ctrl);
+    PaintScreenCell(ScreenCellAt(x, y), shift, ctrl);
 }
 
 // The pointer's positions arrive far apart when it moves fast: every cell on the straight line from
@@ -25,19 +23,18 @@ void PaintStroke::Begin(PressButton button, int x, int y, bool shift, bool ctrl)
 void PaintStroke::Continue(int x, int y, bool shift, bool ctrl)
 {
     for (const ScreenCell& cell : CellsAlongLine(x_, y_, x, y))
-        PaintCell(cell.column * TileWidth, cell.row * TileHeight, shift, ctrl);
+        PaintScreenCell(cell, shift, ctrl);
     x_ = x;
     y_ = y;
 }
 
-// Paints the cell under (x, y) as a press there would, unless the stroke has painted it already and the
-// pointer has not left it since.
-void PaintStroke::PaintCell(int x, int y, bool shift, bool ctrl)
+// Paints the cell as a press there would, unless the stroke has painted it already and the pointer has
+// not left it since.
+void PaintStroke::PaintScreenCell(ScreenCell cell, bool shift, bool ctrl)
 {
     int row = 0;
     int column = 0;
-    const bool onPicture = x >= 0 && x < PlayfieldWidth && y >= 0 && y < PlayfieldHeight;
-    if (!onPicture || !EditableCellAt(x, y, row, column)) {
+    if (!EditableCellOf(cell, row, column)) {
         inCell_ = false;
         return;
     }
@@ -47,8 +44,8 @@ void PaintStroke::PaintCell(int x, int y, bool shift, bool ctrl)
     row_ = row;
     column_ = column;
     session_.Edit(
-        QStringLiteral("Paint"), [&](LevelDocument& document) { PaintCellAt(document, x, y, button_, shift, ctrl); },
-        number_);
+        QStringLiteral("Paint"),
+        [&](LevelDocument& document) { PaintCell(document, row, column, button_, shift, ctrl); }, number_);
 }
 
 } // namespace zq

@@ -15,7 +15,8 @@ public:
     {
     }
 
-    // Positions are pixels of the playfield's picture.
+    // Positions are pixels of the playfield's picture: each is turned into the screen cell it lies in,
+    // and the cells between two of them are found along the line, once.
     void Begin(PressButton button, int x, int y, bool shift, bool ctrl);
     void Continue(int x, int y, bool shift, bool ctrl);
     void End() { active_ = false; }
@@ -24,7 +25,7 @@ public:
     PressButton Button() const { return button_; }
 
 private:
-    void PaintCell(int x, int y, bool shift, bool ctrl);
+    void PaintScreenCell(ScreenCell cell, bool shift, bool ctrl);
 
     EditingSession& session_;
     bool active_ = false;

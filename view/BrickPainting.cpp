@@ -35,45 +35,46 @@ constexpr PressRule PressRules[] = {
     {PressButton::Left, Held::Either, Held::Yes, bcGrey, false},
 };
 
+// The outer columns lie under the side walls: no press changes them.
+bool IsEditableCell(int gridRow, int gridColumn)
+{
+    return gridRow >= 0 && gridRow < GridRows && gridColumn >= FirstEditableColumn && gridColumn <= LastEditableColumn;
+}
+
 } // namespace
 
-bool GridCellAt(int x, int y, int& gridRow, int& gridColumn)
+bool GridCellOf(ScreenCell cell, int& gridRow, int& gridColumn)
 {
-    if (x < 0 || y < 0) return false;
-    const int screenColumn = x / TileWidth;
-    const int screenRow = y / TileHeight;
-    if (screenColumn >= GridColumns || screenRow < GridTopScreenRow || screenRow >= GridTopScreenRow + GridRows)
+    if (cell.column < 0 || cell.column >= GridColumns || cell.row < GridTopScreenRow ||
+        cell.row >= GridTopScreenRow + GridRows)
         return false;
-    gridRow = screenRow - GridTopScreenRow;
-    gridColumn = screenColumn;
+    gridRow = cell.row - GridTopScreenRow;
+    gridColumn = cell.column;
     return true;
 }
 
-bool EditableCellAt(int x, int y, int& gridRow, int& gridColumn)
+bool EditableCellOf(ScreenCell cell, int& gridRow, int& gridColumn)
 {
-    if (x < 0 || y < 0) return false;
-    const int screenColumn = x / TileWidth;
-    const int screenRow = y / TileHeight;
-    if (screenColumn < FirstEditableColumn || screenColumn > LastEditableColumn) return false;
-    if (screenRow < GridTopScreenRow || screenRow >= GridTopScreenRow + GridRows) return false;
-    gridRow = screenRow - GridTopScreenRow;
-    gridColumn = screenColumn;
-    return true;
-}
-
-PaintResult PaintCellAt(LevelDocument& document, int x, int y, PressButton button, bool shift, bool ctrl)
-{
-    PaintResult result;
     int row = 0;
     int column = 0;
-    if (!EditableCellAt(x, y, row, column)) return result;
+    if (!GridCellOf(cell, row, column) || !IsEditableCell(row, column))
+        return false;
+    gridRow = row;
+    gridColumn = column;
+    return true;
+}
+
+PaintResult PaintCell(LevelDocument& document, int gridRow, int gridColumn, PressButton button, bool shift, bool ctrl)
+{
+    PaintResult result;
+    if (!IsEditableCell(gridRow, gridColumn)) return result;
     result.hit = true;
 
     const int level = document.CurrentLevel();
     for (const PressRule& rule : PressRules) {
         if (!rule.Matches(button, shift, ctrl))
             continue;
-        document.SetCell(level, row, column, rule.brick);
+        document.SetCell(level, gridRow, gridColumn, rule.brick);
         if (rule.raisesShotCount && document.Attribute(level, LevelAttribute::ShotCount) == 1) {
             document.SetAttribute(level, LevelAttribute::ShotCount, 2);
             result.shotCountRaised = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "level/BrickCode.h"
+#include "view/StrokeLine.h"
 
 namespace zq {
 
@@ -7,16 +8,16 @@ class LevelDocument;
 
 enum class PressButton { Left, Right, Middle };
 
-// What a press on the playfield did.
+// What a press on a cell of the level grid did.
 struct PaintResult {
-    bool hit = false;              // the press fell on an editable cell
+    bool hit = false;              // the cell is an editable one
     bool shotCountRaised = false;  // a shot count of 1 became 2: the panel must show "2 X"
 };
 
-// Applies a press at pixel (x, y) of the playfield to the document's CurrentLevel by the painting rules,
-// setting the cell once for each rule that runs (a view that follows the document draws each). Alt
-// plays no part.
-PaintResult PaintCellAt(LevelDocument& document, int x, int y, PressButton button, bool shift, bool ctrl);
+// Applies a press on the cell (gridRow, gridColumn) of the document's CurrentLevel by the painting rules,
+// setting the cell once for each rule that runs (a view that follows the document draws each). A cell
+// that is not editable (the outer columns, or one outside the grid) is left alone. Alt plays no part.
+PaintResult PaintCell(LevelDocument& document, int gridRow, int gridColumn, PressButton button, bool shift, bool ctrl);
 
 // What a press on an editable cell would do, told before it is made.
 struct PressEffect {
@@ -25,15 +26,21 @@ struct PressEffect {
     bool raisesShotCount = false;   // the level's shot count of 1 becomes 2
 };
 
-// The effect of a press by the painting rules (the table PaintCellAt reads), on a level whose stored shot count is shotCount.
+// The effect of a press by the painting rules (the table PaintCell reads), on a level whose stored shot count is shotCount.
 PressEffect PressEffectOf(PressButton button, bool shift, bool ctrl, int shotCount);
 
-// The grid row and column of any cell of the level grid at pixel (x, y), the two outer columns under
-// the side walls included, or false when (x, y) lies outside the grid.
-bool GridCellAt(int x, int y, int& gridRow, int& gridColumn);
+// The grid row and column of a screen cell that belongs to the level grid, the two outer columns under
+// the side walls included, or false for a cell outside the grid.
+bool GridCellOf(ScreenCell cell, int& gridRow, int& gridColumn);
 
-// The grid row and column of an editable cell at pixel (x, y), or false when the press falls elsewhere.
-bool EditableCellAt(int x, int y, int& gridRow, int& gridColumn);
+// The grid row and column of a screen cell that is an editable cell of the grid, or false.
+bool EditableCellOf(ScreenCell cell, int& gridRow, int& gridColumn);
+
+// The grid cell at pixel (x, y) of the playfield, as GridCellOf tells it.
+inline bool GridCellAt(int x, int y, int& gridRow, int& gridColumn)
+{
+    return GridCellOf(ScreenCellAt(x, y), gridRow, gridColumn);
+}
 
 // The brick a fill places for the modifier keys held.
 BrickCode FillValue(bool shift, bool ctrl);

@@ -85,33 +85,37 @@ void LevelOverview::Draw(QImage& sheet, const ThumbnailTiles& tiles, const Level
 {
     if (sheet.size() != Size() || sheet.format() != QImage::Format_RGB32)
         sheet = QImage(Size(), QImage::Format_RGB32);
-    sheet.fill(Ground);
     for (int level = 1; level <= LevelCount; ++level)
-        DrawThumbnail(sheet, LevelRect(level).topLeft() + QPoint(Margin, Margin + captionHeight_), tiles, levels,
-                      level);
+        DrawLevel(sheet, tiles, levels, marks, level);
+}
+
+void LevelOverview::DrawLevel(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels,
+                              const OverviewMarks& marks, int level) const
+{
+    const QRect place = LevelRect(level);
+    const QRect picture(place.topLeft() + QPoint(Margin, Margin + captionHeight_), QSize(ThumbnailWidth, ThumbnailHeight));
+    const QRgb ground = Ground.rgb();
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(sheet.scanLine(y)) + place.left(), place.width(), ground);
+    DrawThumbnail(sheet, picture.topLeft(), tiles, levels, level);
 
     QPainter painter(&sheet);
     painter.setFont(captionFont_);
-    for (int level = 1; level <= LevelCount; ++level) {
-        const QRect place = LevelRect(level);
-        const QRect picture(place.topLeft() + QPoint(Margin, Margin + captionHeight_),
-                            QSize(ThumbnailWidth, ThumbnailHeight));
-        if (marks.selected.test(static_cast<std::size_t>(level - 1)))
-            painter.fillRect(QRect(place.topLeft(), QSize(place.width(), Margin + captionHeight_)), SelectedGround);
-        painter.setPen(Caption);
-        const QString name = QString::fromLatin1(levels.LevelNames[static_cast<std::size_t>(level - 1)]);
-        painter.drawText(QRect(place.left() + Margin, place.top() + Margin / 2, ThumbnailWidth, captionHeight_),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(level) + QLatin1Char(' ') + name);
-        const auto frame = [&](const QColor& colour) {
-            painter.setPen(QPen(colour, FrameWidth));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(picture.adjusted(-FrameWidth / 2, -FrameWidth / 2, FrameWidth / 2 - 1, FrameWidth / 2 - 1));
-        };
-        if (level == marks.currentLevel)
-            frame(CurrentFrame);
-        if (level == marks.dropPlace)
-            frame(DropFrame);
-    }
+    if (marks.selected.test(static_cast<std::size_t>(level - 1)))
+        painter.fillRect(QRect(place.topLeft(), QSize(place.width(), Margin + captionHeight_)), SelectedGround);
+    painter.setPen(Caption);
+    const QString name = QString::fromLatin1(levels.LevelNames[static_cast<std::size_t>(level - 1)]);
+    painter.drawText(QRect(place.left() + Margin, place.top() + Margin / 2, ThumbnailWidth, captionHeight_),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::number(level) + QLatin1Char(' ') + name);
+    const auto frame = [&](const QColor& colour) {
+        painter.setPen(QPen(colour, FrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(picture.adjusted(-FrameWidth / 2, -FrameWidth / 2, FrameWidth / 2 - 1, FrameWidth / 2 - 1));
+    };
+    if (level == marks.currentLevel)
+        frame(CurrentFrame);
+    if (level == marks.dropPlace)
+        frame(DropFrame);
 }
 
 } // namespace zq

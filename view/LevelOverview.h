@@ -54,6 +54,10 @@ public:
 
     // Draws the whole overview into sheet, which it makes Size() large.
     void Draw(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels, const OverviewMarks& marks) const;
+    // Draws the place of one level (its ground, caption, thumbnail and frames) into sheet, a picture
+    // Size() large in RGB32; the other places are left as they are.
+    void DrawLevel(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels, const OverviewMarks& marks,
+                   int level) const;
 
 private:
     int columns_;

@@ -19,6 +19,11 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor)
 
 } // namespace
 
+ScreenCell ScreenCellAt(int x, int y)
+{
+    return {static_cast<int>(FloorDivide(x, TileWidth)), static_cast<int>(FloorDivide(y, TileHeight))};
+}
+
 std::vector<ScreenCell> CellsAlongLine(int x0, int y0, int x1, int y1)
 {
     const std::int64_t cellWidth = 2 * TileWidth;

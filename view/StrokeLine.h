@@ -10,6 +10,10 @@ struct ScreenCell {
     bool operator==(const ScreenCell&) const = default;
 };
 
+// The screen cell that pixel (x, y) lies in; pixels left of or above the screen lie in cells with a
+// negative column or row.
+ScreenCell ScreenCellAt(int x, int y);
+
 // The screen cells that the straight line from the middle of pixel (x0, y0) to the middle of pixel
 // (x1, y1) passes through, in order from the start, without the start's own cell. The pointer's
 // positions during a drag arrive far apart; a stroke paints every cell between two of them.

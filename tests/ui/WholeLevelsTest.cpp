@@ -270,6 +270,42 @@ TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
     EXPECT_EQ(CurrentLevel(), 4);
 }
 
+// The panel draws anew only the levels a change touched: the level of a painted cell or of a new name,
+// the two levels of a swap, and all of them after a load. What it shows then is what a drawing of the
+// whole overview shows.
+TEST_F(WholeLevelsTest, ThePanelDrawsOnlyTheLevelsAChangeTouched)
+{
+    ShowPanel();
+    TLevelOverview* overview = window->levelOverview;
+    const QString other = PathOf(QStringLiteral("other.prg"));
+    ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), other));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int drawn;
+    } cases[] = {
+        {"one cell painted", [&] {
+             PressOnPlayfield(CellX(5), CellY(5));
+             ReleaseOnPlayfield(CellX(5), CellY(5));
+         }, 1},
+        {"a level renamed", [&] { window->Session().Edit(QStringLiteral("Name"), [](LevelDocument& document) {
+             document.SetLevelName(3, "NAMED"); }); }, 1},
+        {"level 1 swapped with 9", [&] { SwapCurrentLevelWith(window->Session(), 9); }, 2},
+        {"a load", [&] { ASSERT_TRUE(window->Session().Open(other)); }, LevelCount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document().SetCurrentLevel(1);
+        overview->Picture();
+        const int before = overview->DrawnLevelCount();
+        c.change();
+        const QImage shown = overview->Picture();
+        EXPECT_EQ(overview->DrawnLevelCount() - before, c.drawn);
+        TLevelOverview whole(Document(), window->Session().Signals(), window->Tiles());
+        EXPECT_EQ(shown, whole.Picture());
+    }
+}
+
 // The selection belongs to the file it was made in: after a load only the current level is selected,
 // and Cut takes only that level of the new file.
 TEST_F(WholeLevelsTest, ALoadSelectsTheCurrentLevelOnly)

@@ -22,6 +22,16 @@ const char* NameOf(PressButton button)
     return "?";
 }
 
+// A press at pixel (x, y) of the playfield: the cell it falls on, painted by the rules.
+zq::PaintResult PressAt(zq::LevelDocument& document, int x, int y, PressButton button, bool shift, bool ctrl)
+{
+    int row = 0;
+    int column = 0;
+    if (!zq::GridCellAt(x, y, row, column))
+        return {};
+    return zq::PaintCell(document, row, column, button, shift, ctrl);
+}
+
 class BrickPaintingTest : public zq::testing::ViewFixture {
 protected:
     void SetUp() override
@@ -84,7 +94,7 @@ TEST_F(BrickPaintingTest, EveryButtonAndModifierCombination)
         const QImage before = Playfield.Picture();
         drawn.clear();
 
-        const zq::PaintResult result = zq::PaintCellAt(document, x, y, c.button, c.shift, c.ctrl);
+        const zq::PaintResult result = PressAt(document, x, y, c.button, c.shift, c.ctrl);
 
         EXPECT_TRUE(result.hit);
         EXPECT_EQ(document.CurrentCell(row, column), c.after);
@@ -122,7 +132,7 @@ TEST_F(BrickPaintingTest, OnlyTheEditableCellsAreHit)
         SCOPED_TRACE("x " + std::to_string(c.x) + " y " + std::to_string(c.y));
         int row = -1;
         int column = -1;
-        EXPECT_EQ(zq::EditableCellAt(c.x, c.y, row, column), c.hit);
+        EXPECT_EQ(zq::EditableCellOf(zq::ScreenCellAt(c.x, c.y), row, column), c.hit);
         if (c.hit) {
             EXPECT_EQ(row, c.row);
             EXPECT_EQ(column, c.column);
@@ -130,7 +140,7 @@ TEST_F(BrickPaintingTest, OnlyTheEditableCellsAreHit)
 
         const zq::LevelSet levelsBefore = document.Levels();
         const QImage pictureBefore = Playfield.Picture();
-        const zq::PaintResult result = zq::PaintCellAt(document, c.x, c.y, PressButton::Left, false, false);
+        const zq::PaintResult result = PressAt(document, c.x, c.y, PressButton::Left, false, false);
         EXPECT_EQ(result.hit, c.hit);
         if (c.hit) {
             EXPECT_EQ(document.CurrentCell(c.row, c.column), zq::bcColoured);
@@ -145,8 +155,8 @@ TEST_F(BrickPaintingTest, OnlyTheEditableCellsAreHit)
 
 TEST_F(BrickPaintingTest, TheColourBandChangesBetweenGridRowsThreeAndFour)
 {
-    zq::PaintCellAt(document, 100, 111, PressButton::Left, false, false);
-    zq::PaintCellAt(document, 100, 112, PressButton::Left, false, false);
+    PressAt(document, 100, 111, PressButton::Left, false, false);
+    PressAt(document, 100, 112, PressButton::Left, false, false);
     EXPECT_TRUE(CellShows(3, 6, zq::tileYellow));
     EXPECT_TRUE(CellShows(3, 7, zq::tileGreen));
 }
@@ -156,7 +166,7 @@ TEST_F(BrickPaintingTest, PaintingActsOnTheCurrentLevelOnly)
     document.SetCurrentLevel(7);
     SetShots(1);
     document.SetAttribute(1, zq::LevelAttribute::ShotCount, 1);
-    EXPECT_TRUE(zq::PaintCellAt(document, 60, 60, PressButton::Left, false, true).shotCountRaised);
+    EXPECT_TRUE(PressAt(document, 60, 60, PressButton::Left, false, true).shotCountRaised);
     EXPECT_EQ(document.Levels().LevelGrids[zq::CellIndex(7, 0, 2)], zq::bcAlfal);
     EXPECT_EQ(document.Levels().LevelGrids[zq::CellIndex(1, 0, 2)], zq::bcEmpty);
     EXPECT_EQ(document.Levels().ShotCounts[6], 2);
@@ -249,7 +259,7 @@ TEST_F(BrickPaintingTest, ThePressEffectToldBeforehandIsWhatThePressDoes)
                     SetShots(shots);
                     SetCell(row, column, before);
                     const zq::PressEffect told = zq::PressEffectOf(button, shift, ctrl, shots);
-                    zq::PaintCellAt(document, column * 28 + 3, (row + 3) * 16 + 3, button, shift, ctrl);
+                    PressAt(document, column * 28 + 3, (row + 3) * 16 + 3, button, shift, ctrl);
                     EXPECT_EQ(document.CurrentCell(row, column), told.changesCell ? told.brick : before);
                     EXPECT_EQ(Shots(), told.raisesShotCount ? 2 : shots);
                 }
