@@ -7,7 +7,7 @@
 #include <QUndoStack>
 
 #include "ui/LevelEdits.h"
-#include "ui/UndoKeyRouter.h"
+#include "ui/EditKeyRouter.h"
 
 namespace zq {
 
@@ -23,7 +23,7 @@ void TForm1::ConnectHistory()
 
 void TForm1::RouteUndoKeys()
 {
-    auto* router = new UndoKeyRouter(Undo1->shortcuts(), Redo1->shortcuts(), this);
+    auto* router = new EditKeyRouter(Undo1->shortcuts(), Redo1->shortcuts(), this);
     router->Watch(eLevelNumber, eLevelNumber, [this] { return LevelNumberHoldsTyping(); });
     // The level-number box has the focus most of the time (at start and after Enter): there the
     // clipboard keys copy, cut and paste levels unless a number is being typed. In the name edit they

@@ -12,14 +12,14 @@ class QWidget;
 
 namespace zq {
 
-// Decides who takes the undo and redo keys while an edit has the keyboard focus. A QLineEdit claims
-// them for its own text undo, so that without this the window's Undo would never run while the focus
-// rests in the level-number edit. The edit keeps them only while it holds typing not confirmed yet,
+// Decides who takes the undo and redo keys (and, for an edit that asks, the clipboard keys) while an
+// edit has the keyboard focus. A QLineEdit claims them for its own text undo, so that without this the
+// window's Undo would never run while the focus rests in the level-number edit. The edit keeps them only while it holds typing not confirmed yet,
 // and then undoes or redoes that typing; otherwise the keys go on to the window's shortcuts. The keys
 // of the window's clipboard commands can be put under the same rule for an edit.
-class UndoKeyRouter : public QObject {
+class EditKeyRouter : public QObject {
 public:
-    UndoKeyRouter(QList<QKeySequence> undoKeys, QList<QKeySequence> redoKeys, QObject* parent);
+    EditKeyRouter(QList<QKeySequence> undoKeys, QList<QKeySequence> redoKeys, QObject* parent);
 
     // focusWidget: the widget that has the focus while the user types into edit (an editable combo
     // box has it itself, not its line edit). holdsTyping tells whether the edit holds typing that has

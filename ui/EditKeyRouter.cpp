@@ -1,4 +1,4 @@
-#include "ui/UndoKeyRouter.h"
+#include "ui/EditKeyRouter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,14 +8,14 @@
 
 namespace zq {
 
-UndoKeyRouter::UndoKeyRouter(QList<QKeySequence> undoKeys, QList<QKeySequence> redoKeys, QObject* parent)
+EditKeyRouter::EditKeyRouter(QList<QKeySequence> undoKeys, QList<QKeySequence> redoKeys, QObject* parent)
     : QObject(parent)
     , undoKeys_(std::move(undoKeys))
     , redoKeys_(std::move(redoKeys))
 {
 }
 
-void UndoKeyRouter::Watch(QWidget* focusWidget, QLineEdit* edit, std::function<bool()> holdsTyping)
+void EditKeyRouter::Watch(QWidget* focusWidget, QLineEdit* edit, std::function<bool()> holdsTyping)
 {
     watched_[focusWidget] = {edit,
                              std::move(holdsTyping),
@@ -24,7 +24,7 @@ void UndoKeyRouter::Watch(QWidget* focusWidget, QLineEdit* edit, std::function<b
     focusWidget->installEventFilter(this);
 }
 
-void UndoKeyRouter::RouteClipboardKeys(QWidget* focusWidget, QList<QKeySequence> copyKeys, QList<QKeySequence> cutKeys,
+void EditKeyRouter::RouteClipboardKeys(QWidget* focusWidget, QList<QKeySequence> copyKeys, QList<QKeySequence> cutKeys,
                                        QList<QKeySequence> pasteKeys)
 {
     auto& keys = watched_.at(focusWidget).keys;
@@ -33,7 +33,7 @@ void UndoKeyRouter::RouteClipboardKeys(QWidget* focusWidget, QList<QKeySequence>
     keys.emplace_back(std::move(pasteKeys), [](QLineEdit& text) { text.paste(); });
 }
 
-bool UndoKeyRouter::eventFilter(QObject* watched, QEvent* event)
+bool EditKeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
