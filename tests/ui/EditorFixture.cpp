@@ -87,11 +87,11 @@ void EditorTest::Start()
 
 void EditorTest::Reactivate()
 {
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     QTest::qWait(20);
     window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
 }
 
 QByteArray EditorTest::ReadFile(const QString& name) const
@@ -170,7 +170,7 @@ void EditorTest::PickItem(QComboBox* box, const QString& item)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     const QRect itemArea = list->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemArea.center());
-    QTRY_VERIFY(!list->window()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->window()->isVisible(); }));
 }
 
 int ShownTile(int screenRow, int screenColumn)

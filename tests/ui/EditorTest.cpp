@@ -311,12 +311,12 @@ TEST_F(EditorTest, ASmallWindowGetsScrollBarsAndMovesNoControl)
     Start();
     window->showNormal();
     window->resize(300, 200);
-    QTRY_VERIFY(window->clientArea->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->clientArea->horizontalScrollBar()->isVisible(); }));
     EXPECT_TRUE(window->clientArea->verticalScrollBar()->isVisible());
     EXPECT_EQ(window->imgScreen->geometry(), QRect(0, 0, 448, 384));
     EXPECT_EQ(window->cbOrokElet->geometry(), QRect(448, 360, 97, 17));
     window->resize(900, 700);
-    QTRY_VERIFY(!window->clientArea->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->clientArea->horizontalScrollBar()->isVisible(); }));
 }
 
 TEST_F(EditorTest, ExitEndsTheEventLoopWithCodeZeroAndSavesNothingWhenTheChangesAreDiscarded)

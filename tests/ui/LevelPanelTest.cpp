@@ -123,17 +123,17 @@ TEST_F(LevelPanelTest, TheEntryIsCheckedOnlyWhenTheFocusMovesToAnotherControl)
     TypeLevelNumber(QStringLiteral("x"));
     // A menu opened and closed from the keyboard, and the window losing and regaining activation.
     QTest::keyClick(window->eLevelNumber, Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(window->File1->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->File1->isVisible(); }));
     QTest::keyClick(window->File1, Qt::Key_Escape);
-    QTRY_VERIFY(!window->File1->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->File1->isVisible(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QWidget other;
     other.show();
     other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }));
     window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), window->eLevelNumber);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->eLevelNumber; }));
     EXPECT_TRUE(messages.empty());
 
     // Each move to another control checks the text again; a right press on a button moves nothing.
@@ -171,9 +171,9 @@ TEST_F(LevelPanelTest, TheRealBoxesOfTheEntryShowOnceEachAndCloseWithEnterOrEsc)
     for (const char* typed : {"99", "x"}) {
         TypeLevelNumber(QString::fromLatin1(typed));
         PressTab();
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
         window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].title, ApplicationTitle());
@@ -193,7 +193,7 @@ TEST_F(LevelPanelTest, AButtonLeftDownWhileAReportWasShownIsReleased)
     window->btnNextLevel->setDown(true);
     PressTab();
     ASSERT_EQ(messages.size(), 1u);
-    QTRY_VERIFY(!window->btnNextLevel->isDown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->btnNextLevel->isDown(); }));
 }
 
 TEST_F(LevelPanelTest, ANameEditStoresFiveCharactersPaddedWithBlanks)

@@ -160,8 +160,8 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
 
         window->eLevelNumber->setText(QStringLiteral("x"));
         XInput(server.Display(), "mousemove " + at + " click 1");
-        QTRY_COMPARE(reports, 1);
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
         QTest::qWait(300);
         EXPECT_FALSE(window->btnNextLevel->isDown());
         EXPECT_EQ(window->Document().CurrentLevel(), 1);
@@ -169,7 +169,7 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         XInput(server.Display(), "mousemove " + at + " click 1");
-        QTRY_COMPARE(window->Document().CurrentLevel(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Document().CurrentLevel() == 2; }));
         EXPECT_EQ(reports, 1);
         window.reset();
     }

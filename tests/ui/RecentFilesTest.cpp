@@ -159,13 +159,13 @@ TEST_F(FileDropTest, ADroppedGameFileOpensAfterTheQuestionAboutUnsavedChanges)
     saveChangesAnswer = SaveChangesAnswer::Cancel;
     ASSERT_TRUE(DragEnter(data));
     ASSERT_TRUE(Drop(data));
-    QTRY_COMPARE(questions.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return questions.size() == 1u; }));
     EXPECT_EQ(CurrentFileName(), "ZELMO.PRG");
 
     saveChangesAnswer = SaveChangesAnswer::Discard;
     ASSERT_TRUE(DragEnter(data));
     ASSERT_TRUE(Drop(data));
-    QTRY_COMPARE(QString::fromStdString(CurrentFileName()), PathOf("OTHER.PRG"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QString::fromStdString(CurrentFileName()) == PathOf("OTHER.PRG"); }));
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + PathOf("OTHER.PRG"));
     emit window->RecentFiles1->aboutToShow();
@@ -180,7 +180,7 @@ TEST_F(FileDropTest, ADropOpensTheFileTheDragOfferedWhenItsDataNoLongerNamesIt)
     QMimeData emptied;
     ASSERT_TRUE(DragEnter(offered));
     ASSERT_TRUE(Drop(emptied));
-    QTRY_COMPARE(QString::fromStdString(CurrentFileName()), PathOf("OTHER.PRG"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QString::fromStdString(CurrentFileName()) == PathOf("OTHER.PRG"); }));
 }
 
 // The data of a drag from another program is asked for once, when the drag comes in: by the drop its

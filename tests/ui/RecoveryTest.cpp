@@ -113,7 +113,7 @@ TEST_F(RecoveryTest, ACopyFollowsTheUnsavedChangesAndGoesWhenTheyAreSavedOrUndon
     EXPECT_FALSE(std::filesystem::exists(Folder())) << "nothing written without changes";
 
     Paint(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!Keeper().Path().empty() && std::filesystem::exists(Keeper().Path()), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Keeper().Path().empty() && std::filesystem::exists(Keeper().Path()); }, 10000));
     const std::string path = Keeper().Path();
     const auto written = [&] { return DecodeRecovery(ReadBytes(path)); };
     ASSERT_TRUE(written().has_value());
@@ -124,17 +124,17 @@ TEST_F(RecoveryTest, ACopyFollowsTheUnsavedChangesAndGoesWhenTheyAreSavedOrUndon
 
     // A later change reaches the copy a moment later too.
     Paint(2);
-    QTRY_VERIFY_WITH_TIMEOUT(written() && written()->levels == Levels(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written() && written()->levels == Levels(); }, 10000));
 
     window->Undo1->trigger();
     window->Undo1->trigger();
-    QTRY_VERIFY(!std::filesystem::exists(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(path); }));
 
     Paint(3);
     Keeper().WriteNow();
     EXPECT_TRUE(written() && written()->levels == Levels());
     window->Save1->trigger();
-    QTRY_VERIFY(!std::filesystem::exists(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(path); }));
     QTest::qWait(RecoveryKeeper::WriteDelayMilliseconds + 200);
     EXPECT_FALSE(std::filesystem::exists(path)) << "no copy of saved levels";
     EXPECT_TRUE(messages.empty());
@@ -154,7 +154,7 @@ TEST_F(RecoveryTest, ClosingKeepsTheCopyWhenCancelledAndRemovesItWhenTheChangesA
     saveChangesAnswer = SaveChangesAnswer::Discard;
     window->close();
     ASSERT_FALSE(window->isVisible());
-    QTRY_VERIFY(!std::filesystem::exists(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(path); }));
 }
 
 TEST_F(RecoveryTest, RestorePutsTheChangesInAsOneUnsavedStepOverTheFile)
@@ -186,7 +186,7 @@ TEST_F(RecoveryTest, RestorePutsTheChangesInAsOneUnsavedStepOverTheFile)
     window->Save1->trigger();
     EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(left.levels, left.unlimitedLives));
     EXPECT_EQ(safetyQuestions.size(), 1u) << "the file is as the earlier run saw it: no question";
-    QTRY_VERIFY(RecoveryFiles().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RecoveryFiles().empty(); }));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -375,7 +375,7 @@ TEST_F(RecoveryTest, ALogoutAsksWhenItMayAndOtherwiseKeepsTheCopy)
 
     saveChangesAnswer = SaveChangesAnswer::Discard;
     EXPECT_TRUE(Keeper().SessionEnding(true));
-    QTRY_VERIFY(!std::filesystem::exists(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(path); }));
 
     saveChangesAnswer = SaveChangesAnswer::Save;
     Paint(2);
@@ -474,7 +474,7 @@ TEST(TerminationSignalsTest, EachSignalArrivesInTheEventLoop)
     for (int signal : {SIGHUP, SIGTERM, SIGINT}) {
         received.clear();
         ASSERT_EQ(std::raise(signal), 0);
-        QTRY_COMPARE(received, std::vector<int>{signal});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received == std::vector<int>{signal}; }));
     }
     QObject::disconnect(connection);
 }

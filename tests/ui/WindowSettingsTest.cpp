@@ -32,13 +32,13 @@ TEST_F(WindowSettingsTest, AFirstRunIsMaximizedAndALaterRunComesBackAsTheWindowW
 
     window->showNormal();
     window->setGeometry(120, 90, 700, 520);
-    QTRY_COMPARE(window->geometry(), QRect(120, 90, 700, 520));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == QRect(120, 90, 700, 520); }));
     Restart();
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(window->geometry(), QRect(120, 90, 700, 520));
 
     window->showMaximized();
-    QTRY_VERIFY(window->isMaximized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }));
     Restart();
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->normalGeometry(), QRect(120, 90, 700, 520));
