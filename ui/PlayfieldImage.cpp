@@ -1,5 +1,6 @@
 #include "ui/PlayfieldImage.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -31,6 +32,23 @@ void TPlayfieldImage::SetScale(int scale)
     scale_ = std::clamp(scale, MinimumScale, MaximumScale);
     setFixedSize(PlayfieldWidth * scale_, PlayfieldHeight * scale_);
     update();
+    ReportStillPointer();
+}
+
+// The picture grew or shrank under a pointer that stayed where it was (a wheel turn, a key, a menu
+// command): it points at another pixel now, or past the picture.
+void TPlayfieldImage::ReportStillPointer()
+{
+    if (!pointerAt_)
+        return;
+    const QPoint position = mapFromGlobal(*pointerAt_).toPoint();
+    if (!rect().contains(position)) {
+        pointerAt_.reset();
+        emit pointerLeft();
+        return;
+    }
+    const QPoint at = PicturePixelAt(position);
+    emit pointerMoved(QGuiApplication::keyboardModifiers(), at.x(), at.y());
 }
 
 void TPlayfieldImage::ShowPictureArea(const QRect& area)
@@ -75,6 +93,7 @@ void TPlayfieldImage::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TPlayfieldImage::mouseMoveEvent(QMouseEvent* event)
 {
+    pointerAt_ = event->globalPosition();
     const QPoint at = PicturePixelAt(event->position());
     emit pointerMoved(event->modifiers(), at.x(), at.y());
     if (event->buttons() != Qt::NoButton)
@@ -89,6 +108,7 @@ void TPlayfieldImage::mouseReleaseEvent(QMouseEvent* event)
 void TPlayfieldImage::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
+    pointerAt_.reset();
     emit pointerLeft();
 }
 
@@ -104,15 +124,8 @@ void TPlayfieldImage::wheelEvent(QWheelEvent* event)
     wheelAngle_ -= notches * WheelNotch;
     if (notches == 0)
         return;
+    pointerAt_ = event->globalPosition();
     emit zoomWheel(notches);
-    // The picture grew or shrank under a pointer that stayed where it was: it points at another pixel.
-    const QPoint position = mapFromGlobal(event->globalPosition()).toPoint();
-    if (!rect().contains(position)) {
-        emit pointerLeft();
-        return;
-    }
-    const QPoint at = PicturePixelAt(position);
-    emit pointerMoved(event->modifiers(), at.x(), at.y());
 }
 
 } // namespace zq

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <optional>
 
 namespace zq {
 
@@ -18,7 +19,8 @@ public:
     TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* parent = nullptr);
 
     int Scale() const { return scale_; }
-    // Sizes the widget to the picture times scale (kept within 1 to 4) and shows it anew.
+    // Sizes the widget to the picture times scale (kept within 1 to 4) and shows it anew; a pointer
+    // resting over it is reported anew, over the pixel it points at now.
     void SetScale(int scale);
     // Repaints the widget over an area of the picture, in the picture's pixels.
     void ShowPictureArea(const QRect& area);
@@ -46,7 +48,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void ReportStillPointer();
+
     const PlayfieldSurface& playfield_;
+    std::optional<QPointF> pointerAt_;   // on the screen, while the pointer is over the widget
     int scale_ = 1;
     int wheelAngle_ = 0;   // the part of a notch turned so far, from a wheel with finer steps
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Input that QTest cannot send, under a real X server: the clipboard keys in the level-number box, the
-status line after a Ctrl+wheel zoom with the pointer still, a drag in the Levels panel whose release a
+status line after a zoom (Ctrl+wheel, keys) with the pointer still, a drag in the Levels panel whose release a
 menu or a box takes, drops from drag sources that end as soon as their drop is taken, and a game file
 named on the command line whose name is not UTF-8.
 
@@ -59,7 +59,7 @@ def case_clipboard_keys(session, editor, sample):
 
 
 def case_status_after_wheel_zoom(session, editor):
-    say("after a Ctrl+wheel zoom with the pointer still, the status line tells the cell now under it")
+    say("after a zoom by Ctrl+wheel or by keys with the pointer still, the status line tells the cell now under it")
     point = editor.cell_point(10, 10)
     session.xdotool("mousemove", *point)
     wait_until("the status line to show the cell under the pointer", lambda: status_picture(session, editor)[1] > 60)
@@ -70,6 +70,13 @@ def case_status_after_wheel_zoom(session, editor):
                lambda: status_picture(session, editor)[0] != before)
     time.sleep(0.3)
     zoomed = status_picture(session, editor)[0]
+    # The same by the keys, the pointer still: back to 1x, then in again.
+    editor.keys("ctrl+0")
+    wait_until("the status line to tell the first cell again after Ctrl+0",
+               lambda: status_picture(session, editor)[0] == before)
+    editor.keys("ctrl+plus")
+    wait_until("the status line to tell the zoomed cell after Ctrl++",
+               lambda: status_picture(session, editor)[0] == zoomed)
     # The pointer comes back to the same point: the status line shows what it shows for the cell there.
     session.xdotool("mousemove", point[0] - 200, point[1] + 200)
     time.sleep(0.3)

@@ -117,29 +117,48 @@ TEST_F(ZoomTest, PressesMapBackToThePicturePixelsAndCellsAtEveryFactor)
     }
 }
 
-// The pointer stays still while Ctrl and the wheel zoom: the status line tells the cell now under it.
-TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAWheelZoom)
+// The pointer stays still while the wheel, the keys or the menu zoom: the status line tells the cell now
+// under it, and nothing once the picture has shrunk away from under it.
+TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAZoom)
 {
     const QPoint at(CellX(10), CellY(10));
     QTest::mouseMove(window->imgScreen, at);
     ASSERT_TRUE(window->statusLine->cellLabel->text().startsWith("Column 11, row 11:"))
         << window->statusLine->cellLabel->text().toStdString();
     const struct {
-        int angle;
+        const char* what;
+        std::function<void()> zoom;
         int factor;
         const char* cell;
     } steps[] = {
-        {120, 2, "Column 6, row 4:"},
-        {120, 3, "Column 4, row 2:"},
-        {-240, 1, "Column 11, row 11:"},
+        {"Ctrl+wheel away", [&] { Wheel(120, Qt::ControlModifier, at); }, 2, "Column 6, row 4:"},
+        {"Ctrl+wheel away", [&] { Wheel(120, Qt::ControlModifier, at); }, 3, "Column 4, row 2:"},
+        {"Ctrl+wheel back two notches", [&] { Wheel(-240, Qt::ControlModifier, at); }, 1, "Column 11, row 11:"},
+        {"Ctrl++", [&] { Key(Qt::Key_Plus); }, 2, "Column 6, row 4:"},
+        {"Ctrl++ again", [&] { Key(Qt::Key_Plus); }, 3, "Column 4, row 2:"},
+        {"Ctrl+-", [&] { Key(Qt::Key_Minus); }, 2, "Column 6, row 4:"},
+        {"View, Actual size", [&] { window->ActualSize1->trigger(); }, 1, "Column 11, row 11:"},
+        {"View, Zoom in", [&] { window->ZoomIn1->trigger(); }, 2, "Column 6, row 4:"},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.cell);
-        Wheel(step.angle, Qt::ControlModifier, at);
+        SCOPED_TRACE(step.what);
+        step.zoom();
         ASSERT_EQ(Factor(), step.factor);
         EXPECT_TRUE(window->statusLine->cellLabel->text().startsWith(QString::fromLatin1(step.cell)))
             << window->statusLine->cellLabel->text().toStdString();
     }
+}
+
+// A pointer over a cell at 2x that lies past the picture at 1x: the status line goes empty
+// when the picture shrinks away from under it.
+TEST_F(ZoomTest, APointerThatThePictureShrinksAwayFromLeavesTheStatusLineEmpty)
+{
+    window->zoom->SetFactor(2);
+    QTest::mouseMove(window->imgScreen, QPoint(700, 500));
+    ASSERT_FALSE(window->statusLine->cellLabel->text().isEmpty());
+    Key(Qt::Key_Minus);
+    ASSERT_EQ(Factor(), 1);
+    EXPECT_TRUE(window->statusLine->cellLabel->text().isEmpty()) << window->statusLine->cellLabel->text().toStdString();
 }
 
 TEST_F(ZoomTest, EveryPicturePixelIsShownAsASquareBlockWithoutSmoothing)
