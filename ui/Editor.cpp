@@ -125,8 +125,13 @@ TForm1::TForm1(QWidget* parent)
     clientArea->setFrameShape(QFrame::NoFrame);
     auto* client = Named(new QWidget, "clientLayout");
     client->setFixedSize(LayoutSize);
-    imgScreen = Named(new TPlayfieldImage(playfield_, client), "imgScreen");
-    imgScreen->move(0, 0);
+    // The playfield scrolls in an area of its own where it is magnified beyond the room the panel leaves.
+    playfieldArea = Named(new QScrollArea(client), "playfieldArea");
+    playfieldArea->setFocusPolicy(Qt::NoFocus);
+    playfieldArea->setFrameShape(QFrame::NoFrame);
+    imgScreen = Named(new TPlayfieldImage(playfield_), "imgScreen");
+    playfieldArea->setWidget(imgScreen);
+    playfieldArea->setGeometry(imgScreen->rect());
     CreatePanel(client);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
@@ -195,6 +200,8 @@ void TForm1::CreateViewMenu()
     ZoomOut1->setShortcut(QKeySequence::ZoomOut);
     ActualSize1 = MenuItem(View1, "ActualSize1", "&Actual size");
     ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    ZoomToFit1 = MenuItem(View1, "ZoomToFit1", "Zoom to &fit");
+    ZoomToFit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
     View1->addSeparator();
     PreviousLevel1 = MenuItem(View1, "PreviousLevel1", "&Previous level");
     PreviousLevel1->setShortcut(QKeySequence(Qt::Key_PageUp));
