@@ -107,6 +107,8 @@ void TForm1::ConnectLevelCommands()
             [this] { LevelsPanel1->setChecked(dockLevels->isVisible()); });
     connect(levelOverview, &TLevelOverview::levelClicked, this, guarded(&TForm1::levelOverviewClick));
     connect(levelOverview, &TLevelOverview::moveRequested, this, guarded(&TForm1::levelOverviewMove));
+    // Delete in the panel is Edit, Clear level.
+    connect(levelOverview, &TLevelOverview::clearRequested, ClearLevel1, &QAction::trigger);
     connect(levelOverview, &TLevelOverview::contextMenuRequested, this, Guarded([this](QPoint at) {
                 QMenu menu(this);
                 menu.setObjectName(QStringLiteral("levelContextMenu"));
