@@ -18,6 +18,7 @@
 
 #include "level/AttributeItems.h"
 #include "platform/EventGuard.h"
+#include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
 #include "ui/GameFileDialog.h"
 #include "ui/LevelNameValidator.h"
@@ -33,8 +34,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The layout of the client area: the playfield at the top-left, the panel in a column beside it.
-constexpr QSize LayoutSize{606, 384};
 constexpr QRect RestoredBounds{46, 47, 640, 480};
 constexpr int RestoreSettleMilliseconds = 100;
 
@@ -124,7 +123,7 @@ TForm1::TForm1(QWidget* parent)
     clientArea->setFocusPolicy(Qt::NoFocus);
     clientArea->setFrameShape(QFrame::NoFrame);
     auto* client = Named(new QWidget, "clientLayout");
-    client->setFixedSize(LayoutSize);
+    client->setFixedSize(ActualLayoutSize);
     // The playfield scrolls in an area of its own where it is magnified beyond the room the panel leaves.
     playfieldArea = Named(new QScrollArea(client), "playfieldArea");
     playfieldArea->setFocusPolicy(Qt::NoFocus);

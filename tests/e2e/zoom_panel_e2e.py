@@ -95,7 +95,8 @@ def thumbnail_places(session, editor):
     go_to_level(editor, 2)
     second = wait_until("level 2 framed", lambda: (lambda f: f if f and f != first else None)(panel_frame(session)))
     go_to_level(editor, 3)
-    third = wait_until("level 3 framed", lambda: (lambda f: f if f and f[1] != first[1] else None)(panel_frame(session)))
+    third = wait_until("level 3 framed",
+                       lambda: (lambda f: f if f and f[1] != first[1] else None)(panel_frame(session)))
     go_to_level(editor, 1)
     wait_until("level 1 framed again", lambda: panel_frame(session) == first)
     step = (second[0] - first[0], third[1] - first[1])
@@ -126,7 +127,8 @@ def case_levels_panel_keys(session, editor, sample, thumbnail):
     saved = GameFile(wait_until("the save", lambda: (lambda d: d if d[:IMAGE_SIZE] != sample.data[:IMAGE_SIZE]
                                                      else None)(open(path, "rb").read())))
     for level, place in [(4, 5), (5, 4)]:
-        check(saved.grid(place) == moved_grid(sample, level, place), f"place {place} does not hold level {level}'s bricks")
+        check(saved.grid(place) == moved_grid(sample, level, place),
+              f"place {place} does not hold level {level}'s bricks")
         check(name_of(saved, place) == name_of(sample, level),
               f"place {place} is named {name_of(saved, place)!r}, level {level} was {name_of(sample, level)!r}")
         check(saved.shot_count(place) == sample.shot_count(level), f"place {place} has another shot count")

@@ -65,7 +65,8 @@ protected:
     }
     void MoveWithButton(QPoint at)
     {
-        QMouseEvent move(QEvent::MouseMove, at, overview->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, overview->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(overview, &move);
     }
     std::vector<std::string> Names() const { return {Levels().LevelNames.begin(), Levels().LevelNames.end()}; }
@@ -117,8 +118,8 @@ TEST_F(LevelsPanelKeysTest, ThePanelKeepsItsKeysBeforeTheWindowsShortcuts)
 {
     QAction other(window.get());
     int triggered = 0;
-    other.setShortcuts({QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Down),
-                        QKeySequence(Qt::SHIFT | Qt::Key_Left)});
+    other.setShortcuts({QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Delete),
+                        QKeySequence(Qt::CTRL | Qt::Key_Down), QKeySequence(Qt::SHIFT | Qt::Key_Left)});
     window->addAction(&other);
     QObject::connect(&other, &QAction::triggered, [&] { ++triggered; });
     Key(Qt::Key_Right);
@@ -235,7 +236,8 @@ TEST_F(LevelsPanelKeysTest, ADragHeldAtAnEdgeScrollsThePanel)
     WaitUntil([&] { return bar->value() == bar->maximum(); });
     ASSERT_EQ(bar->value(), bar->maximum());
     // The pointer stayed where it was while the places moved under it.
-    const QPoint over32(Centre(32).x(), overview->mapFrom(area->viewport(), QPoint(0, area->viewport()->height() - 4)).y());
+    const QPoint over32(Centre(32).x(),
+                        overview->mapFrom(area->viewport(), QPoint(0, area->viewport()->height() - 4)).y());
     ASSERT_EQ(overview->Layout().LevelAt(over32), 32);
     MoveWithButton(over32);
     QTest::mouseRelease(overview, Qt::LeftButton, {}, over32);
