@@ -113,8 +113,10 @@ QScrollArea* TLevelOverview::PanelArea() const
 
 void TLevelOverview::ShowCurrentLevel()
 {
+    // A level pressed with the mouse shows already; scrolling under the held button would turn the
+    // smallest move into a drag to another place.
     QScrollArea* area = PanelArea();
-    if (area == nullptr)
+    if (area == nullptr || pressedLevel_ != 0)
         return;
     const QRect place = layout_.LevelRect(document_.CurrentLevel());
     const QRect shown(mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());

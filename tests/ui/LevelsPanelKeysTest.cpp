@@ -254,6 +254,25 @@ TEST_F(LevelsPanelKeysTest, ADragHeldAtAnEdgeScrollsThePanel)
     Key(Qt::Key_Escape);
 }
 
+// A click on a level that shows only in part goes to it without scrolling under the button: the release,
+// a few pixels off, moves nothing.
+TEST_F(LevelsPanelKeysTest, AClickOnALevelShownInPartMovesNothing)
+{
+    const int bottom = overview->mapFrom(area->viewport(), QPoint(0, area->viewport()->height() - 3)).y();
+    const int level = overview->Layout().LevelAt(QPoint(Centre(1).x(), bottom));
+    ASSERT_NE(level, 0);
+    ASSERT_FALSE(InView(level));
+    const std::vector<std::string> before = Names();
+    const int scrolled = area->verticalScrollBar()->value();
+    const QPoint at(Centre(1).x(), bottom);
+    QTest::mousePress(overview, Qt::LeftButton, {}, at);
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    MoveWithButton(at + QPoint(1, 2));
+    QTest::mouseRelease(overview, Qt::LeftButton, {}, at + QPoint(1, 2));
+    EXPECT_EQ(CurrentLevel(), level);
+    EXPECT_EQ(Names(), before);
+}
+
 TEST_F(LevelsPanelKeysTest, EscDuringADragCancelsItAndTheReleaseDropsNothing)
 {
     const std::vector<std::string> before = Names();
