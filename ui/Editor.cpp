@@ -18,6 +18,7 @@
 
 #include "level/AttributeItems.h"
 #include "platform/EventGuard.h"
+#include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
 #include "ui/GameFileDialog.h"
 #include "ui/LevelNameValidator.h"
@@ -33,8 +34,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The layout of the client area: the playfield at the top-left, the panel in a column beside it.
-constexpr QSize LayoutSize{606, 384};
 constexpr QRect RestoredBounds{46, 47, 640, 480};
 constexpr int RestoreSettleMilliseconds = 100;
 
@@ -124,9 +123,14 @@ TForm1::TForm1(QWidget* parent)
     clientArea->setFocusPolicy(Qt::NoFocus);
     clientArea->setFrameShape(QFrame::NoFrame);
     auto* client = Named(new QWidget, "clientLayout");
-    client->setFixedSize(LayoutSize);
-    imgScreen = Named(new TPlayfieldImage(playfield_, client), "imgScreen");
-    imgScreen->move(0, 0);
+    client->setFixedSize(ActualLayoutSize);
+    // The playfield scrolls in an area of its own where it is magnified beyond the room the panel leaves.
+    playfieldArea = Named(new QScrollArea(client), "playfieldArea");
+    playfieldArea->setFocusPolicy(Qt::NoFocus);
+    playfieldArea->setFrameShape(QFrame::NoFrame);
+    imgScreen = Named(new TPlayfieldImage(playfield_), "imgScreen");
+    playfieldArea->setWidget(imgScreen);
+    playfieldArea->setGeometry(imgScreen->rect());
     CreatePanel(client);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
@@ -195,6 +199,8 @@ void TForm1::CreateViewMenu()
     ZoomOut1->setShortcut(QKeySequence::ZoomOut);
     ActualSize1 = MenuItem(View1, "ActualSize1", "&Actual size");
     ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    ZoomToFit1 = MenuItem(View1, "ZoomToFit1", "Zoom to &fit");
+    ZoomToFit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
     View1->addSeparator();
     PreviousLevel1 = MenuItem(View1, "PreviousLevel1", "&Previous level");
     PreviousLevel1->setShortcut(QKeySequence(Qt::Key_PageUp));

@@ -29,6 +29,7 @@ class QScrollArea;
 
 namespace zq {
 
+class ClientLayout;
 class FileDrop;
 class FocusExitTracker;
 class TLevelOverview;
@@ -92,6 +93,7 @@ public:
     QAction* ZoomIn1 = nullptr;
     QAction* ZoomOut1 = nullptr;
     QAction* ActualSize1 = nullptr;
+    QAction* ZoomToFit1 = nullptr;
     QAction* PreviousLevel1 = nullptr;
     QAction* NextLevel1 = nullptr;
     QAction* FirstLevel1 = nullptr;
@@ -134,8 +136,11 @@ public:
     QAction* N2 = nullptr;
     QAction* About1 = nullptr;
 
-    // The scroll area that holds the fixed layout and gives a small window its scroll bars.
+    // The scroll area that holds the layout and gives a small window its scroll bars, and the one the
+    // playfield scrolls in when it is magnified beyond the room the panel leaves.
     QScrollArea* clientArea = nullptr;
+    QScrollArea* playfieldArea = nullptr;
+    ClientLayout* clientLayout = nullptr;
 
     // The status line, the zoom, the recent files and the drop of a file on the window.
     StatusLine* statusLine = nullptr;

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "platform/EventGuard.h"
+#include "ui/ClientLayout.h"
 #include "ui/LevelEdits.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/NamedItems.h"
@@ -26,7 +27,6 @@ namespace zq {
 
 namespace {
 
-constexpr int LayoutWidth = 606;   // the width of the client area's fixed layout
 const char* const LevelsPanelKey = "levelsPanel/shown";
 
 // Tells when the user closes the panel by its own close button.
@@ -107,6 +107,8 @@ void TForm1::ConnectLevelCommands()
             [this] { LevelsPanel1->setChecked(dockLevels->isVisible()); });
     connect(levelOverview, &TLevelOverview::levelClicked, this, guarded(&TForm1::levelOverviewClick));
     connect(levelOverview, &TLevelOverview::moveRequested, this, guarded(&TForm1::levelOverviewMove));
+    // Delete in the panel is Edit, Clear level.
+    connect(levelOverview, &TLevelOverview::clearRequested, ClearLevel1, &QAction::trigger);
     connect(levelOverview, &TLevelOverview::contextMenuRequested, this, Guarded([this](QPoint at) {
                 QMenu menu(this);
                 menu.setObjectName(QStringLiteral("levelContextMenu"));
@@ -121,7 +123,7 @@ void TForm1::ConnectLevelCommands()
 
 bool TForm1::HasRoomForLevelsPanel() const
 {
-    return width() >= LayoutWidth + dockLevels->sizeHint().width();
+    return width() >= ActualLayoutSize.width() + dockLevels->sizeHint().width();
 }
 
 void TForm1::ShowLevelsPanelAtStart()
@@ -130,8 +132,8 @@ void TForm1::ShowLevelsPanelAtStart()
     // Wanted by default where a maximized window has room for it beside the layout; it shows once the
     // window really has that room (a window manager may not maximize it).
     const QScreen* const shown = screen();
-    const bool screenHasRoom =
-        shown != nullptr && shown->availableGeometry().width() >= LayoutWidth + dockLevels->sizeHint().width();
+    const bool screenHasRoom = shown != nullptr && shown->availableGeometry().width() >=
+                                                       ActualLayoutSize.width() + dockLevels->sizeHint().width();
     levelsPanelWanted_ = stored.isValid() ? stored.toBool() : screenHasRoom;
     levelsPanelHiddenForRoom_ = levelsPanelWanted_;
     dockLevels->hide();

@@ -1,11 +1,12 @@
 // What the window offers beyond the level editing itself: the status line, the zoom of the playfield,
-// the recent files and the drop of a file on the window.
+// the layout that follows it, the recent files and the drop of a file on the window.
 #include "ui/Editor.h"
 
 #include <QAction>
 #include <QScrollArea>
 
 #include "platform/EventGuard.h"
+#include "ui/ClientLayout.h"
 #include "ui/FileDrop.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/PlayfieldZoom.h"
@@ -18,10 +19,13 @@ void TForm1::CreateUserAids()
 {
     statusLine = new StatusLine(session_, imgScreen, statusBar());
 
-    zoom = new PlayfieldZoom(imgScreen, clientArea->widget(), this);
+    clientLayout = new ClientLayout(clientArea, playfieldArea, this);
+    zoom = new PlayfieldZoom(imgScreen, this);
     connect(ZoomIn1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ZoomIn));
     connect(ZoomOut1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ZoomOut));
     connect(ActualSize1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ActualSize));
+    connect(ZoomToFit1, &QAction::triggered, zoom,
+            Guarded([this] { zoom->SetFactor(FittingZoomFactor(clientLayout->Room())); }));
     connect(imgScreen, &TPlayfieldImage::zoomWheel, zoom, Guarded(zoom, &PlayfieldZoom::ZoomBy));
     connect(zoom, &PlayfieldZoom::factorChanged, this, [this](int factor) {
         ZoomIn1->setEnabled(factor < TPlayfieldImage::MaximumScale);

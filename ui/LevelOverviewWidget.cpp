@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 
 #include "platform/EventGuard.h"
 #include "ui/DocumentSignals.h"
@@ -13,6 +18,10 @@ namespace zq {
 namespace {
 
 constexpr int OverviewColumns = 2;
+// A drag held this close to the panel's top or bottom edge, or beyond it, scrolls the panel; the
+// deeper into the band, the faster.
+constexpr int AutoScrollBand = 32;
+constexpr int AutoScrollMilliseconds = 40;
 
 } // namespace
 
@@ -28,6 +37,10 @@ TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& a
     // in the level panel before the click goes to another level.
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(layout_.Size());
+    autoScroll_ = new QTimer(this);
+    autoScroll_->setInterval(AutoScrollMilliseconds);
+    connect(autoScroll_, &QTimer::timeout, this, [this] { RunGuarded([this] { AutoScroll(); }); });
+    anchor_ = document_.CurrentLevel();
     marks_.selected.set(static_cast<std::size_t>(document_.CurrentLevel() - 1));
     AllLevelsChanged();
     connect(&announcements, &DocumentSignals::cellsChanged, this, &TLevelOverview::LevelChanged);
@@ -83,9 +96,42 @@ void TLevelOverview::FollowCurrentLevel()
     if (!marks_.selected.test(static_cast<std::size_t>(current - 1))) {
         marks_.selected.reset();
         marks_.selected.set(static_cast<std::size_t>(current - 1));
+        anchor_ = current;
     }
     marks_.currentLevel = current;
     Changed();
+    ShowCurrentLevel();
+}
+
+QScrollArea* TLevelOverview::PanelArea() const
+{
+    for (QWidget* outer = parentWidget(); outer != nullptr; outer = outer->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(outer))
+            return area;
+    return nullptr;
+}
+
+void TLevelOverview::ShowCurrentLevel()
+{
+    // A level pressed with the mouse shows already; scrolling under the held button would turn the
+    // smallest move into a drag to another place.
+    QScrollArea* area = PanelArea();
+    if (area == nullptr || pressedLevel_ != 0)
+        return;
+    const QRect place = layout_.LevelRect(document_.CurrentLevel());
+    const QRect shown(mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+    QScrollBar* bar = area->verticalScrollBar();
+    if (place.top() < shown.top())
+        bar->setValue(bar->value() - (shown.top() - place.top()));
+    else if (place.bottom() > shown.bottom())
+        bar->setValue(bar->value() + (place.bottom() - shown.bottom()));
+}
+
+// The panel's scroll area knows its final size only after it is shown.
+void TLevelOverview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, [this] { RunGuarded([this] { ShowCurrentLevel(); }); });
 }
 
 std::vector<int> TLevelOverview::SelectedLevels() const
@@ -140,6 +186,7 @@ void TLevelOverview::CancelDrag()
 {
     pressedLevel_ = 0;
     dragging_ = false;
+    autoScroll_->stop();
     if (std::exchange(marks_.dropPlace, 0) != 0)
         Changed();
 }
@@ -160,13 +207,15 @@ void TLevelOverview::mousePressEvent(QMouseEvent* event)
             return;
         }
         if (event->modifiers() & Qt::ShiftModifier) {
-            SelectLevels(document_.CurrentLevel(), level);
+            anchor_ = document_.CurrentLevel();
+            SelectLevels(anchor_, level);
             return;
         }
         if (!marks_.selected.test(bit) || marks_.selected.count() > 1) {
             marks_.selected.reset();
             marks_.selected.set(bit);
         }
+        anchor_ = level;
         pressedLevel_ = level;
         pressPosition_ = event->position().toPoint();
         dragging_ = false;
@@ -187,12 +236,51 @@ void TLevelOverview::mouseMoveEvent(QMouseEvent* event)
         if (!dragging_ && (position - pressPosition_).manhattanLength() < QApplication::startDragDistance())
             return;
         dragging_ = true;
-        const int place = layout_.LevelAt(position);
-        if (place != marks_.dropPlace) {
-            marks_.dropPlace = place;
-            Changed();
-        }
+        FollowDragPointer(event->globalPosition().toPoint());
     });
+}
+
+// The drop place is the one under the pointer; near an edge of the panel the panel scrolls, moving
+// other places under it.
+void TLevelOverview::FollowDragPointer(QPoint globalPosition)
+{
+    dragPointer_ = globalPosition;
+    const QPoint position = mapFromGlobal(globalPosition);
+    const int place = layout_.LevelAt(position);
+    if (place != marks_.dropPlace) {
+        marks_.dropPlace = place;
+        Changed();
+    }
+    autoScrollStep_ = 0;
+    if (const QScrollArea* area = PanelArea()) {
+        const int top = mapFrom(area->viewport(), QPoint(0, 0)).y();
+        const int bottom = top + area->viewport()->height() - 1;
+        if (position.y() < top + AutoScrollBand)
+            autoScrollStep_ = -(1 + std::min(AutoScrollBand, top + AutoScrollBand - position.y()) / 2);
+        else if (position.y() > bottom - AutoScrollBand)
+            autoScrollStep_ = 1 + std::min(AutoScrollBand, position.y() - (bottom - AutoScrollBand)) / 2;
+    }
+    if (autoScrollStep_ == 0)
+        autoScroll_->stop();
+    else if (!autoScroll_->isActive())
+        autoScroll_->start();
+}
+
+void TLevelOverview::AutoScroll()
+{
+    const QScrollArea* area = PanelArea();
+    if (!dragging_ || area == nullptr) {
+        autoScroll_->stop();
+        return;
+    }
+    QScrollBar* bar = area->verticalScrollBar();
+    const int before = bar->value();
+    bar->setValue(before + autoScrollStep_);
+    if (bar->value() == before) {
+        autoScroll_->stop();   // at the end: the next move of the pointer starts it again
+        return;
+    }
+    FollowDragPointer(dragPointer_);
 }
 
 void TLevelOverview::mouseReleaseEvent(QMouseEvent* event)
@@ -200,6 +288,7 @@ void TLevelOverview::mouseReleaseEvent(QMouseEvent* event)
     RunGuarded([&] {
         if (event->button() != Qt::LeftButton || pressedLevel_ == 0)
             return;
+        autoScroll_->stop();
         const int from = std::exchange(pressedLevel_, 0);
         const int to = std::exchange(marks_.dropPlace, 0);
         if (std::exchange(dragging_, false)) {
@@ -221,6 +310,10 @@ void TLevelOverview::contextMenuEvent(QContextMenuEvent* event)
 {
     RunGuarded([&] {
         CancelDrag();
+        if (event->reason() == QContextMenuEvent::Keyboard) {
+            emit contextMenuRequested(mapToGlobal(layout_.LevelRect(document_.CurrentLevel()).center()));
+            return;
+        }
         const int level = layout_.LevelAt(event->pos());
         if (level != 0 && !marks_.selected.test(static_cast<std::size_t>(level - 1))) {
             marks_.selected.reset();
@@ -228,6 +321,98 @@ void TLevelOverview::contextMenuEvent(QContextMenuEvent* event)
             emit levelClicked(level);
         }
         emit contextMenuRequested(event->globalPos());
+    });
+}
+
+int TLevelOverview::LevelForKey(int key) const
+{
+    const int current = document_.CurrentLevel();
+    int level = 0;
+    switch (key) {
+    case Qt::Key_Left: level = current - 1; break;
+    case Qt::Key_Right: level = current + 1; break;
+    case Qt::Key_Up: level = current - layout_.Columns(); break;
+    case Qt::Key_Down: level = current + layout_.Columns(); break;
+    case Qt::Key_Home: level = 1; break;
+    case Qt::Key_End: level = LevelCount; break;
+    default: return 0;
+    }
+    return level >= 1 && level <= LevelCount ? level : 0;
+}
+
+bool TLevelOverview::TakesKey(const QKeyEvent& key) const
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier || modifiers == Qt::ControlModifier;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+    case Qt::Key_Delete:
+    case Qt::Key_Menu:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_F10:
+        return modifiers == Qt::ShiftModifier;
+    case Qt::Key_Escape:
+        return pressedLevel_ != 0;
+    default:
+        return false;
+    }
+}
+
+// A key the overview takes is not a shortcut of the window while the overview has the focus.
+bool TLevelOverview::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && TakesKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TLevelOverview::GoToLevel(int level, bool extendSelection)
+{
+    if (extendSelection) {
+        SelectLevels(anchor_, level);
+    } else {
+        marks_.selected.reset();
+        marks_.selected.set(static_cast<std::size_t>(level - 1));
+        anchor_ = level;
+        Changed();
+    }
+    emit levelClicked(level);
+}
+
+void TLevelOverview::keyPressEvent(QKeyEvent* event)
+{
+    RunGuarded([&] {
+        if (!TakesKey(*event)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        const int key = event->key();
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        const int current = document_.CurrentLevel();
+        if (key == Qt::Key_Escape) {
+            CancelDrag();
+        } else if (key == Qt::Key_Delete) {
+            emit clearRequested();
+        } else if (key == Qt::Key_Menu || key == Qt::Key_F10) {
+            CancelDrag();
+            emit contextMenuRequested(mapToGlobal(layout_.LevelRect(current).center()));
+        } else if (modifiers == Qt::ControlModifier) {
+            // One place earlier or later, whichever way the arrow points in the rows of places.
+            const int to = key == Qt::Key_Up || key == Qt::Key_Left ? current - 1 : current + 1;
+            if (to >= 1 && to <= LevelCount)
+                emit moveRequested(current, to);
+        } else if (const int level = LevelForKey(key); level != 0) {
+            GoToLevel(level, modifiers == Qt::ShiftModifier);
+        }
+        event->accept();
     });
 }
 

@@ -10,6 +10,10 @@
 #include "view/LevelOverview.h"
 #include "view/Tiles.h"
 
+class QKeyEvent;
+class QScrollArea;
+class QTimer;
+
 namespace zq {
 
 class DocumentSignals;
@@ -19,7 +23,12 @@ class DocumentSignals;
 // a load) and of the levels whose marks changed (the current level, the selection, the drop place). A left click goes to a level, Ctrl
 // and a click adds or takes a level from the selection, Shift and a click selects the levels from the
 // current one to it; dragging a thumbnail asks to move that level to the place it is dropped on. A drag
-// whose release does not come back (a menu or a box took the mouse meanwhile) is cancelled.
+// whose release does not come back (a menu or a box took the mouse meanwhile) is cancelled, and so is a
+// drag during which Esc is pressed; a drag held near the top or the bottom edge of the panel scrolls it.
+// With the keyboard focus the arrow keys go from level to level as the places are laid out (Shift
+// extends the selection), Ctrl+Up and Ctrl+Down ask to move the current level one place, Delete asks to
+// clear the selected levels and the Menu key or Shift+F10 asks for the menu; the overview takes these
+// keys before the window's shortcuts. It scrolls its panel to keep the current level in view.
 class TLevelOverview : public QWidget {
     Q_OBJECT
 public:
@@ -42,8 +51,12 @@ signals:
     void levelClicked(int level);
     void moveRequested(int from, int to);
     void contextMenuRequested(QPoint globalPosition);
+    void clearRequested();
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -58,6 +71,17 @@ private:
     bool MarksDiffer(int level) const;
     void CancelDrag();
     void FollowCurrentLevel();
+    // Whether the overview takes a key itself, before the window's shortcuts.
+    bool TakesKey(const QKeyEvent& key) const;
+    // The level a key goes to from the current one; 0 for none.
+    int LevelForKey(int key) const;
+    void GoToLevel(int level, bool extendSelection);
+    // The scroll area of the panel around the overview, if any.
+    QScrollArea* PanelArea() const;
+    void ShowCurrentLevel();
+    // Scrolls the panel while a drag is held near its top or bottom edge.
+    void FollowDragPointer(QPoint globalPosition);
+    void AutoScroll();
 
     const LevelDocument& document_;
     const TileSet& tiles_;
@@ -69,9 +93,13 @@ private:
     std::bitset<LevelCount> staleLevels_;      // bit L - 1: level L changed since it was drawn
     int drawnLevels_ = 0;
 
+    int anchor_ = 1;         // the level a selection made with Shift reaches from
     int pressedLevel_ = 0;   // the level a left press fell on, while the button is held
     QPoint pressPosition_;
     bool dragging_ = false;
+    QPoint dragPointer_;     // the pointer during a drag, on the screen
+    int autoScrollStep_ = 0; // pixels a tick scrolls the panel by, up when negative
+    QTimer* autoScroll_;
 };
 
 } // namespace zq

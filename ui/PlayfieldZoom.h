@@ -1,22 +1,16 @@
 #pragma once
 #include <QObject>
-#include <QPoint>
-#include <QSize>
-#include <vector>
-
-class QWidget;
 
 namespace zq {
 
 class TPlayfieldImage;
 
-// The zoom of the playfield: a whole-number factor from 1 to 4, remembered across runs. The panel
-// keeps its place beside the playfield, and the client area grows with both.
+// The zoom of the playfield: a whole-number factor from 1 to 4, remembered across runs. The client
+// area's layout follows the playfield's size.
 class PlayfieldZoom : public QObject {
     Q_OBJECT
 public:
-    // client holds the playfield at its top-left and the panel's controls beside it.
-    PlayfieldZoom(TPlayfieldImage* playfield, QWidget* client, QObject* parent);
+    PlayfieldZoom(TPlayfieldImage* playfield, QObject* parent);
 
     int Factor() const;
     // Sets the factor (kept within 1 to 4) and remembers it.
@@ -32,16 +26,7 @@ signals:
     void factorChanged(int factor);
 
 private:
-    void Apply(int factor);
-
     TPlayfieldImage* playfield_;
-    QWidget* client_;
-    QSize layoutSize_;   // at factor 1
-    struct PanelControl {
-        QWidget* control;
-        QPoint place;   // at factor 1
-    };
-    std::vector<PanelControl> panel_;
 };
 
 } // namespace zq

@@ -138,8 +138,9 @@ def read_picture(command):
 class Session:
     """One X server for the whole test, and the editor runs inside it."""
 
-    def __init__(self, editor, data_dir):
+    def __init__(self, editor, data_dir, screen_size=(SCREEN_WIDTH, SCREEN_HEIGHT)):
         self.editor, self.data_dir = editor, data_dir
+        self.screen_size = screen_size
         self.processes = []
         self.folders = []
         self.editors = []
@@ -163,7 +164,7 @@ class Session:
 
     def start_x_server(self):
         read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "{}x{}x24".format(*self.screen_size),
                     "-nolisten", "tcp", "-noreset", "-br", "-dpi", "96"],
                    pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -410,7 +411,7 @@ class Editor:
         """Opens a menu of the menu bar by its access key, then presses the keys given: an item's access
         key, or arrow keys and Return."""
         # The pointer leaves the window first, so that no tooltip opens and passes for the menu.
-        self.session.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+        self.session.xdotool("mousemove", self.session.screen_size[0] - 1, self.session.screen_size[1] - 1)
         before = set(self.windows(".*"))
         self.keys("alt+" + menu_key)
         wait_until("the menu to open", lambda: set(self.windows(".*")) - before)
@@ -714,11 +715,11 @@ def keep_screen(session, path):
         pass
 
 
-def run_script(doc, run, failure_picture, arguments=1, tools=()):
+def run_script(doc, run, failure_picture, arguments=1, tools=(), screen_size=(SCREEN_WIDTH, SCREEN_HEIGHT)):
     """What every end-to-end script's main does: takes EDITOR DATA_DIR and arguments more arguments, skips
-    (77) when a tool is missing, runs run(session, *more) under an X server of its own, and on a failure
-    says what failed, what each editor it started printed, and keeps the screen; every process it started
-    ends with it. Gives the exit code."""
+    (77) when a tool is missing, runs run(session, *more) under an X server of its own with a screen of
+    screen_size pixels, and on a failure says what failed, what each editor it started printed, and keeps
+    the screen; every process it started ends with it. Gives the exit code."""
     if len(sys.argv) != 3 + arguments:
         print(doc)
         return 2
@@ -731,7 +732,7 @@ def run_script(doc, run, failure_picture, arguments=1, tools=()):
     session = None
     try:
         started = time.monotonic()
-        session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+        session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), screen_size)
         run(session, *[os.path.abspath(argument) for argument in sys.argv[3:]])
         print(f"all cases passed in {time.monotonic() - started:.1f} s")
         return 0

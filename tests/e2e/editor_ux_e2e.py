@@ -86,7 +86,8 @@ def scaled_block_equals(shot, x, y, tile, factor):
 def case_zoomed_press(session, editor, grid):
     say("Ctrl++ zooms the playfield to 2x; a press there paints the cell under it; Ctrl+0 goes back")
     editor.keys("ctrl+plus")
-    row, column = 4, 7
+    # A cell whose neighbours show too: the magnified playfield scrolls in the room the level panel leaves.
+    row, column = 4, 5
     code = GREY if grid[row][column] == COLOURED else COLOURED
     tiles = session.tiles
 

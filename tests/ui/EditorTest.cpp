@@ -257,9 +257,9 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
                                                     "S&wap level with ...", "C&lear level"}));
-    EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "-", "&Previous level",
-                                                    "&Next level", "&First level", "&Last level", "-",
-                                                    "Le&vels panel"}));
+    EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "Zoom to &fit", "-",
+                                                    "&Previous level", "&Next level", "&First level", "&Last level",
+                                                    "-", "Le&vels panel"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     for (const QAction* item : window->Help1->actions())
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();

@@ -1,8 +1,12 @@
-// The zoom of the playfield: the factors, the keys and the wheel, the panel beside the playfield, crisp
-// pixels, presses mapped back to cells at every factor, and the factor remembered.
+// The zoom of the playfield: the factors, the keys and the wheel, the panel beside the playfield and
+// whole in view, zoom to fit, crisp pixels, presses mapped back to cells at every factor, and the factor
+// remembered.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +30,23 @@ protected:
         Start();
     }
     int Factor() const { return window->zoom->Factor(); }
+    // The window at a size, as a window manager gives it, with the Levels panel docked beside the
+    // layout or not.
+    void SetWindowSize(QSize size, bool levelsPanel = false)
+    {
+        window->showNormal();
+        if (window->LevelsPanel1->isChecked())
+            window->LevelsPanel1->trigger();
+        window->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(window->size(), size);
+        if (levelsPanel) {
+            window->LevelsPanel1->trigger();
+            ASSERT_TRUE(window->dockLevels->isVisible());
+            ASSERT_FALSE(window->dockLevels->isFloating());
+        }
+        QApplication::processEvents();
+    }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
@@ -49,8 +70,11 @@ TEST_F(ZoomTest, StartsAtActualSizeWithTheLayoutOfTheEditor)
     EXPECT_EQ(window->ActualSize1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
+// In a window too small even for the layout at actual size, the layout grows with the playfield and the
+// client area scrolls it all.
 TEST_F(ZoomTest, KeysAndTheWheelStepWholeFactorsFromOneToFourWithThePanelBesideThePlayfield)
 {
+    SetWindowSize({500, 300});
     const QRect label1 = window->Label1->geometry();
     const QRect fill = window->btnFill->geometry();
     struct Step {
@@ -183,7 +207,90 @@ TEST_F(ZoomTest, TheFactorChosenIsRememberedForTheNextRun)
     Start();
     EXPECT_EQ(Factor(), 3);
     EXPECT_EQ(window->imgScreen->size(), QSize(448 * 3, 384 * 3));
-    EXPECT_EQ(window->Label1->x(), 448 * 3);
+    EXPECT_EQ(window->Label1->x(), window->playfieldArea->width());
+}
+
+// Window sizes of common screens, the window filling the screen, with the Levels panel docked or not.
+struct ScreenCase {
+    QSize window;
+    bool levelsPanel;
+    int fittingFactor;
+};
+const ScreenCase ScreenCases[] = {
+    {{1920, 1080}, false, 2}, {{1920, 1080}, true, 2}, {{1366, 768}, false, 1}, {{1366, 768}, true, 1},
+    {{1280, 720}, false, 1},  {{1280, 720}, true, 1},  {{1600, 1300}, false, 3}, {{1600, 1300}, true, 2},
+    {{2560, 1600}, false, 4},
+};
+
+std::string Describe(const ScreenCase& screen)
+{
+    return std::to_string(screen.window.width()) + "x" + std::to_string(screen.window.height()) +
+           (screen.levelsPanel ? " with the Levels panel" : "");
+}
+
+// From 2x on, the level panel stays whole in view beside the playfield, which scrolls in its own area
+// where it is larger than the room left; at 1x the layout is the one of actual size.
+TEST_F(ZoomTest, AMagnifiedPlayfieldScrollsBesideTheWholePanel)
+{
+    for (const ScreenCase& screen : ScreenCases) {
+        SetWindowSize(screen.window, screen.levelsPanel);
+        for (int factor = 1; factor <= 4; ++factor) {
+            SCOPED_TRACE(Describe(screen) + " at " + std::to_string(factor) + "x");
+            window->zoom->SetFactor(factor);
+            QApplication::processEvents();
+            const QRect view = window->clientArea->viewport()->rect();
+            const QWidget* layout = window->clientArea->widget();
+            if (factor == 1) {
+                EXPECT_EQ(window->Label1->geometry(), QRect(448, 0, 158, 16));
+                EXPECT_EQ(layout->size(), QSize(606, 384));
+            }
+            EXPECT_FALSE(window->clientArea->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(window->clientArea->verticalScrollBar()->isVisible());
+            const QWidget* const panel[] = {window->Label1, window->cbBonus, window->cbRepeat, window->bntEmpty,
+                                            window->cbOrokElet};
+            for (const QWidget* control : panel) {
+                const QRect shown(control->mapTo(window->clientArea->viewport(), QPoint(0, 0)), control->size());
+                EXPECT_TRUE(view.contains(shown)) << control->objectName().toStdString();
+            }
+            // The panel right beside the playfield's area, which shows as much of the playfield as fits.
+            const QRect area = window->playfieldArea->geometry();
+            EXPECT_EQ(window->Label1->x(), area.right() + 1);
+            EXPECT_EQ(window->cbOrokElet->x(), area.right() + 1);
+            const QSize picture = window->imgScreen->size();
+            const bool whole = area.size() == picture;
+            EXPECT_EQ(whole, 448 * factor + 158 <= view.width() && 384 * factor <= view.height());
+            EXPECT_EQ(window->playfieldArea->horizontalScrollBar()->isVisible(), picture.width() > area.width());
+            EXPECT_EQ(window->playfieldArea->verticalScrollBar()->isVisible(),
+                      picture.height() > window->playfieldArea->viewport()->height());
+        }
+    }
+}
+
+// Zoom to fit sets once the largest factor at which the whole playfield shows beside the panel, and
+// beside the Levels panel where that is docked.
+TEST_F(ZoomTest, ZoomToFitTakesTheLargestFactorThatShowsTheWholePlayfield)
+{
+    EXPECT_EQ(window->ZoomToFit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
+    for (const ScreenCase& screen : ScreenCases) {
+        SCOPED_TRACE(Describe(screen));
+        SetWindowSize(screen.window, screen.levelsPanel);
+        window->zoom->SetFactor(screen.fittingFactor == 4 ? 1 : 4);
+        Key(Qt::Key_9);
+        ASSERT_EQ(Factor(), screen.fittingFactor);
+        QApplication::processEvents();
+        EXPECT_EQ(window->playfieldArea->size(), window->imgScreen->size()) << "the playfield is not whole";
+        if (screen.fittingFactor < 4) {
+            window->zoom->SetFactor(screen.fittingFactor + 1);
+            QApplication::processEvents();
+            EXPECT_NE(window->playfieldArea->size(), window->imgScreen->size()) << "a larger factor fits";
+        }
+    }
+    // Once: a larger window keeps the factor.
+    SetWindowSize({1366, 768});
+    Key(Qt::Key_9);
+    ASSERT_EQ(Factor(), 1);
+    SetWindowSize({2560, 1600});
+    EXPECT_EQ(Factor(), 1);
 }
 
 } // namespace
