@@ -178,7 +178,7 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAZoom)
 TEST_F(ZoomTest, APointerThatThePictureShrinksAwayFromLeavesTheStatusLineEmpty)
 {
     window->zoom->SetFactor(2);
-    QTest::mouseMove(window->imgScreen, QPoint(700, 500));
+    QTest::mouseMove(window->imgScreen, QPoint(500, 300));
     ASSERT_FALSE(window->statusLine->cellLabel->text().isEmpty());
     Key(Qt::Key_Minus);
     ASSERT_EQ(Factor(), 1);
