@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPainter>
 
 #include "platform/EventGuard.h"
@@ -28,6 +29,7 @@ TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& a
     // in the level panel before the click goes to another level.
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(layout_.Size());
+    FollowPalette();
     marks_.selected.set(static_cast<std::size_t>(document_.CurrentLevel() - 1));
     AllLevelsChanged();
     connect(&announcements, &DocumentSignals::cellsChanged, this, &TLevelOverview::LevelChanged);
@@ -42,6 +44,30 @@ TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& a
         marks_.selected.reset();
         FollowCurrentLevel();
     });
+}
+
+void TLevelOverview::FollowPalette()
+{
+    // The active group's colours also while the window is inactive: the marks keep their look.
+    const auto colour = [this](QPalette::ColorRole role) { return palette().color(QPalette::Active, role); };
+    OverviewColours colours;
+    colours.ground = colour(QPalette::Base);
+    colours.caption = colour(QPalette::Text);
+    colours.selectedGround = colour(QPalette::Highlight);
+    colours.selectedCaption = colour(QPalette::HighlightedText);
+    colours.currentFrame = colour(QPalette::Highlight);
+    colours.dropFrame = colour(QPalette::Text);
+    if (colours == layout_.Colours())
+        return;
+    layout_.SetColours(colours);
+    AllLevelsChanged();
+}
+
+void TLevelOverview::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        RunGuarded([this] { FollowPalette(); });
 }
 
 QSize TLevelOverview::sizeHint() const
@@ -109,6 +135,7 @@ void TLevelOverview::SelectLevels(int first, int last)
 
 const QImage& TLevelOverview::Picture()
 {
+    FollowPalette();
     if (!thumbnailTiles_)
         thumbnailTiles_.emplace(tiles_);
     if (picture_.size() != layout_.Size()) {
