@@ -5,12 +5,6 @@
 
 namespace zq {
 
-namespace {
-
-constexpr int PaintStrokeId = 1;
-
-} // namespace
-
 EditSides::EditSides(int currentLevelBefore, const LevelSet& levelsBefore, bool livesBefore,
                      const LevelDocument& after)
 {
@@ -29,12 +23,12 @@ EditSides::EditSides(int currentLevelBefore, const LevelSet& levelsBefore, bool 
     }
 }
 
-EditCommand::EditCommand(LevelDocument& document, const QString& text, EditSides sides, int strokeNumber)
+EditCommand::EditCommand(LevelDocument& document, const QString& text, EditSides sides, StepMerge merge)
     : QUndoCommand(text)
     , document_(document)
     , before_(std::move(sides.before))
     , after_(std::move(sides.after))
-    , strokeNumber_(strokeNumber)
+    , merge_(merge)
 {
 }
 
@@ -67,15 +61,17 @@ void EditCommand::Apply(const EditState& state)
 
 int EditCommand::id() const
 {
-    return strokeNumber_ != 0 ? PaintStrokeId : -1;
+    // Qt merges only commands of one id; the key of the merge decides the rest.
+    return merge_.kind == StepMerge::Kind::None ? -1 : static_cast<int>(merge_.kind);
 }
 
 bool EditCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const EditCommand*>(other);
-    if (next->strokeNumber_ != strokeNumber_ || next->after_.currentLevel != after_.currentLevel)
+    if (next->merge_ != merge_ || next->after_.currentLevel != after_.currentLevel)
         return false;
-    // A stroke paints one level; the two sides of the merged step hold the levels either step changed.
+    // A stroke paints one level, an attribute belongs to one; the two sides of the merged step hold
+    // the levels either step changed.
     for (std::size_t i = 0; i < next->after_.levels.size(); ++i) {
         const LevelSnapshot& changed = next->after_.levels[i];
         const auto known = std::ranges::find(after_.levels, changed.level, &LevelSnapshot::level);
@@ -87,7 +83,8 @@ bool EditCommand::mergeWith(const QUndoCommand* other)
         }
     }
     after_.unlimitedLives = next->after_.unlimitedLives;
-    // A stroke that ends where it began (Shift let go and pressed again over the same cell) is no step.
+    // A stroke that ends where it began (Shift let go and pressed again over the same cell), or an
+    // attribute stepped back to its value, is no step.
     setObsolete(EditSides::ChangesNothing(before_, after_));
     return true;
 }

@@ -4,10 +4,27 @@
 #include <optional>
 #include <vector>
 
+#include "level/AttributeItems.h"
 #include "level/LevelDocument.h"
 #include "level/LevelSnapshot.h"
 
 namespace zq {
+
+// Which steps of the history merge into one when they follow each other: the cells of one paint
+// stroke, or the changes of one attribute of one level (the arrow keys held in a box). A step of no
+// kind stands by itself.
+struct StepMerge {
+    enum class Kind { None, PaintStroke, Attribute };
+    Kind kind = Kind::None;
+    int key = 0;   // the stroke's number, or the level and attribute
+
+    static StepMerge Stroke(int number) { return {Kind::PaintStroke, number}; }
+    static StepMerge OfAttribute(int level, LevelAttribute attribute)
+    {
+        return {Kind::Attribute, level * 4 + static_cast<int>(attribute)};
+    }
+    bool operator==(const StepMerge&) const = default;
+};
 
 // The game's own bytes around the levels, on one side of an edit that changed them.
 struct ProgramBytes {
@@ -52,11 +69,12 @@ struct EditSides {
 // The change is already made when the command is pushed: its first redo does nothing.
 //
 // The cells of one paint stroke are pushed one by one as they are painted and merge into one command,
-// so the history is always up to date, also while the mouse button is still held.
+// so the history is always up to date, also while the mouse button is still held. Changes of one
+// attribute of one level merge the same way; merged steps that end where they began are no step.
 class EditCommand : public QUndoCommand {
 public:
-    // strokeNumber: the paint stroke the change belongs to, or 0 for a change that is a step by itself.
-    EditCommand(LevelDocument& document, const QString& text, EditSides sides, int strokeNumber = 0);
+    // merge: the steps this one merges with when they follow it.
+    EditCommand(LevelDocument& document, const QString& text, EditSides sides, StepMerge merge = {});
 
     void undo() override;
     void redo() override;
@@ -69,7 +87,7 @@ private:
     LevelDocument& document_;
     EditState before_;
     EditState after_;
-    int strokeNumber_;
+    StepMerge merge_;
     bool alreadyDone_ = true;
 };
 

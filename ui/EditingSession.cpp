@@ -6,7 +6,6 @@
 #include "level/ProgramFile.h"
 #include "platform/EventGuard.h"
 #include "platform/SameFile.h"
-#include "ui/EditCommand.h"
 #include "ui/Questions.h"
 
 namespace zq {
@@ -37,7 +36,7 @@ EditingSession::~EditingSession()
     history_.blockSignals(true);
 }
 
-void EditingSession::Edit(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber)
+void EditingSession::Edit(const QString& what, const std::function<void(LevelDocument&)>& change, StepMerge merge)
 {
     const int currentLevelBefore = document_.CurrentLevel();
     const LevelSet levelsBefore = document_.Levels();
@@ -48,7 +47,7 @@ void EditingSession::Edit(const QString& what, const std::function<void(LevelDoc
     }
     EditSides sides(currentLevelBefore, levelsBefore, livesBefore, document_);
     if (!EditSides::ChangesNothing(sides.before, sides.after))
-        history_.push(new EditCommand(document_, what, std::move(sides), strokeNumber));
+        history_.push(new EditCommand(document_, what, std::move(sides), merge));
 }
 
 void EditingSession::Undo()

@@ -8,6 +8,7 @@
 #include "level/LevelDocument.h"
 #include "safekeeping/SavedFileRecord.h"
 #include "ui/DocumentSignals.h"
+#include "ui/EditCommand.h"
 
 class QWidget;
 
@@ -35,9 +36,11 @@ public:
     SavedFileRecord& SavedFile() { return savedFile_; }
     bool HasUnsavedChanges() const { return !history_.isClean(); }
 
-    // Changes the document by change and records it as one step of the history, named what; a change
-    // that changed nothing is no step. The steps of one paint stroke (strokeNumber not 0) merge.
-    void Edit(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber = 0);
+    // Changes the document by change and records it as one step of the history, named what (Edit,
+    // Undo and the history show the name); a change that changed nothing is no step. Steps with the
+    // same merge that follow each other become one (the cells of a paint stroke, an attribute stepped
+    // through its values).
+    void Edit(const QString& what, const std::function<void(LevelDocument&)>& change, StepMerge merge = {});
     void Undo();
     void Redo();
 

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QWindowStateChangeEvent>
 #include <QTimer>
 #include <QFile>
@@ -18,6 +20,7 @@
 
 #include "level/AttributeItems.h"
 #include "platform/EventGuard.h"
+#include "ui/CheckBoxIndicator.h"
 #include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
 #include "ui/GameFileDialog.h"
@@ -66,6 +69,36 @@ protected:
     }
 };
 
+// A box shows its stored item as text with no item selected, and Qt steps from no item to the first:
+// Down in a box that shows "3 X" would give "1 X". The item shown is selected, quietly, before an arrow
+// key or the wheel steps from it.
+class StepFromShownItem : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = static_cast<QComboBox*>(watched);
+        const bool steps = (event->type() == QEvent::KeyPress && IsStepKey(static_cast<QKeyEvent*>(event)->key())) ||
+                           (event->type() == QEvent::Wheel && box->hasFocus());
+        if (steps && box->currentIndex() < 0) {
+            const int shown = box->findText(box->currentText(), Qt::MatchExactly);
+            if (shown >= 0) {
+                const QSignalBlocker quiet(box);
+                box->setCurrentIndex(shown);
+            }
+        }
+        return false;
+    }
+
+private:
+    static bool IsStepKey(int key)
+    {
+        return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    }
+};
+
 QComboBox* AttributeBox(QWidget* client, const char* name, const std::array<std::string_view, 4>& items,
                         QRect place)
 {
@@ -79,6 +112,7 @@ QComboBox* AttributeBox(QWidget* client, const char* name, const std::array<std:
     box->setGeometry(place);
     box->setFocusPolicy(Qt::StrongFocus);
     box->installEventFilter(new WheelOnlyWhenFocused(box));
+    box->installEventFilter(new StepFromShownItem(box));
     // Qt picks the item whose text was typed when Enter is pressed in the edit field or the field
     // loses the focus; here only a pick from the list (or the arrow keys) chooses an item.
     QObject::disconnect(box->lineEdit(), SIGNAL(returnPressed()), box, nullptr);
@@ -115,6 +149,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowIcon(EditorIcon());
 
     CreateMenus();
+    CreateExportCommands();
     CreateLevelCommands();
     ConnectHistory();
     session_.SetSaveNameChooser([this] { return SaveDialog()->Run(); });
@@ -135,6 +170,7 @@ TForm1::TForm1(QWidget* parent)
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
     CreateLevelsPanel();
+    CreateHistoryPanel();
     // Only once the panel is inside the window does the window's font reach its captions.
     ApplyFittingFont(this, StoredWindowFont(),
                      {Label1, Label2, Label3, Label4, btnFirst, btnPrev, btnNextLevel, btnLast, btnChangeName,
@@ -185,6 +221,7 @@ void TForm1::CreateMenus()
     CreateViewMenu();
     Help1 = Named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
     Help2 = MenuItem(Help1, "Help2", "&Help");
+    Help2->setShortcut(StandardKey(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     N2 = Named(Help1->addSeparator(), "N2");
     About1 = MenuItem(Help1, "About1", "&About");
 }
@@ -241,6 +278,7 @@ void TForm1::CreatePanel(QWidget* client)
     cbOrokElet = Named(new QCheckBox(QStringLiteral("Unlimited live."), client), "cbOrokElet");
     cbOrokElet->setGeometry(448, 360, 97, 17);
     TakeFocusOnLeftPressOnly(cbOrokElet);
+    FrameCheckBoxIndicator(cbOrokElet);
 
     QWidget* const tabOrder[] = {eLevelNumber, eLevelName, cbBonus, btnFirst, btnPrev, btnNextLevel, btnLast,
                                  btnChangeName, btnFill, bntEmpty, cbTuzkerek, cbRepeat, cbOrokElet};

@@ -26,6 +26,7 @@ class QMenuBar;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
+class QUndoView;
 
 namespace zq {
 
@@ -85,6 +86,10 @@ public:
     QAction* Save1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* RecentFiles1 = nullptr;   // File, Recent files
+    // File, Export level picture... and File, Export all levels...: the current level, and the sheet of
+    // all 32, as PNG pictures.
+    QAction* ExportLevelPicture1 = nullptr;
+    QAction* ExportAllLevels1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
@@ -106,10 +111,13 @@ public:
     QAction* SwapLevel1 = nullptr;
     QAction* ClearLevel1 = nullptr;
     QAction* LevelsPanel1 = nullptr;
+    QAction* History1 = nullptr;   // View, History: shows or hides the History panel
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
+    QFileDialog* dlgExportLevel = nullptr;
+    QFileDialog* dlgExportSheet = nullptr;
 
     // Level panel
     QLineEdit* eLevelNumber = nullptr;
@@ -151,6 +159,9 @@ public:
     // The Levels panel: a dock beside the layout with the overview of all 32 levels.
     QDockWidget* dockLevels = nullptr;
     TLevelOverview* levelOverview = nullptr;
+    // The History panel: the steps of the history, a click going back or forward to one.
+    QDockWidget* dockHistory = nullptr;
+    QUndoView* historyView = nullptr;
 
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -173,6 +184,8 @@ public:
     void Save1Click();
     void Saveas1Click();
     void Exit1Click();
+    void ExportLevelPicture1Click();
+    void ExportAllLevels1Click();
     void Undo1Click();
     void Redo1Click();
     void CutLevel1Click();
@@ -219,7 +232,15 @@ private:
     void CreatePanel(QWidget* client);
     GameFileDialog* OpenDialog();
     GameFileDialog* SaveDialog();
+    void CreateExportCommands();
+    // The dialog of a picture export, made on its first use (named name, with its title) and kept in dialog.
+    GameFileDialog* PictureDialog(QFileDialog*& dialog, const char* name, const QString& title);
+    // Asks for a PNG file in dialog and writes picture into it; nothing when the user cancels.
+    // Failures are raised.
+    void ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what);
     void ConnectHistory();
+    void CreateHistoryPanel();
+    void History1Click(bool checked);
     void ConnectHandlers();
     void FollowDocument();
     void RouteUndoKeys();

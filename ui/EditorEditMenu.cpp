@@ -1,15 +1,33 @@
-// The Edit menu: the history of the user's changes, Undo and Redo, and who takes their keys.
+// The Edit menu: the history of the user's changes, Undo and Redo named for the step they take back or
+// again, the History panel, and who takes their keys.
 #include "ui/Editor.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStyle>
 #include <QUndoStack>
+#include <QUndoView>
 
+#include "platform/EventGuard.h"
 #include "ui/LevelEdits.h"
 #include "ui/EditKeyRouter.h"
+#include "ui/NamedItems.h"
 
 namespace zq {
+
+namespace {
+
+// "&Undo Paint": the command and the name of the step, whose own "&" shows as itself.
+QString StepCommandText(const char* command, QString step)
+{
+    const QString caption = QString::fromLatin1(command);
+    return step.isEmpty() ? caption : caption + QLatin1Char(' ') + step.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
 
 void TForm1::ConnectHistory()
 {
@@ -18,7 +36,49 @@ void TForm1::ConnectHistory()
     Redo1->setEnabled(false);
     connect(history, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
     connect(history, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
+    connect(history, &QUndoStack::undoTextChanged, Undo1,
+            [this](const QString& step) { Undo1->setText(StepCommandText("&Undo", step)); });
+    connect(history, &QUndoStack::redoTextChanged, Redo1,
+            [this](const QString& step) { Redo1->setText(StepCommandText("&Redo", step)); });
     connect(history, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+}
+
+void TForm1::CreateHistoryPanel()
+{
+    dockHistory = Named(new QDockWidget(QStringLiteral("History"), this), "dockHistory");
+    dockHistory->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    historyView = Named(new QUndoView(&session_.History()), "historyView");
+    // The first row is the levels as they were loaded; the saved state of the file bears a mark.
+    historyView->setEmptyLabel(QStringLiteral("As opened"));
+    historyView->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    dockHistory->setWidget(historyView);
+    // Below the Levels panel where that is docked, in the same column beside the layout.
+    addDockWidget(Qt::RightDockWidgetArea, dockHistory, Qt::Vertical);
+    dockHistory->hide();
+
+    History1 = MenuItem(View1, "History1", "&History");
+    History1->setCheckable(true);
+    connect(History1, &QAction::triggered, this, Guarded(this, &TForm1::History1Click));
+    connect(dockHistory, &QDockWidget::visibilityChanged, History1,
+            [this] { History1->setChecked(dockHistory->isVisible()); });
+}
+
+void TForm1::History1Click(bool checked)
+{
+    if (!checked) {
+        dockHistory->hide();
+        return;
+    }
+    // Docked under the Levels panel it takes no room from the layout; without that place and without
+    // room beside the layout it floats beside the window instead of covering the level panel.
+    const bool besideLevels = dockLevels->isVisible() && !dockLevels->isFloating();
+    if (!dockHistory->isFloating() && !besideLevels && !HasRoomForLevelsPanel()) {
+        dockHistory->setFloating(true);
+        const QRect frame = frameGeometry();
+        dockHistory->move(frame.right() + 1, frame.top());
+    }
+    dockHistory->show();
+    dockHistory->raise();
 }
 
 void TForm1::RouteUndoKeys()

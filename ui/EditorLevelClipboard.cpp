@@ -60,7 +60,7 @@ void TForm1::CutLevel1Click()
 {
     const std::vector<int> levels = SelectedLevels();
     CopyLevelsToClipboard(levels);
-    ClearLevels(session_, levels, "Cut level");
+    ClearLevels(session_, levels, "Cut");
 }
 
 void TForm1::PasteLevel1Click()

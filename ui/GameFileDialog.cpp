@@ -20,20 +20,21 @@
 
 namespace zq {
 
-GameFileDialog::GameFileDialog(QWidget* owner, const QString& name, AcceptMode mode)
+GameFileDialog::GameFileDialog(QWidget* owner, const QString& name, AcceptMode mode, const QString& filter,
+                               const QString& defaultSuffix)
     : QFileDialog(owner)
 {
     setObjectName(name);
     setOption(QFileDialog::DontUseNativeDialog);
     // Qt matches name filters in any letter case, so ZELMO.PRG is listed.
-    setNameFilter(QStringLiteral("Commodore files (*.prg)"));
+    setNameFilter(filter);
     // Any file: the open dialog hands a typed name of a missing file on to the load, which reports it.
     setFileMode(QFileDialog::AnyFile);
     setAcceptMode(mode);
     // The editor asks its own question before a save replaces a file (the confirmation), and only
     // when that file is not the one the levels belong to.
     setOption(QFileDialog::DontConfirmOverwrite);
-    setDefaultSuffix(QString());
+    setDefaultSuffix(defaultSuffix);
 }
 
 QString GameFileDialog::Run()

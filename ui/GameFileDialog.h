@@ -5,13 +5,17 @@
 
 namespace zq {
 
-// The open and save dialogs of the game files. Each is made once and kept, so it remembers the path
-// last confirmed in it and the size the user gave it; it opens in the working directory as it is at
-// that moment, with the filter "Commodore files (*.prg)", asks nothing itself and adds no extension.
+// The open and save dialogs of the game files, and the save dialogs of the pictures. Each is made once
+// and kept, so it remembers the path last confirmed in it and the size the user gave it; it opens in the
+// folder kept from its last use, else the working directory as it is at that moment, with its filter
+// (for game files "Commodore files (*.prg)"), asks nothing itself and adds the suffix given (none for
+// game files) to a name without one.
 class GameFileDialog : public QFileDialog {
     Q_OBJECT
 public:
-    GameFileDialog(QWidget* owner, const QString& name, AcceptMode mode);
+    GameFileDialog(QWidget* owner, const QString& name, AcceptMode mode,
+                   const QString& filter = QStringLiteral("Commodore files (*.prg)"),
+                   const QString& defaultSuffix = QString());
 
     // Checked when the user confirms a path; while it gives false the dialog stays open, as after a
     // "no" to a question about that path.

@@ -1,6 +1,7 @@
 #include "ui/LevelEdits.h"
 
 #include <QString>
+#include <numeric>
 
 #include "level/LevelOperations.h"
 #include "level/LevelTextReader.h"
@@ -10,14 +11,41 @@
 
 namespace zq {
 
+namespace {
+
+// The levels a step acts on as its name tells them: "level 4", "levels 3 to 5" or "3 levels".
+QString LevelsText(const std::vector<int>& levels)
+{
+    if (levels.empty())
+        return QStringLiteral("no level");
+    if (levels.size() == 1)
+        return QStringLiteral("level %1").arg(levels.front());
+    const bool oneRun = levels.back() - levels.front() + 1 == static_cast<int>(levels.size());
+    return oneRun ? QStringLiteral("levels %1 to %2").arg(levels.front()).arg(levels.back())
+                  : QStringLiteral("%1 levels").arg(levels.size());
+}
+
+QString FillText(BrickCode code)
+{
+    switch (code) {
+    case bcGrey: return QStringLiteral("Fill with grey bricks");
+    case bcAlfal: return QStringLiteral("Fill with special bricks");
+    case bcColoured: break;
+    case bcEmpty: return QStringLiteral("Empty level");
+    }
+    return QStringLiteral("Fill with coloured bricks");
+}
+
+} // namespace
+
 void FillCurrentLevel(EditingSession& session, BrickCode code)
 {
-    session.Edit(QStringLiteral("Fill"), [&](LevelDocument& document) { FillLevel(document, code); });
+    session.Edit(FillText(code), [&](LevelDocument& document) { FillLevel(document, code); });
 }
 
 void EmptyCurrentLevel(EditingSession& session)
 {
-    session.Edit(QStringLiteral("Empty"), [](LevelDocument& document) { FillLevel(document, bcEmpty); });
+    FillCurrentLevel(session, bcEmpty);
 }
 
 std::string StoredLevelName(const std::string& name)
@@ -29,27 +57,29 @@ std::string StoredLevelName(const std::string& name)
 
 void StoreLevelName(EditingSession& session, const std::string& name)
 {
-    session.Edit(QStringLiteral("Level name"), [&](LevelDocument& document) {
+    session.Edit(QStringLiteral("Rename level"), [&](LevelDocument& document) {
         document.SetLevelName(document.CurrentLevel(), StoredLevelName(name));
     });
 }
 
 void StoreAttribute(EditingSession& session, LevelAttribute attribute, int index)
 {
-    static constexpr const char* EditNames[] = {"Bonus type", "Object type", "Shot count"};
-    session.Edit(QString::fromLatin1(EditNames[static_cast<int>(attribute)]), [&](LevelDocument& document) {
-        document.SetAttribute(document.CurrentLevel(), attribute, ValueOfItem(attribute, index));
-    });
+    static constexpr const char* EditNames[] = {"Change bonus type", "Change object type", "Change shot count"};
+    const int level = session.Document().CurrentLevel();
+    session.Edit(
+        QString::fromLatin1(EditNames[static_cast<int>(attribute)]),
+        [&](LevelDocument& document) { document.SetAttribute(level, attribute, ValueOfItem(attribute, index)); },
+        StepMerge::OfAttribute(level, attribute));
 }
 
 void StoreUnlimitedLives(EditingSession& session, bool on)
 {
-    session.Edit(QStringLiteral("Unlimited lives"), [&](LevelDocument& document) { document.SetUnlimitedLives(on); });
+    session.Edit(on ? QStringLiteral("Switch unlimited lives on") : QStringLiteral("Switch unlimited lives off"), [&](LevelDocument& document) { document.SetUnlimitedLives(on); });
 }
 
 void MoveLevelTo(EditingSession& session, int from, int to)
 {
-    session.Edit(QStringLiteral("Move level"), [&](LevelDocument& document) {
+    session.Edit(QStringLiteral("Move level %1 to %2").arg(from).arg(to), [&](LevelDocument& document) {
         document.ChangeLevels([&](LevelSet& levels) { MoveLevel(levels, from, to); });
         document.SetCurrentLevel(to);
     });
@@ -57,8 +87,8 @@ void MoveLevelTo(EditingSession& session, int from, int to)
 
 void DuplicateCurrentLevel(EditingSession& session)
 {
-    session.Edit(QStringLiteral("Duplicate level"), [](LevelDocument& document) {
-        const int level = document.CurrentLevel();
+    const int level = session.Document().CurrentLevel();
+    session.Edit(QStringLiteral("Duplicate level %1").arg(level), [level](LevelDocument& document) {
         document.ChangeLevels([&](LevelSet& levels) { DuplicateLevel(levels, level); });
         document.SetCurrentLevel(level + 1);
     });
@@ -66,8 +96,8 @@ void DuplicateCurrentLevel(EditingSession& session)
 
 void SwapCurrentLevelWith(EditingSession& session, int other)
 {
-    session.Edit(QStringLiteral("Swap levels"), [&](LevelDocument& document) {
-        const int level = document.CurrentLevel();
+    const int level = session.Document().CurrentLevel();
+    session.Edit(QStringLiteral("Swap levels %1 and %2").arg(level).arg(other), [&](LevelDocument& document) {
         document.ChangeLevels([&](LevelSet& levels) { SwapLevels(levels, level, other); });
         document.SetCurrentLevel(other);
     });
@@ -75,7 +105,7 @@ void SwapCurrentLevelWith(EditingSession& session, int other)
 
 void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what)
 {
-    session.Edit(QString::fromLatin1(what), [&](LevelDocument& document) {
+    session.Edit(QStringLiteral("%1 %2").arg(QString::fromLatin1(what), LevelsText(levels)), [&](LevelDocument& document) {
         document.ChangeLevels([&](LevelSet& set) {
             for (const int level : levels)
                 ClearLevel(set, level);
@@ -96,7 +126,9 @@ void PasteLevelText(EditingSession& session, const std::string& text)
     if (static_cast<int>(pieces.size()) > room)
         throw Failure("The clipboard holds " + std::to_string(pieces.size()) + " levels; from level " +
                       std::to_string(first) + " on there are " + std::to_string(room) + " places");
-    session.Edit(QStringLiteral("Paste level"), [&](LevelDocument& document) {
+    std::vector<int> places(pieces.size());
+    std::iota(places.begin(), places.end(), first);
+    session.Edit(QStringLiteral("Paste over %1").arg(LevelsText(places)), [&](LevelDocument& document) {
         document.ChangeLevels([&](LevelSet& levels) {
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 // Each piece by itself: two pieces may carry the same number.

@@ -24,8 +24,8 @@ void StoreUnlimitedLives(EditingSession& session, bool on);
 void MoveLevelTo(EditingSession& session, int from, int to);
 void DuplicateCurrentLevel(EditingSession& session);
 void SwapCurrentLevelWith(EditingSession& session, int other);
-// what: the step's name, "Clear level" or "Cut level".
-void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what = "Clear level");
+// what: the step's name before the levels it names, "Clear" or "Cut".
+void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what = "Clear");
 // Puts the levels of a text (UTF-8) over the current level and the ones after it. A text with a mistake,
 // or with more levels than there are places from the current one on, changes nothing and is raised,
 // with the line of the mistake.

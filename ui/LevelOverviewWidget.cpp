@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -41,6 +42,7 @@ TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& a
     autoScroll_->setInterval(AutoScrollMilliseconds);
     connect(autoScroll_, &QTimer::timeout, this, [this] { RunGuarded([this] { AutoScroll(); }); });
     anchor_ = document_.CurrentLevel();
+    FollowPalette();
     marks_.selected.set(static_cast<std::size_t>(document_.CurrentLevel() - 1));
     AllLevelsChanged();
     connect(&announcements, &DocumentSignals::cellsChanged, this, &TLevelOverview::LevelChanged);
@@ -55,6 +57,30 @@ TLevelOverview::TLevelOverview(const LevelDocument& document, DocumentSignals& a
         marks_.selected.reset();
         FollowCurrentLevel();
     });
+}
+
+void TLevelOverview::FollowPalette()
+{
+    // The active group's colours also while the window is inactive: the marks keep their look.
+    const auto colour = [this](QPalette::ColorRole role) { return palette().color(QPalette::Active, role); };
+    OverviewColours colours;
+    colours.ground = colour(QPalette::Base);
+    colours.caption = colour(QPalette::Text);
+    colours.selectedGround = colour(QPalette::Highlight);
+    colours.selectedCaption = colour(QPalette::HighlightedText);
+    colours.currentFrame = colour(QPalette::Highlight);
+    colours.dropFrame = colour(QPalette::Text);
+    if (colours == layout_.Colours())
+        return;
+    layout_.SetColours(colours);
+    AllLevelsChanged();
+}
+
+void TLevelOverview::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        RunGuarded([this] { FollowPalette(); });
 }
 
 QSize TLevelOverview::sizeHint() const
@@ -155,6 +181,7 @@ void TLevelOverview::SelectLevels(int first, int last)
 
 const QImage& TLevelOverview::Picture()
 {
+    FollowPalette();
     if (!thumbnailTiles_)
         thumbnailTiles_.emplace(tiles_);
     if (picture_.size() != layout_.Size()) {

@@ -63,8 +63,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The colours around the thumbnails from the palette: a change of it draws every place anew.
+    void FollowPalette();
     void Changed();
     void LevelChanged(int level);
     void AllLevelsChanged();

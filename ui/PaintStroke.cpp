@@ -15,6 +15,8 @@ void PaintStroke::Begin(PressButton button, int x, int y, bool shift, bool ctrl)
     x_ = x;
     y_ = y;
     inCell_ = false;
+    // The step is named for what the press does: a stroke begun by erasing is an erasing one.
+    stepName_ = PressEffectOf(button, shift, ctrl, 1).brick == bcEmpty ? QStringLiteral("Erase") : QStringLiteral("Paint");
     PaintScreenCell(ScreenCellAt(x, y), shift, ctrl);
 }
 
@@ -44,8 +46,8 @@ void PaintStroke::PaintScreenCell(ScreenCell cell, bool shift, bool ctrl)
     row_ = row;
     column_ = column;
     session_.Edit(
-        QStringLiteral("Paint"),
-        [&](LevelDocument& document) { PaintCell(document, row, column, button_, shift, ctrl); }, number_);
+        stepName_, [&](LevelDocument& document) { PaintCell(document, row, column, button_, shift, ctrl); },
+        StepMerge::Stroke(number_));
 }
 
 } // namespace zq

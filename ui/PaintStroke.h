@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include "view/BrickPainting.h"
 
 namespace zq {
@@ -36,6 +38,7 @@ private:
     int row_ = 0;
     int column_ = 0;
     int number_ = 0;   // counts the strokes, so that the cells of one merge into one step
+    QString stepName_;
 };
 
 } // namespace zq

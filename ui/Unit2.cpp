@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringDecoder>
+#include <QPalette>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <utility>
 
@@ -35,6 +37,32 @@ QString PlainHelpText(const QByteArray& bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? rtf::DecodeWindowsLatin1(bytes) : text;
+}
+
+// Whether the document colours some of its text or ground itself. Such a document was written for a
+// light page, as a word processor shows it: its dark headings would not read on a dark one.
+bool SetsOwnColours(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+            return true;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.hasProperty(QTextFormat::ForegroundBrush) || format.hasProperty(QTextFormat::BackgroundBrush))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The page a document with colours of its own is shown on, whatever the desktop's colours are: the
+// text's own colour where it sets none, on the ground of paper.
+void ShowOnLightPage(QTextEdit& view)
+{
+    QPalette page = view.palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    view.setPalette(page);
 }
 
 } // namespace
@@ -90,6 +118,8 @@ void TForm2::LayOutHelpDocument()
     const QByteArray content = std::exchange(helpDocument_, QByteArray());
     try {
         ReadRtf(content, *reHelp->document());
+        if (SetsOwnColours(*reHelp->document()))
+            ShowOnLightPage(*reHelp);
     } catch (const RtfFormatError&) {
         reHelp->setPlainText(PlainHelpText(content));
     }

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int Margin = 4;        // around each thumbnail, inside its place
 constexpr int FrameWidth = 2;    // the frame of the current level and of the drop place
-const QColor Ground(Qt::white);
-const QColor SelectedGround(0xcc, 0xdd, 0xf5);
-const QColor CurrentFrame(0x20, 0x50, 0xc0);
-const QColor DropFrame(0xe0, 0x80, 0x00);
-const QColor Caption(Qt::black);
 
 } // namespace
 
@@ -94,28 +89,30 @@ void LevelOverview::DrawLevel(QImage& sheet, const ThumbnailTiles& tiles, const 
 {
     const QRect place = LevelRect(level);
     const QRect picture(place.topLeft() + QPoint(Margin, Margin + captionHeight_), QSize(ThumbnailWidth, ThumbnailHeight));
-    const QRgb ground = Ground.rgb();
+    const QRgb ground = colours_.ground.rgb();
     for (int y = place.top(); y <= place.bottom(); ++y)
         std::fill_n(reinterpret_cast<QRgb*>(sheet.scanLine(y)) + place.left(), place.width(), ground);
     DrawThumbnail(sheet, picture.topLeft(), tiles, levels, level);
 
     QPainter painter(&sheet);
     painter.setFont(captionFont_);
-    if (marks.selected.test(static_cast<std::size_t>(level - 1)))
-        painter.fillRect(QRect(place.topLeft(), QSize(place.width(), Margin + captionHeight_)), SelectedGround);
-    painter.setPen(Caption);
+    const bool selected = marks.selected.test(static_cast<std::size_t>(level - 1));
+    if (selected)
+        painter.fillRect(QRect(place.topLeft(), QSize(place.width(), Margin + captionHeight_)), colours_.selectedGround);
+    painter.setPen(selected ? colours_.selectedCaption : colours_.caption);
     const QString name = QString::fromLatin1(levels.LevelNames[static_cast<std::size_t>(level - 1)]);
     painter.drawText(QRect(place.left() + Margin, place.top() + Margin / 2, ThumbnailWidth, captionHeight_),
                      Qt::AlignLeft | Qt::AlignVCenter, QString::number(level) + QLatin1Char(' ') + name);
-    const auto frame = [&](const QColor& colour) {
-        painter.setPen(QPen(colour, FrameWidth));
+    const auto frame = [&](const QColor& colour, Qt::PenStyle style) {
+        painter.setPen(QPen(colour, FrameWidth, style));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(picture.adjusted(-FrameWidth / 2, -FrameWidth / 2, FrameWidth / 2 - 1, FrameWidth / 2 - 1));
     };
     if (level == marks.currentLevel)
-        frame(CurrentFrame);
+        frame(colours_.currentFrame, Qt::SolidLine);
+    // Dashed: told apart from the current level's frame also where both come in one colour.
     if (level == marks.dropPlace)
-        frame(DropFrame);
+        frame(colours_.dropFrame, Qt::DashLine);
 }
 
 } // namespace zq

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <bitset>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -40,11 +41,27 @@ struct OverviewMarks {
     int dropPlace = 0;                  // the place a dragged level would go to; 0 for none
 };
 
+// The colours of the overview around the thumbnails, which show the game's own: a window takes them
+// from its palette.
+struct OverviewColours {
+    QColor ground{Qt::white};
+    QColor caption{Qt::black};
+    QColor selectedGround{0xcc, 0xdd, 0xf5};
+    QColor selectedCaption{Qt::black};
+    QColor currentFrame{0x20, 0x50, 0xc0};
+    QColor dropFrame{0xe0, 0x80, 0x00};
+
+    bool operator==(const OverviewColours&) const = default;
+};
+
 // The overview of all 32 levels: a thumbnail a level in rows of `columns`, each under a caption with
 // its number and name, the current level framed, selected levels on a tinted ground.
 class LevelOverview {
 public:
     LevelOverview(int columns, const QFont& captionFont);
+
+    void SetColours(const OverviewColours& colours) { colours_ = colours; }
+    const OverviewColours& Colours() const { return colours_; }
 
     int Columns() const { return columns_; }
     QSize Size() const;
@@ -61,6 +78,7 @@ public:
 
 private:
     int columns_;
+    OverviewColours colours_;
     QFont captionFont_;
     int captionHeight_;
 };

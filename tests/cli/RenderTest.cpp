@@ -5,7 +5,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "cli/LevelSheet.h"
+#include "view/LevelSheet.h"
 #include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
 #include "tests/cli/ZqLevelsRunner.h"
@@ -163,13 +163,13 @@ namespace {
 
 QImage SheetPlayfield(const QImage& sheet, int level)
 {
-    return sheet.copy(QRect(cli::SheetPlace(level) + QPoint(0, cli::CaptionHeight),
+    return sheet.copy(QRect(SheetPlace(level) + QPoint(0, CaptionHeight),
                             QSize(PlayfieldWidth, PlayfieldHeight)));
 }
 
 QImage SheetCaption(const QImage& sheet, int level)
 {
-    return sheet.copy(QRect(cli::SheetPlace(level), QSize(PlayfieldWidth, cli::CaptionHeight)));
+    return sheet.copy(QRect(SheetPlace(level), QSize(PlayfieldWidth, CaptionHeight)));
 }
 
 TEST_F(ZqLevelsRenderTest, SheetDrawsEveryLevelAsRenderDoesUnderItsNumberAndName)
@@ -185,7 +185,7 @@ TEST_F(ZqLevelsRenderTest, SheetDrawsEveryLevelAsRenderDoesUnderItsNumberAndName
     EXPECT_EQ(result.out + result.err, "");
     const QImage sheet = RenderedPicture(Path("all.png"));
     ASSERT_EQ(sheet.size(), QSize(8 * (448 + 16) + 16, 4 * (24 + 384 + 16) + 16));
-    EXPECT_EQ(sheet.pixel(0, 0), cli::SheetGround);
+    EXPECT_EQ(sheet.pixel(0, 0), SheetGround);
     for (int level = 1; level <= LevelCount; ++level) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(SheetPlayfield(sheet, level) == EditorPicture(game, level, QStringLiteral(ZQ_DATA_DIR)));
@@ -194,7 +194,7 @@ TEST_F(ZqLevelsRenderTest, SheetDrawsEveryLevelAsRenderDoesUnderItsNumberAndName
         int written = 0;
         for (int y = 0; y < caption.height(); ++y)
             for (int x = 0; x < caption.width(); ++x)
-                written += caption.pixel(x, y) == cli::CaptionColour;
+                written += caption.pixel(x, y) == CaptionColour;
         EXPECT_GT(written, 0);
         for (int other = 1; other < level; ++other)
             EXPECT_FALSE(caption == SheetCaption(sheet, other)) << "the same caption as level " << other;

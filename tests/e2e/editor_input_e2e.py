@@ -20,7 +20,9 @@ from editor_e2e import (APP_TITLE, LEVEL_NUMBER_EDIT, Editor, GameFile, check, e
 from editor_ux_e2e import DragSource, status_picture  # noqa: E402
 from levels_e2e import clipboard_text  # noqa: E402
 
-CURRENT_FRAME = (0x20, 0x50, 0xC0)   # the frame of the current level in the Levels panel
+# The frame of the current level in the Levels panel (with its caption's ground): the palette's highlight,
+# that of Qt's own palette on an X server without a desktop.
+CURRENT_FRAME = (48, 140, 198)
 
 
 def panel_frame(session):

@@ -253,16 +253,18 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
             texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
         return texts;
     };
-    EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "&Recent files", "-", "&Exit"}));
+    EXPECT_EQ(captions(window->File1),
+              (QStringList{"&Open", "&Save", "Save as ...", "-", "Export level &picture...", "Export &all levels...", "-",
+                           "&Recent files", "-", "&Exit"}));
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
                                                     "S&wap level with ...", "C&lear level"}));
     EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "Zoom to &fit", "-",
                                                     "&Previous level", "&Next level", "&First level", "&Last level",
-                                                    "-", "Le&vels panel"}));
+                                                    "-", "Le&vels panel", "&History"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
-    for (const QAction* item : window->Help1->actions())
-        EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+    EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(window->About1->shortcut().isEmpty());
     EXPECT_EQ(window->Undo1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     const QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                        QKeySequence(QStringLiteral("Ctrl+Y"))};

@@ -1,10 +1,10 @@
-#include "cli/CaptionFont.h"
+#include "view/CaptionFont.h"
 
 #include <array>
 
 #include <QPainter>
 
-namespace zq::cli {
+namespace zq {
 namespace {
 
 struct Glyph {
@@ -98,4 +98,4 @@ void DrawCaption(QImage& image, int x, int y, std::string_view text, int scale, 
     }
 }
 
-} // namespace zq::cli
+} // namespace zq

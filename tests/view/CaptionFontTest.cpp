@@ -1,7 +1,7 @@
 // The pixel font of the sheet's captions holds every character a level name can keep in a game file.
 #include <gtest/gtest.h>
 
-#include "cli/CaptionFont.h"
+#include "view/CaptionFont.h"
 #include "level/GameFileReadBack.h"
 
 namespace zq::test {
@@ -9,9 +9,9 @@ namespace {
 
 QImage Drawn(char character)
 {
-    QImage image(cli::GlyphAdvance, cli::GlyphHeight, QImage::Format_RGB32);
+    QImage image(GlyphAdvance, GlyphHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
-    cli::DrawCaption(image, 0, 0, std::string_view(&character, 1), 1, 0xFFFFFFFF);
+    DrawCaption(image, 0, 0, std::string_view(&character, 1), 1, 0xFFFFFFFF);
     return image;
 }
 
@@ -19,7 +19,7 @@ TEST(CaptionFontTest, EveryCharacterANameCanKeepHasAGlyphOfItsOwn)
 {
     const auto& readBack = ReadBackThroughGameFile().nameCharacter;
     const QImage missing = Drawn('\x01');
-    QImage blank(cli::GlyphAdvance, cli::GlyphHeight, QImage::Format_RGB32);
+    QImage blank(GlyphAdvance, GlyphHeight, QImage::Format_RGB32);
     blank.fill(Qt::black);
     std::vector<std::pair<char, QImage>> seen;
     for (int value = 0; value < 256; ++value) {

@@ -3,10 +3,10 @@
 
 #include <QImage>
 
-namespace zq::cli {
+namespace zq {
 
-// A pixel font for the captions of the level sheet. The companion draws without a window system and so
-// without its fonts; this one holds the characters of level numbers and of the names a game file can
+// A pixel font for the captions of the level sheet. The sheet is drawn also without a window system and
+// so without its fonts; this one holds the characters of level numbers and of the names a game file can
 // keep: the blank, A to Z, [, 0 to 9 and f to y, each 5 by 7 font pixels with one pixel between them.
 inline constexpr int GlyphWidth = 5;
 inline constexpr int GlyphHeight = 7;
@@ -16,4 +16,4 @@ inline constexpr int GlyphAdvance = GlyphWidth + 1;
 // pixels. A character the font does not hold is drawn as a hollow box.
 void DrawCaption(QImage& image, int x, int y, std::string_view text, int scale, QRgb colour);
 
-} // namespace zq::cli
+} // namespace zq
