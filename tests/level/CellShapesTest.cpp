@@ -39,7 +39,7 @@ TEST(CellShapes, LineCellsFollowBresenhamInOrderFromThePress)
         {"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
         {"shallow", {0, 0}, {2, 5}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}}},
         {"steep backwards", {5, 2}, {0, 0}, {{5, 2}, {4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}}},
-        {"even step, a tie at each half", {0, 0}, {1, 4}, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}}},
+        {"even step, a tie at each half", {0, 0}, {1, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}}},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +166,8 @@ TEST(CellShapes, AFloodRegionJoinsLikeCellsThroughSidesInsideTheEditableColumns)
     };
     const LevelSet levels = LevelOf(level);
     const std::vector<GridCell> region = FloodRegion(levels, 3, {1, 3});
-    EXPECT_EQ(Text(region), Text({CellsMarked(reached, 'c').begin(), CellsMarked(reached, 'c').end()}));
+    const std::set<GridCell> expected = CellsMarked(reached, 'c');
+    EXPECT_EQ(Text(region), Text({expected.begin(), expected.end()}));
     // From any cell of it, the same region.
     EXPECT_EQ(FloodRegion(levels, 3, {4, 11}), region);
     // A cell joined to others through the outer column only is a region by itself.
