@@ -79,6 +79,8 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
 
 ToolBox::~ToolBox()
 {
+    if (!playfield_)
+        return;
     playfield_->RemoveOverlay(this);
     if (context_.MirrorDrawing())
         playfield_->RemoveOverlay(mirrorLine_.get());
