@@ -227,6 +227,8 @@ void ToolBox::PaintOver(OverlayCanvas& canvas) const
 
 void ToolBox::ToolChanged()
 {
+    if (tools_.empty())
+        return;   // mirror drawing restored from the settings, before the tools are added
     const QRect area = Active().OverlayArea();
     const QRect repaint = area | shownArea_;
     shownArea_ = area;
