@@ -119,7 +119,9 @@ TEST_F(ToolsTest, EachToolChangesItsCellsAsOneNamedStepThatUndoesAndRedoes)
             EXPECT_EQ(Cell(cell), bcColoured);
         ASSERT_EQ(History().count(), 1);
         EXPECT_EQ(History().undoText(), c.step);
+        EXPECT_EQ(window->Undo1->text(), QStringLiteral("&Undo ") + c.step);
         window->Undo1->trigger();
+        EXPECT_EQ(window->Redo1->text(), QStringLiteral("&Redo ") + c.step);
         EXPECT_TRUE(ChangedCells().empty());
         window->Redo1->trigger();
         EXPECT_EQ(ChangedCells(), c.cells);
