@@ -19,7 +19,7 @@ void TForm1::CreateUserAids()
 {
     statusLine = new StatusLine(session_, imgScreen, statusBar());
     connect(tools, &ToolBox::statusChanged, statusLine, &StatusLine::ShowTool);
-    statusLine->ShowTool(tools->StatusText());
+    statusLine->ShowTool(tools->ActiveName(), tools->StatusText(), false);
 
     zoom = new PlayfieldZoom(imgScreen, clientArea->widget(), this);
     connect(ZoomIn1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ZoomIn));

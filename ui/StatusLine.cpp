@@ -112,13 +112,15 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
         bar->addWidget(shown, stretch);
         return shown;
     };
-    toolLabel = label("lblTool", 0);
     cellLabel = label("lblCell", 0);
     cellLabel->setMinimumWidth(cellLabel->fontMetrics().horizontalAdvance(
         QStringLiteral("Column 16, row 16: coloured brick (yellow)   ")));
     pressesLabel = label("lblPresses", 1);
     noteLabel = new QLabel(bar);
     noteLabel->setObjectName(QStringLiteral("lblNote"));
+    toolLabel = new QLabel(bar);
+    toolLabel->setObjectName(QStringLiteral("lblTool"));
+    bar->addPermanentWidget(toolLabel);
     bar->addPermanentWidget(noteLabel);
 
     connect(playfield, &TPlayfieldImage::pointerMoved, this, Guarded(this, &StatusLine::PointerAt));
@@ -141,9 +143,13 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     qApp->installEventFilter(this);
 }
 
-void StatusLine::ShowTool(const QString& text)
+void StatusLine::ShowTool(const QString& name, const QString& text, bool held)
 {
-    toolLabel->setText(text);
+    toolLabel->setText(QStringLiteral("Tool: %1").arg(name));
+    toolLabel->setToolTip(text);
+    toolText_ = text;
+    toolHeld_ = held;
+    Refresh();
 }
 
 void StatusLine::ShowNote(const QString& note)
@@ -200,7 +206,12 @@ void StatusLine::PointerLeft()
 void StatusLine::Refresh()
 {
     cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());
-    pressesLabel->setText(pointed_ ? PressesText(document_, *pointed_, held_) : QString());
+    if (toolHeld_)
+        pressesLabel->setText(toolText_);
+    else if (pointed_)
+        pressesLabel->setText(PressesText(document_, *pointed_, held_));
+    else
+        pressesLabel->clear();
 }
 
 } // namespace zq

@@ -62,7 +62,8 @@ protected:
         return changed;
     }
 
-    QString ToolText() const { return window->statusLine->toolLabel->text(); }
+    QString ToolText() const { return window->statusLine->pressesLabel->text(); }
+    QString ToolName() const { return window->statusLine->toolLabel->text(); }
     QUndoStack& History() { return window->Session().History(); }
 };
 
@@ -74,7 +75,8 @@ TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithThe
     ASSERT_EQ(actions.size(), 5u);
     EXPECT_TRUE(actions[0]->isChecked());
     EXPECT_EQ(actions[0]->objectName(), "toolBrush");
-    EXPECT_TRUE(ToolText().startsWith("Brush")) << ToolText().toStdString();
+    EXPECT_TRUE(window->tools->StatusText().startsWith("Brush"));
+    EXPECT_EQ(ToolName(), "Tool: Brush");
     const char* const keys[] = {"B", "L", "O", "R", "F"};
     for (std::size_t i = 0; i < actions.size(); ++i) {
         EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromLatin1(keys[i])));
@@ -88,7 +90,7 @@ TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithThe
     QTest::keyClick(window->btnFirst, Qt::Key_R);
     EXPECT_TRUE(actions[3]->isChecked());
     EXPECT_FALSE(actions[0]->isChecked());
-    EXPECT_TRUE(ToolText().startsWith("Filled rectangle")) << ToolText().toStdString();
+    EXPECT_EQ(ToolName(), "Tool: Filled rectangle");
     QTest::keyClick(window->btnFirst, Qt::Key_M);
     EXPECT_TRUE(window->MirrorDrawing1->isChecked());
 }
@@ -180,7 +182,7 @@ TEST_F(ToolsTest, EscWhileAShapeIsHeldCancelsItAndChangesNothing)
     EXPECT_TRUE(ChangedCells().empty());
     EXPECT_EQ(History().count(), 0);
     EXPECT_EQ(window->eLevelNumber->text(), "1");
-    EXPECT_TRUE(ToolText().startsWith("Filled rectangle")) << ToolText().toStdString();
+    EXPECT_FALSE(ToolText().contains("cells")) << ToolText().toStdString();   // the presses again
 }
 
 TEST_F(ToolsTest, MirrorDrawingPutsEachBrickIntoItsMirrorCellTooAndIsRemembered)

@@ -56,7 +56,7 @@ public:
 
     QString StatusText() const override
     {
-        return QStringLiteral("Brush: a press paints the cell, a drag every cell it passes over");
+        return QStringLiteral("Brush: paints the cells dragged over");
     }
 
 private:

@@ -28,7 +28,7 @@ protected:
     QString StepName() const override { return QStringLiteral("Rectangle"); }
     QString IdleText() const override
     {
-        return QStringLiteral("Filled rectangle: drag from one corner cell to the opposite one");
+        return QStringLiteral("Filled rectangle: drag corner to corner");
     }
     QString SizeText(GridCell from, GridCell to) const override
     {

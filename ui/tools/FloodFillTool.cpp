@@ -43,7 +43,7 @@ public:
 
     QString StatusText() const override
     {
-        return QStringLiteral("Flood fill: a press fills the cells like the pressed one that touch it by a side");
+        return QStringLiteral("Flood fill: fills the like cells joined to it");
     }
 
 private:

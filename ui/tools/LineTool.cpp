@@ -24,12 +24,10 @@ protected:
     std::vector<GridCell> ShapeCells(GridCell from, GridCell to) const override { return LineCells(from, to); }
     GridCell EndCell(GridCell pointer) const override { return NearestEditableCell(pointer); }
     QString StepName() const override { return QStringLiteral("Line"); }
-    QString IdleText() const override { return QStringLiteral("Line: drag from the first cell of a line to its last"); }
+    QString IdleText() const override { return QStringLiteral("Line: drag from end to end"); }
     QString SizeText(GridCell from, GridCell to) const override
     {
-        return QStringLiteral("Line: %1 cells (%2), Esc cancels")
-            .arg(LineCells(from, to).size())
-            .arg(RectangleSizeText(from, to));
+        return QStringLiteral("Line: %1 cells, Esc cancels").arg(LineCells(from, to).size());
     }
 };
 

@@ -27,7 +27,7 @@ protected:
     QString StepName() const override { return QStringLiteral("Rectangle outline"); }
     QString IdleText() const override
     {
-        return QStringLiteral("Rectangle outline: drag from one corner cell to the opposite one");
+        return QStringLiteral("Rectangle outline: drag corner to corner");
     }
     QString SizeText(GridCell from, GridCell to) const override
     {

@@ -220,6 +220,11 @@ bool ToolBox::eventFilter(QObject* /*watched*/, QEvent* event)
     return true;
 }
 
+QString ToolBox::ActiveName() const
+{
+    return actions_[active_]->text().remove(QLatin1Char('&'));
+}
+
 void ToolBox::PaintOver(OverlayCanvas& canvas) const
 {
     Active().PaintOver(canvas);
@@ -234,7 +239,7 @@ void ToolBox::ToolChanged()
     shownArea_ = area;
     if (!repaint.isEmpty())
         playfield_->ShowOverlayArea(repaint);
-    emit statusChanged(StatusText());
+    emit statusChanged(ActiveName(), StatusText(), Active().IsHeld());
 }
 
 QIcon ToolBox::ToolIcon(const EditorTool& tool) const

@@ -50,9 +50,12 @@ public:
     bool CancelGesture();
 
     QString StatusText() const { return Active().StatusText(); }
+    // The active tool's name, as its menu item without the access key.
+    QString ActiveName() const;
 
 signals:
-    void statusChanged(const QString& text);
+    // The active tool's name, its status text, and whether a gesture of it is held.
+    void statusChanged(const QString& name, const QString& text, bool held);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
