@@ -167,6 +167,7 @@ TForm1::TForm1(QWidget* parent)
     playfieldArea->setWidget(imgScreen);
     playfieldArea->setGeometry(imgScreen->rect());
     CreatePanel(client);
+    CreateTools();
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
     CreateLevelsPanel();

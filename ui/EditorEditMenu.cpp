@@ -15,6 +15,7 @@
 #include "ui/LevelEdits.h"
 #include "ui/EditKeyRouter.h"
 #include "ui/NamedItems.h"
+#include "ui/tools/ToolBox.h"
 
 namespace zq {
 
@@ -41,6 +42,14 @@ void TForm1::ConnectHistory()
     connect(history, &QUndoStack::redoTextChanged, Redo1,
             [this](const QString& step) { Redo1->setText(StepCommandText("&Redo", step)); });
     connect(history, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    // The items name the step they undo or redo: "Undo Line", "Redo Flood fill".
+    const auto named = [](QAction* item, const QString& command) {
+        return [item, command](const QString& step) {
+            item->setText(step.isEmpty() ? command : command + QLatin1Char(' ') + step);
+        };
+    };
+    connect(history, &QUndoStack::undoTextChanged, Undo1, named(Undo1, QStringLiteral("&Undo")));
+    connect(history, &QUndoStack::redoTextChanged, Redo1, named(Redo1, QStringLiteral("&Redo")));
 }
 
 void TForm1::CreateHistoryPanel()
@@ -120,14 +129,14 @@ bool TForm1::BoxHoldsTyping(const QComboBox* box, int storedIndex)
 
 void TForm1::Undo1Click()
 {
-    // Undo switches the level; a stroke still held must not paint on into the level shown then.
-    stroke_.End();
+    // Undo switches the level; a gesture still held must not paint on into the level shown then.
+    tools->CancelGesture();
     session_.Undo();
 }
 
 void TForm1::Redo1Click()
 {
-    stroke_.End();
+    tools->CancelGesture();
     session_.Redo();
 }
 

@@ -12,12 +12,15 @@
 #include "ui/PlayfieldZoom.h"
 #include "ui/RecentFiles.h"
 #include "ui/StatusLine.h"
+#include "ui/tools/ToolBox.h"
 
 namespace zq {
 
 void TForm1::CreateUserAids()
 {
     statusLine = new StatusLine(session_, imgScreen, statusBar());
+    connect(tools, &ToolBox::statusChanged, statusLine, &StatusLine::ShowTool);
+    statusLine->ShowTool(tools->ActiveName(), tools->StatusText(), false);
 
     clientLayout = new ClientLayout(clientArea, playfieldArea, this);
     zoom = new PlayfieldZoom(imgScreen, this);

@@ -118,6 +118,9 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     pressesLabel = label("lblPresses", 1);
     noteLabel = new QLabel(bar);
     noteLabel->setObjectName(QStringLiteral("lblNote"));
+    toolLabel = new QLabel(bar);
+    toolLabel->setObjectName(QStringLiteral("lblTool"));
+    bar->addPermanentWidget(toolLabel);
     bar->addPermanentWidget(noteLabel);
 
     connect(playfield, &TPlayfieldImage::pointerMoved, this, Guarded(this, &StatusLine::PointerAt));
@@ -138,6 +141,15 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     connect(&session, &EditingSession::gameFileSaved, this,
             Guarded([this](const QString& path) { ShowNote(FileNote(QStringLiteral("Saved"), path)); }));
     qApp->installEventFilter(this);
+}
+
+void StatusLine::ShowTool(const QString& name, const QString& text, bool held)
+{
+    toolLabel->setText(QStringLiteral("Tool: %1").arg(name));
+    toolLabel->setToolTip(text);
+    toolText_ = text;
+    toolHeld_ = held;
+    Refresh();
 }
 
 void StatusLine::ShowNote(const QString& note)
@@ -194,7 +206,12 @@ void StatusLine::PointerLeft()
 void StatusLine::Refresh()
 {
     cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());
-    pressesLabel->setText(pointed_ ? PressesText(document_, *pointed_, held_) : QString());
+    if (toolHeld_)
+        pressesLabel->setText(toolText_);
+    else if (pointed_)
+        pressesLabel->setText(PressesText(document_, *pointed_, held_));
+    else
+        pressesLabel->clear();
 }
 
 } // namespace zq

@@ -41,8 +41,12 @@ public:
     QLabel* cellLabel = nullptr;
     QLabel* pressesLabel = nullptr;
     QLabel* noteLabel = nullptr;
+    QLabel* toolLabel = nullptr;   // the active tool's name; what a press does with it as its tip
 
     void ShowNote(const QString& note);
+    // The active tool: its name, and its text (what a press does with it, or the size of the shape
+    // being drawn), shown in place of what the presses would do while a gesture is held.
+    void ShowTool(const QString& name, const QString& text, bool held);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +59,8 @@ private:
     const LevelDocument& document_;
     QWidget* window_;
     std::optional<PointedCell> pointed_;
+    QString toolText_;
+    bool toolHeld_ = false;
     Qt::KeyboardModifiers held_;
 };
 
