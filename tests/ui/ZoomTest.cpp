@@ -219,7 +219,7 @@ struct ScreenCase {
 const ScreenCase ScreenCases[] = {
     {{1920, 1080}, false, 2}, {{1920, 1080}, true, 2}, {{1366, 768}, false, 1}, {{1366, 768}, true, 1},
     {{1280, 720}, false, 1},  {{1280, 720}, true, 1},  {{1600, 1300}, false, 3}, {{1600, 1300}, true, 2},
-    {{2560, 1600}, false, 4},
+    {{2560, 1700}, false, 4},
 };
 
 std::string Describe(const ScreenCase& screen)
