@@ -38,6 +38,8 @@ public:
     // Changes the document by change and records it as one step of the history, named what; a change
     // that changed nothing is no step. The steps of one paint stroke (strokeNumber not 0) merge.
     void Edit(const QString& what, const std::function<void(LevelDocument&)>& change, int strokeNumber = 0);
+    // A number for the steps of one stroke or move, which no other stroke of this session has.
+    int NewStrokeNumber() { return ++strokeNumbers_; }
     void Undo();
     void Redo();
 
@@ -88,6 +90,7 @@ private:
     QUndoStack history_;
     SavedFileRecord savedFile_;
     std::function<QString()> chooseSaveName_;
+    int strokeNumbers_ = 0;
 };
 
 } // namespace zq

@@ -117,6 +117,7 @@ TForm1::TForm1(QWidget* parent)
 
     CreateMenus();
     CreateLevelCommands();
+    CreateCellCommands();
     ConnectHistory();
     session_.SetSaveNameChooser([this] { return SaveDialog()->Run(); });
 
@@ -138,6 +139,7 @@ TForm1::TForm1(QWidget* parent)
 
     ConnectHandlers();
     ConnectLevelCommands();
+    ConnectCellCommands();
     FollowDocument();
     playfield_.changed = [this](const QRect& area) { imgScreen->ShowPictureArea(area); };
     CreateUserAids();

@@ -9,7 +9,7 @@ namespace zq {
 
 void PaintStroke::Begin(PressButton button, int x, int y, bool shift, bool ctrl)
 {
-    ++number_;
+    number_ = session_.NewStrokeNumber();
     active_ = true;
     button_ = button;
     x_ = x;

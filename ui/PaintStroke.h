@@ -35,7 +35,7 @@ private:
     bool inCell_ = false;   // the pointer is over an editable cell, the one below
     int row_ = 0;
     int column_ = 0;
-    int number_ = 0;   // counts the strokes, so that the cells of one merge into one step
+    int number_ = 0;   // the stroke's number, so that its cells merge into one step
 };
 
 } // namespace zq

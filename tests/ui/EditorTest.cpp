@@ -256,7 +256,11 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
     EXPECT_EQ(captions(window->File1), (QStringList{"&Open", "&Save", "Save as ...", "&Recent files", "-", "&Exit"}));
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
-                                                    "S&wap level with ...", "C&lear level"}));
+                                                    "S&wap level with ...", "C&lear level", "-",
+                                                    "Select &all", "D&eselect", "Delete cell&s",
+                                                    "Trans&form"}));
+    EXPECT_EQ(captions(window->Transform1), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",
+                                                         "Shift &down", "Shift &left", "Shift &right"}));
     EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "-", "&Previous level",
                                                     "&Next level", "&First level", "&Last level", "-",
                                                     "Le&vels panel"}));
