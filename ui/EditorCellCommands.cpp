@@ -3,8 +3,6 @@
 #include "ui/Editor.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -117,11 +115,9 @@ void TForm1::ConnectCellCommands()
                 Guarded([this, direction = shift.direction] { ShiftCurrentLevel(session_, direction); }));
 
     connect(selection, &CellSelection::changed, this, &TForm1::ShowSelectionCommands);
-    // The clipboard is asked what it holds as the Edit menu opens; an owner that does not answer soon
-    // leaves the text as it was. The editor's own copies are known at once.
+    // What another program put on the clipboard is asked as the Edit menu opens (an owner that does not
+    // answer soon leaves the text as it was); the editor's own copies tell it at once.
     connect(Edit1, &QMenu::aboutToShow, this, Guarded([this] { ShowPasteCommand(std::chrono::milliseconds(250)); }));
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
-            Guarded([this] { ShowPasteCommand(std::chrono::milliseconds(0)); }));
     ShowSelectionCommands();
     // The Levels panel keeps its own keys: there the keys of the cells do nothing to the cells.
     levelOverview->installEventFilter(new KeepActionKeys(
@@ -168,6 +164,7 @@ void TForm1::CopySelectedCells()
 {
     const CellRegion region = *selection->Region();
     PutCellsOnClipboard(CopyCells(Document().Levels(), Document().CurrentLevel(), region), region);
+    ShowPasteCommand(std::chrono::milliseconds(0));
 }
 
 void TForm1::PasteCellsText(const std::string& text)

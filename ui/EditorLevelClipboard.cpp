@@ -97,6 +97,7 @@ void TForm1::CopyLevelsToClipboard(const std::vector<int>& levels)
     data->setText(QString::fromStdString(WriteLevelPieces(Document().Levels(), levels)));
     data->setImageData(LevelsPicture(tiles_, Document().Levels(), levels));
     QApplication::clipboard()->setMimeData(data);
+    ShowPasteCommand(std::chrono::milliseconds(0));
 }
 
 } // namespace zq

@@ -246,7 +246,12 @@ TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
     EXPECT_EQ(Selection().Region(), (CellRegion{13, 11, 15, 14}));
 
     // Text from a text editor, with a mistake: told with its line, and nothing changes.
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(window->PasteLevel1->text(), "&Paste level");
     QApplication::clipboard()->setText(QStringLiteral("oo#\n#A.\n"));
+    emit window->Edit1->aboutToShow();   // another program's text is looked at as the menu opens
+    EXPECT_EQ(window->PasteLevel1->text(), "&Paste cells");
     Selection().Select({0, 1, 0, 1});
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(CopyCells(Levels(), Level, {0, 1, 1, 3}), (CellBlock{2, 3, {bcColoured, bcColoured, bcGrey, bcGrey, bcAlfal, bcEmpty}}));
@@ -258,10 +263,6 @@ TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
     EXPECT_EQ(MessageTexts().back(),
               "The clipboard holds no cells to paste: line 2: \"a\" in row 2 is no brick; bricks are . (empty), "
               "# (grey), o (coloured) and A (alfal)");
-    // Levels on the clipboard are pasted as levels.
-    Key(Qt::Key_Escape);
-    Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(window->PasteLevel1->text(), "&Paste level");
 }
 
 } // namespace
