@@ -11,7 +11,6 @@
 #include "level/LevelDocument.h"
 #include "ui/CellEdits.h"
 #include "ui/EditingSession.h"
-#include "ui/PaintStroke.h"
 #include "view/Playfield.h"
 #include "view/PlayfieldView.h"
 #include "view/Tiles.h"
@@ -28,6 +27,7 @@ class QMenuBar;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
+class QToolBar;
 
 namespace zq {
 
@@ -41,6 +41,7 @@ class RecentFiles;
 class StatusLine;
 class TPlayfieldImage;
 class TPressButton;
+class ToolBox;
 
 // The main window: the playfield, the level panel beside it and the menu bar. Every control carries
 // its own name as its object name. The window holds the editing session for the whole run and follows
@@ -124,6 +125,11 @@ public:
     QAction* ShiftDown1 = nullptr;
     QAction* ShiftLeft1 = nullptr;
     QAction* ShiftRight1 = nullptr;
+    // Tools: the tools of the playfield, one active at a time, and mirror drawing; the same on the tool bar.
+    QMenu* Tools1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QAction* MirrorDrawing1 = nullptr;
+    ToolBox* tools = nullptr;
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
@@ -170,7 +176,7 @@ public:
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void imgScreenMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
-    void imgScreenMouseUp(Qt::MouseButton button);
+    void imgScreenMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void bntFillMouseDown(Qt::KeyboardModifiers modifiers);
     void bntEmptyClick();
     void eLevelNumberExit();
@@ -229,6 +235,7 @@ protected:
 private:
     void CreateMenus();
     void CreateViewMenu();
+    void CreateTools();
     void CreateUserAids();
     void CreateLevelCommands();
     void CreateLevelsPanel();
@@ -242,6 +249,7 @@ private:
     // within wait, else the text stays as it is).
     void ShowPasteCommand(std::chrono::milliseconds wait);
     void CopySelectedCells();
+    void ChooseSelectTool();
     // Puts the cells of a clipboard text at the selection's top-left cell, else where they were copied
     // from, else at the top-left editable cell, and selects them. A mistake is raised with its line.
     void PasteCellsText(const std::string& text);
@@ -295,7 +303,6 @@ private:
     PlayfieldSurface playfield_{tiles_};
     EditingSession session_{this};
     PlayfieldView playfieldView_{session_.Document(), playfield_};
-    PaintStroke stroke_{session_};
 
     FocusExitTracker* exitTracker_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "ui/CellsClipboard.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/NamedItems.h"
+#include "ui/tools/ToolBox.h"
 
 namespace zq {
 
@@ -57,7 +58,6 @@ QAction* KeyAction(QWidget* window, const char* name, const char* caption, QKeyS
 
 void TForm1::CreateCellCommands()
 {
-    selection = new CellSelection(session_, this);
     Edit1->addSeparator();
     SelectAll1 = MenuItem(Edit1, "SelectAll1", "Select &all");
     SelectAll1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -88,6 +88,7 @@ void TForm1::CreateCellCommands()
 
 void TForm1::ConnectCellCommands()
 {
+    selection = &tools->Context().Selection();
     const auto guarded = [this](auto handler) { return Guarded(this, handler); };
     connect(SelectAll1, &QAction::triggered, this, guarded(&TForm1::SelectAll1Click));
     connect(Deselect1, &QAction::triggered, this, guarded(&TForm1::Deselect1Click));
@@ -136,12 +137,20 @@ void TForm1::ShowSelectionCommands()
 
 void TForm1::SelectAll1Click()
 {
+    ChooseSelectTool();
     selection->Select(EditableArea);
 }
 
 void TForm1::Deselect1Click()
 {
     selection->Clear();
+}
+
+// Cells are selected with the Select tool active, which shows the selection and puts the cells down when
+// another tool is chosen.
+void TForm1::ChooseSelectTool()
+{
+    tools->Choose(*tools->ToolNamed(QStringLiteral("toolSelect")));
 }
 
 void TForm1::DeleteCells1Click()
@@ -176,7 +185,9 @@ void TForm1::PasteCellsText(const std::string& text)
         throw Failure(std::string("The clipboard holds no cells to paste: ") + mistake.what());
     }
     const CellRegion place = selection->Region().value_or(ClipboardCellsOrigin().value_or(EditableArea));
-    selection->Select(PasteCells(session_, block, place.top, place.left));
+    const CellRegion pasted = PasteCells(session_, block, place.top, place.left);
+    ChooseSelectTool();
+    selection->Select(pasted);
 }
 
 } // namespace zq

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "level/CellsText.h"
 #include "ui/CellSelection.h"
 #include "ui/LevelOverviewWidget.h"
+#include "ui/tools/ToolBox.h"
 #include "view/Playfield.h"
 
 namespace zq::test {
@@ -263,6 +265,73 @@ TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
     EXPECT_EQ(MessageTexts().back(),
               "The clipboard holds no cells to paste: line 2: \"a\" in row 2 is no brick; bricks are . (empty), "
               "# (grey), o (coloured) and A (alfal)");
+}
+
+// The Select tool with the mouse: a drag spans the selection, a drag inside it moves its cells, a press
+// outside it puts them down; Esc during a drag changes nothing; another tool clears the selection.
+TEST_F(CellSelectionTest, TheSelectToolSpansAndMovesTheSelectionWithTheMouse)
+{
+    const LevelSet before = Levels();
+    window->tools->Choose(*window->tools->ToolNamed(QStringLiteral("toolSelect")));
+    // A span that ends over the side wall stops at the last editable column.
+    PressOnPlayfield(CellX(3), CellY(2));
+    MoveOnPlayfield(CellX(5), CellY(3), Qt::LeftButton);
+    EXPECT_TRUE(Selection().IsEmpty());
+    MoveOnPlayfield(CellX(15), CellY(4), Qt::LeftButton);
+    ReleaseOnPlayfield(CellX(15), CellY(4));
+    EXPECT_EQ(Selection().Region(), (CellRegion{2, 3, 4, 14}));
+    EXPECT_TRUE(Levels() == before);
+    EXPECT_EQ(History().count(), 0);
+
+    // Esc while a span is held selects nothing.
+    PressOnPlayfield(CellX(1), CellY(8));
+    MoveOnPlayfield(CellX(2), CellY(9), Qt::LeftButton);
+    Key(Qt::Key_Escape);
+    ReleaseOnPlayfield(CellX(2), CellY(9));
+    EXPECT_TRUE(Selection().IsEmpty());
+
+    // A drag inside the selection moves its cells; past the edge they stop at it.
+    Selection().Select({2, 3, 3, 5});
+    const CellBlock block = CopyCells(before, Level, {2, 3, 3, 5});
+    PressOnPlayfield(CellX(4), CellY(3));
+    MoveOnPlayfield(CellX(5), CellY(5), Qt::LeftButton);
+    EXPECT_EQ(Selection().Region(), (CellRegion{4, 4, 5, 6}));
+    MoveOnPlayfield(CellX(5), CellY(15), Qt::LeftButton);
+    EXPECT_EQ(Selection().Region(), (CellRegion{14, 4, 15, 6}));
+    MoveOnPlayfield(CellX(4), CellY(7), Qt::LeftButton);
+    ReleaseOnPlayfield(CellX(4), CellY(7));
+    const CellRegion moved{6, 3, 7, 5};
+    EXPECT_EQ(Selection().Region(), moved);
+    // Passed over: rows 4 and 5 keep their bricks.
+    EXPECT_EQ(CopyCells(Levels(), Level, {4, 1, 5, 14}), CopyCells(before, Level, {4, 1, 5, 14}));
+    ExpectShown();
+
+    // Esc during a second drag takes the cells back to where that drag picked them up.
+    const LevelSet afterFirstDrag = Levels();
+    PressOnPlayfield(CellX(4), CellY(6));
+    MoveOnPlayfield(CellX(9), CellY(10), Qt::LeftButton);
+    Key(Qt::Key_Escape);
+    ReleaseOnPlayfield(CellX(9), CellY(10));
+    EXPECT_EQ(Selection().Region(), moved);
+    EXPECT_TRUE(Levels() == afterFirstDrag);
+
+    // A press outside puts them down: one step for the whole move.
+    PressOnPlayfield(CellX(12), CellY(12));
+    ReleaseOnPlayfield(CellX(12), CellY(12));
+    EXPECT_TRUE(Selection().IsEmpty());
+    EXPECT_EQ(CopyCells(Levels(), Level, moved), block);
+    EXPECT_EQ(CopyCells(Levels(), Level, {2, 3, 3, 5}), (CellBlock{2, 3, std::vector<BrickCode>(6, bcEmpty)}));
+    EXPECT_EQ(History().count(), 1);
+    EXPECT_EQ(History().undoText(), "Move cells");
+    window->Undo1->trigger();
+    EXPECT_TRUE(Levels() == before);
+    window->Redo1->trigger();
+    EXPECT_TRUE(Levels() == afterFirstDrag);
+
+    // Another tool clears the selection.
+    Selection().Select({0, 1, 0, 1});
+    window->tools->Choose(*window->tools->ToolNamed(QStringLiteral("toolBrush")));
+    EXPECT_TRUE(Selection().IsEmpty());
 }
 
 } // namespace
