@@ -266,7 +266,7 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                     "&Next level", "&First level", "&Last level", "-",
                                                     "Le&vels panel"}));
     EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
-                                                     "&Flood fill", "-", "&Mirror drawing"}));
+                                                     "&Flood fill", "&Select", "-", "&Mirror drawing"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     for (const QAction* item : window->Help1->actions())
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
