@@ -6,6 +6,7 @@
 
 #include "level/GameFileReadBack.h"
 #include "level/LevelTextFormat.h"
+#include "level/LevelTextLines.h"
 #include "level/MessageText.h"
 #include "level/Utf8.h"
 
@@ -17,20 +18,6 @@ LevelTextMistake::LevelTextMistake(int line, const std::string& what)
 }
 
 namespace {
-
-std::string Quoted(std::string_view text)
-{
-    return "\"" + Printable(text, QuotedTextLength) + "\"";
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view space = " \t\r";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
 
 std::optional<int> WholeNumber(std::string_view text)
 {
@@ -44,57 +31,8 @@ std::optional<int> WholeNumber(std::string_view text)
     return value;
 }
 
-struct Line {
-    int number;
-    std::string_view text;   // without surrounding white space
-};
-
-// The lines that carry content, in order: blank lines and comments are skipped.
-class LineReader {
-public:
-    explicit LineReader(std::string_view text)
-    {
-        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-        if (text.starts_with(byteOrderMark))
-            text.remove_prefix(byteOrderMark.size());
-        while (!text.empty()) {
-            const auto end = text.find('\n');
-            lines_.push_back(text.substr(0, end));
-            text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        }
-    }
-
-    // The next line with content; a text that ends instead is a mistake, told with what was expected.
-    Line Next(const std::string& expected)
-    {
-        if (auto line = NextOrEnd())
-            return *line;
-        throw LevelTextMistake(static_cast<int>(lines_.size()) + 1, "the text ends where " + expected +
-                                                                        " should follow");
-    }
-
-    std::optional<Line> NextOrEnd()
-    {
-        while (next_ < lines_.size()) {
-            const int number = static_cast<int>(++next_);
-            const std::string_view raw = lines_[next_ - 1];
-            // Each line by itself: a sequence cut off by the end of the line is a mistake.
-            if (!DecodeUtf8(raw))
-                throw LevelTextMistake(number, "the line is not valid UTF-8 text");
-            const std::string_view text = Trimmed(raw);
-            if (!text.empty() && text.front() != CommentMark)
-                return Line{number, text};
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::vector<std::string_view> lines_;
-    std::size_t next_ = 0;
-};
-
 // The value of a "key: value" line, which must carry the expected key.
-std::string_view FieldValue(const Line& line, std::string_view key)
+std::string_view FieldValue(const TextLine& line, std::string_view key)
 {
     const std::string prefix = std::string(key) + ":";
     if (!line.text.starts_with(prefix))
@@ -102,7 +40,7 @@ std::string_view FieldValue(const Line& line, std::string_view key)
     return Trimmed(line.text.substr(prefix.size()));
 }
 
-bool LivesOf(const Line& line)
+bool LivesOf(const TextLine& line)
 {
     const std::string_view value = FieldValue(line, LivesKey);
     if (value == LivesOn)
@@ -112,29 +50,29 @@ bool LivesOf(const Line& line)
     throw LevelTextMistake(line.number, "the unlimited lives are \"on\" or \"off\", not " + Quoted(value));
 }
 
-bool ReadLives(LineReader& lines)
+bool ReadLives(TextLineReader& lines)
 {
     return LivesOf(lines.Next(Quoted(std::string(LivesKey) + ":")));
 }
 
 // The number of a "level N" line, or nothing for another line.
-std::optional<int> LevelNumberOf(const Line& line)
+std::optional<int> LevelNumberOf(const TextLine& line)
 {
     const std::string keyword = std::string(LevelKeyword) + " ";
     return line.text.starts_with(keyword) ? WholeNumber(Trimmed(line.text.substr(keyword.size()))) : std::nullopt;
 }
 
-void ReadLevelHeader(LineReader& lines, int level)
+void ReadLevelHeader(TextLineReader& lines, int level)
 {
     const std::string header = std::string(LevelKeyword) + " " + std::to_string(level);
-    const Line line = lines.Next(Quoted(header));
+    const TextLine line = lines.Next(Quoted(header));
     if (LevelNumberOf(line) != level)
         throw LevelTextMistake(line.number, "expected " + Quoted(header) + ", found " + Quoted(line.text));
 }
 
-std::string ReadName(LineReader& lines, int level)
+std::string ReadName(TextLineReader& lines, int level)
 {
-    const Line line = lines.Next("the name of level " + std::to_string(level));
+    const TextLine line = lines.Next("the name of level " + std::to_string(level));
     const std::string_view value = FieldValue(line, NameKey);
     if (value.size() < 2 || value.front() != '"' || value.back() != '"')
         throw LevelTextMistake(line.number, "the name must stand in double quotes: " + Quoted(NameKey) +
@@ -158,10 +96,10 @@ std::string ReadName(LineReader& lines, int level)
     return stored;
 }
 
-std::uint8_t ReadAttribute(LineReader& lines, const AttributeField& field,
+std::uint8_t ReadAttribute(TextLineReader& lines, const AttributeField& field,
                            const std::array<std::uint8_t, 256>& readBack, int level)
 {
-    const Line line = lines.Next("the " + std::string(field.description) + " of level " +
+    const TextLine line = lines.Next("the " + std::string(field.description) + " of level " +
                                  std::to_string(level));
     const std::string_view value = FieldValue(line, field.key);
     for (std::size_t index = 0; index < field.items.size(); ++index)
@@ -187,29 +125,22 @@ std::uint8_t ReadAttribute(LineReader& lines, const AttributeField& field,
     return held;
 }
 
-void ReadRows(LineReader& lines, LevelSet& levels, int level)
+void ReadRows(TextLineReader& lines, LevelSet& levels, int level)
 {
     for (int row = 0; row < GridRows; ++row) {
         const std::string what = "row " + std::to_string(row + 1) + " of level " + std::to_string(level);
-        const Line line = lines.Next(what);
+        const TextLine line = lines.Next(what);
         if (line.text.size() != GridColumns)
             throw LevelTextMistake(line.number, what + " must have " + std::to_string(GridColumns) +
                                                     " bricks, not " + std::to_string(line.text.size()) +
                                                     ": " + Quoted(line.text));
-        for (int column = 0; column < GridColumns; ++column) {
-            const char c = line.text[static_cast<std::size_t>(column)];
-            const auto brick = BrickForCharacter(c);
-            if (!brick)
-                throw LevelTextMistake(line.number, Quoted(std::string(1, c)) + " in " + what +
-                                                        " is no brick; bricks are . (empty), # (grey), "
-                                                        "o (coloured) and A (alfal)");
-            levels.LevelGrids[CellIndex(level, row, column)] = *brick;
-        }
+        for (int column = 0; column < GridColumns; ++column)
+            levels.LevelGrids[CellIndex(level, row, column)] = BrickInRow(line, column, what);
     }
 }
 
 // The name, the attributes and the rows of a level, after its "level N" line.
-void ReadLevelBody(LineReader& lines, LevelSet& levels, int level)
+void ReadLevelBody(TextLineReader& lines, LevelSet& levels, int level)
 {
     const auto& readBack = ReadBackThroughGameFile();
     const auto index = static_cast<std::size_t>(level - 1);
@@ -224,7 +155,7 @@ void ReadLevelBody(LineReader& lines, LevelSet& levels, int level)
 
 std::vector<LevelSnapshot> ReadLevelPieces(std::string_view text)
 {
-    LineReader lines(text);
+    TextLineReader lines(text);
     std::vector<LevelSnapshot> pieces;
     LevelSet scratch;
     int lineCount = 0;
@@ -246,11 +177,21 @@ std::vector<LevelSnapshot> ReadLevelPieces(std::string_view text)
     return pieces;
 }
 
+bool HoldsCellRows(std::string_view text)
+{
+    try {
+        const auto first = TextLineReader(text).NextOrEnd();
+        return first && !first->text.starts_with(LevelKeyword) && !first->text.starts_with(LivesKey);
+    } catch (const LevelTextMistake&) {
+        return false;
+    }
+}
+
 DecodedProgram ReadLevelText(std::string_view text, const LevelSet& base)
 {
     DecodedProgram result{base, false};
     LevelSet& levels = result.levels;
-    LineReader lines(text);
+    TextLineReader lines(text);
     result.unlimitedLives = ReadLives(lines);
     for (int level = 1; level <= LevelCount; ++level) {
         ReadLevelHeader(lines, level);

@@ -35,4 +35,9 @@ DecodedProgram ReadLevelText(std::string_view text, const LevelSet& base);
 // gave.
 std::vector<LevelSnapshot> ReadLevelPieces(std::string_view text);
 
+// Whether a text is meant as rows of cells rather than as levels: its first line with content is
+// valid and begins neither a level nor with the unlimited-lives key. A text without content, or whose
+// first such line is not UTF-8, counts as levels, so that reading it as levels tells what is wrong.
+bool HoldsCellRows(std::string_view text);
+
 } // namespace zq

@@ -41,6 +41,8 @@ public:
     // same merge that follow each other become one (the cells of a paint stroke, an attribute stepped
     // through its values).
     void Edit(const QString& what, const std::function<void(LevelDocument&)>& change, StepMerge merge = {});
+    // A number for the steps of one stroke or move, which no other stroke of this session has.
+    int NewStrokeNumber() { return ++strokeNumbers_; }
     void Undo();
     void Redo();
 
@@ -91,6 +93,7 @@ private:
     QUndoStack history_;
     SavedFileRecord savedFile_;
     std::function<QString()> chooseSaveName_;
+    int strokeNumbers_ = 0;
 };
 
 } // namespace zq

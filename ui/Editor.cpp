@@ -151,6 +151,7 @@ TForm1::TForm1(QWidget* parent)
     CreateMenus();
     CreateExportCommands();
     CreateLevelCommands();
+    CreateCellCommands();
     ConnectHistory();
     session_.SetSaveNameChooser([this] { return SaveDialog()->Run(); });
 
@@ -179,6 +180,7 @@ TForm1::TForm1(QWidget* parent)
 
     ConnectHandlers();
     ConnectLevelCommands();
+    ConnectCellCommands();
     FollowDocument();
     playfield_.changed = [this](const QRect& area) { imgScreen->ShowPictureArea(area); };
     CreateUserAids();

@@ -2,12 +2,14 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QString>
+#include <chrono>
 #include <vector>
 #include <string>
 #include <string_view>
 
 #include "level/AttributeItems.h"
 #include "level/LevelDocument.h"
+#include "ui/CellEdits.h"
 #include "ui/EditingSession.h"
 #include "view/Playfield.h"
 #include "view/PlayfieldView.h"
@@ -31,6 +33,7 @@ class QToolBar;
 namespace zq {
 
 class ClientLayout;
+class CellSelection;
 class FileDrop;
 class FocusExitTracker;
 class TLevelOverview;
@@ -113,6 +116,23 @@ public:
     QAction* ClearLevel1 = nullptr;
     QAction* LevelsPanel1 = nullptr;
     QAction* History1 = nullptr;   // View, History: shows or hides the History panel
+    // The cells selected on the playfield: the selection commands on the Edit menu, the arrow keys that
+    // move the selected cells (window actions without a menu item) and the Edit, Transform submenu.
+    CellSelection* selection = nullptr;
+    QAction* SelectAll1 = nullptr;
+    QAction* Deselect1 = nullptr;
+    QAction* DeleteCells1 = nullptr;
+    QAction* MoveCellsUp1 = nullptr;
+    QAction* MoveCellsDown1 = nullptr;
+    QAction* MoveCellsLeft1 = nullptr;
+    QAction* MoveCellsRight1 = nullptr;
+    QMenu* Transform1 = nullptr;
+    QAction* FlipHorizontally1 = nullptr;
+    QAction* FlipVertically1 = nullptr;
+    QAction* ShiftUp1 = nullptr;
+    QAction* ShiftDown1 = nullptr;
+    QAction* ShiftLeft1 = nullptr;
+    QAction* ShiftRight1 = nullptr;
     // Tools: the tools of the playfield, one active at a time, and mirror drawing; the same on the tool bar.
     QMenu* Tools1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -201,6 +221,11 @@ public:
     void SwapLevel1Click();
     void ClearLevel1Click();
     void LevelsPanel1Click(bool checked);
+    void SelectAll1Click();
+    void Deselect1Click();
+    void DeleteCells1Click();
+    void FlipCellsClick(FlipAxis axis);
+    void MoveCellsClick(int rows, int columns);
     void levelOverviewClick(int level);
     void levelOverviewMove(int from, int to);
     // Runs when the window is about to close, by any means: gives whether it may close, after asking
@@ -233,6 +258,19 @@ private:
     void CreateLevelCommands();
     void CreateLevelsPanel();
     void ConnectLevelCommands();
+    void CreateCellCommands();
+    void ConnectCellCommands();
+    // The selection's part of the Edit menu: Cut and Copy say whether they take cells or levels, and
+    // the commands that need selected cells are enabled while there are some.
+    void ShowSelectionCommands();
+    // Paste says whether the clipboard holds cells or levels; asks the clipboard's owner (an answer
+    // within wait, else the text stays as it is).
+    void ShowPasteCommand(std::chrono::milliseconds wait);
+    void CopySelectedCells();
+    void ChooseSelectTool();
+    // Puts the cells of a clipboard text at the selection's top-left cell, else where they were copied
+    // from, else at the top-left editable cell, and selects them. A mistake is raised with its line.
+    void PasteCellsText(const std::string& text);
     void ShowLevelsPanelAtStart();
     // Docks the panel where there is room, and hides a docked panel where there is none.
     void FitLevelsPanel();

@@ -1,6 +1,6 @@
-// Cut, Copy and Paste of whole levels through the system clipboard: the levels travel as plain text in
-// the level text form, which any program can carry, and as a picture of each level as the editor draws
-// it.
+// Cut, Copy and Paste through the system clipboard: whole levels travel as plain text in the level text
+// form, which any program can carry, and as a picture of each level as the editor draws it. While cells
+// are selected, Cut and Copy take the cells instead; Paste puts in what the clipboard holds.
 #include "ui/Editor.h"
 
 #include <QApplication>
@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <chrono>
 
+#include "level/LevelTextReader.h"
 #include "level/LevelTextWriter.h"
+#include "ui/CellSelection.h"
 #include "ui/ClipboardOwner.h"
 #include "ui/LevelEdits.h"
 
@@ -53,11 +55,19 @@ std::string ClipboardTextBytes()
 
 void TForm1::CopyLevel1Click()
 {
-    CopyLevelsToClipboard(SelectedLevels());
+    if (!selection->IsEmpty())
+        CopySelectedCells();
+    else
+        CopyLevelsToClipboard(SelectedLevels());
 }
 
 void TForm1::CutLevel1Click()
 {
+    if (const auto cells = selection->Region()) {
+        CopySelectedCells();
+        EmptyCells(session_, *cells, "Cut cells");
+        return;
+    }
     const std::vector<int> levels = SelectedLevels();
     CopyLevelsToClipboard(levels);
     ClearLevels(session_, levels, "Cut");
@@ -67,7 +77,18 @@ void TForm1::PasteLevel1Click()
 {
     if (!ClipboardOwnerAnswers(std::chrono::seconds(1)))
         throw Failure("The program that holds the clipboard does not answer");
-    PasteLevelText(session_, ClipboardTextBytes());
+    const std::string text = ClipboardTextBytes();
+    if (HoldsCellRows(text))
+        PasteCellsText(text);
+    else
+        PasteLevelText(session_, text);
+}
+
+void TForm1::ShowPasteCommand(std::chrono::milliseconds wait)
+{
+    if (ClipboardOwnerAnswers(wait))
+        PasteLevel1->setText(HoldsCellRows(ClipboardTextBytes()) ? QStringLiteral("&Paste cells")
+                                                                 : QStringLiteral("&Paste level"));
 }
 
 void TForm1::CopyLevelsToClipboard(const std::vector<int>& levels)
@@ -76,6 +97,7 @@ void TForm1::CopyLevelsToClipboard(const std::vector<int>& levels)
     data->setText(QString::fromStdString(WriteLevelPieces(Document().Levels(), levels)));
     data->setImageData(LevelsPicture(tiles_, Document().Levels(), levels));
     QApplication::clipboard()->setMimeData(data);
+    ShowPasteCommand(std::chrono::milliseconds(0));
 }
 
 } // namespace zq

@@ -259,12 +259,16 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                            "&Recent files", "-", "&Exit"}));
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
-                                                    "S&wap level with ...", "C&lear level"}));
+                                                    "S&wap level with ...", "C&lear level", "-",
+                                                    "Select &all", "D&eselect", "Delete cell&s",
+                                                    "Trans&form"}));
+    EXPECT_EQ(captions(window->Transform1), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",
+                                                         "Shift &down", "Shift &left", "Shift &right"}));
     EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "Zoom to &fit", "-",
                                                     "&Previous level", "&Next level", "&First level", "&Last level",
                                                     "-", "Le&vels panel", "&History"}));
     EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
-                                                     "&Flood fill", "-", "&Mirror drawing"}));
+                                                     "&Flood fill", "&Select", "-", "&Mirror drawing"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(window->About1->shortcut().isEmpty());

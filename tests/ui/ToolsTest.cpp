@@ -72,12 +72,12 @@ std::set<GridCell> Cells(const std::vector<GridCell>& cells) { return {cells.beg
 TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithTheirKeys)
 {
     const auto& actions = window->tools->ToolActions();
-    ASSERT_EQ(actions.size(), 5u);
+    ASSERT_EQ(actions.size(), 6u);
     EXPECT_TRUE(actions[0]->isChecked());
     EXPECT_EQ(actions[0]->objectName(), "toolBrush");
     EXPECT_TRUE(window->tools->StatusText().startsWith("Brush"));
     EXPECT_EQ(ToolName(), "Tool: Brush");
-    const char* const keys[] = {"B", "L", "O", "R", "F"};
+    const char* const keys[] = {"B", "L", "O", "R", "F", "S"};
     for (std::size_t i = 0; i < actions.size(); ++i) {
         EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromLatin1(keys[i])));
         EXPECT_FALSE(actions[i]->icon().isNull());

@@ -9,6 +9,12 @@ const LevelDocument& ToolContext::Document() const
     return session_.Document();
 }
 
+// The session's numbers: a move of selected cells takes its number there too.
+int ToolContext::NewStrokeNumber()
+{
+    return session_.NewStrokeNumber();
+}
+
 std::vector<GridCell> ToolContext::CellsPutInto(const std::vector<GridCell>& cells) const
 {
     std::vector<GridCell> into = cells;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/CellShapes.h"
+#include "ui/CellSelection.h"
 #include "ui/tools/EditorTool.h"
 
 namespace zq {
@@ -17,6 +18,7 @@ class ToolContext {
 public:
     explicit ToolContext(EditingSession& session)
         : session_(session)
+        , selection_(session)
     {
     }
 
@@ -30,7 +32,11 @@ public:
     void PutBricks(const QString& what, const std::vector<GridCell>& cells, const ToolPress& press,
                    int strokeNumber = 0);
     // A number for a gesture that puts its bricks in by parts, different from every earlier one.
-    int NewStrokeNumber() { return ++strokeNumbers_; }
+    int NewStrokeNumber();
+
+    // The cells selected on the level, which the Select tool spans and moves and the Edit menu's
+    // commands take.
+    CellSelection& Selection() { return selection_; }
 
     bool MirrorDrawing() const { return mirrorDrawing_; }
     void SetMirrorDrawing(bool on) { mirrorDrawing_ = on; }
@@ -48,8 +54,8 @@ public:
 
 private:
     EditingSession& session_;
+    CellSelection selection_;
     bool mirrorDrawing_ = false;
-    int strokeNumbers_ = 0;
 };
 
 } // namespace zq

@@ -5,12 +5,14 @@
 
 namespace zq {
 
-ToolMaker MakeBrushTool, MakeLineTool, MakeRectangleOutlineTool, MakeFilledRectangleTool, MakeFloodFillTool;
+ToolMaker MakeBrushTool, MakeLineTool, MakeRectangleOutlineTool, MakeFilledRectangleTool, MakeFloodFillTool,
+    MakeSelectTool;
 
 void RegisterTools(ToolBox& box)
 {
     for (ToolMaker* const make :
-         {MakeBrushTool, MakeLineTool, MakeRectangleOutlineTool, MakeFilledRectangleTool, MakeFloodFillTool})
+         {MakeBrushTool, MakeLineTool, MakeRectangleOutlineTool, MakeFilledRectangleTool, MakeFloodFillTool,
+          MakeSelectTool})
         box.Add(make(box.Context()));
 }
 

@@ -1,0 +1,57 @@
+#include "ui/CellEdits.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "ui/EditingSession.h"
+
+namespace zq {
+
+namespace {
+
+void ChangeCurrentLevel(EditingSession& session, const QString& what, const std::function<void(LevelSet&, int)>& change)
+{
+    session.Edit(what, [&](LevelDocument& document) {
+        const int level = document.CurrentLevel();
+        document.ChangeLevels([&](LevelSet& levels) { change(levels, level); });
+    });
+}
+
+} // namespace
+
+void FlipCells(EditingSession& session, const CellRegion& region, FlipAxis axis)
+{
+    if (axis == FlipAxis::Horizontally)
+        ChangeCurrentLevel(session, QStringLiteral("Flip horizontally"),
+                           [&](LevelSet& levels, int level) { FlipHorizontally(levels, level, region); });
+    else
+        ChangeCurrentLevel(session, QStringLiteral("Flip vertically"),
+                           [&](LevelSet& levels, int level) { FlipVertically(levels, level, region); });
+}
+
+void ShiftCurrentLevel(EditingSession& session, ShiftDirection direction)
+{
+    static constexpr const char* Names[] = {"Shift up", "Shift down", "Shift left", "Shift right"};
+    ChangeCurrentLevel(session, QString::fromLatin1(Names[static_cast<int>(direction)]),
+                       [&](LevelSet& levels, int level) { ShiftEditableCells(levels, level, direction); });
+}
+
+void EmptyCells(EditingSession& session, const CellRegion& region, const char* what)
+{
+    const auto part = EditablePart(region);
+    if (!part)
+        return;
+    session.Edit(QString::fromLatin1(what),
+                 [&](LevelDocument& document) { document.FillCells(document.CurrentLevel(), *part, bcEmpty); });
+}
+
+CellRegion PasteCells(EditingSession& session, const CellBlock& block, int top, int left)
+{
+    top = std::clamp(top, EditableArea.top, EditableArea.bottom + 1 - block.rows);
+    left = std::clamp(left, EditableArea.left, EditableArea.right + 1 - block.columns);
+    ChangeCurrentLevel(session, QStringLiteral("Paste cells"),
+                       [&](LevelSet& levels, int level) { PutCells(levels, level, block, top, left); });
+    return {top, left, top + block.rows - 1, left + block.columns - 1};
+}
+
+} // namespace zq

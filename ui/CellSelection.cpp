@@ -1,0 +1,99 @@
+#include "ui/CellSelection.h"
+
+#include <QScopedValueRollback>
+#include <QString>
+
+#include "ui/EditingSession.h"
+
+namespace zq {
+
+CellSelection::CellSelection(EditingSession& session, QObject* parent)
+    : QObject(parent)
+    , session_(session)
+{
+    FollowDocument();
+}
+
+void CellSelection::FollowDocument()
+{
+    DocumentSignals* const announcements = &session_.Signals();
+    // The selection belongs to the level it was made on: another level or a load clears it.
+    connect(announcements, &DocumentSignals::currentLevelChanged, this, [this] {
+        if (session_.Document().CurrentLevel() != level_)
+            Clear();
+    });
+    connect(announcements, &DocumentSignals::levelSetReplaced, this, &CellSelection::Clear);
+    // Another change of the cells (Fill, Empty, a pasted level, an undo) ends the move: the cells are down where
+    // they are, and a next move is a step of its own.
+    connect(announcements, &DocumentSignals::cellsChanged, this, [this] {
+        if (!moving_)
+            PutDown();
+    });
+}
+
+void CellSelection::ChangeRegion(std::optional<CellRegion> region)
+{
+    if (region == region_)
+        return;
+    region_ = region;
+    emit changed();
+}
+
+void CellSelection::Select(const CellRegion& region)
+{
+    PutDown();
+    level_ = session_.Document().CurrentLevel();
+    ChangeRegion(EditablePart(region));
+}
+
+void CellSelection::Clear()
+{
+    PutDown();
+    ChangeRegion(std::nullopt);
+}
+
+void CellSelection::PutDown()
+{
+    if (!move_)
+        return;
+    move_.reset();
+    emit changed();
+}
+
+bool CellSelection::MoveBy(int rows, int columns)
+{
+    return region_ && MoveTo(region_->top + rows, region_->left + columns);
+}
+
+bool CellSelection::MoveTo(int top, int left)
+{
+    if (!region_)
+        return false;
+    const CellRegion moved = MovedRegion(*region_, top - region_->top, left - region_->left);
+    if (!IsInside(EditableArea, moved))
+        return false;
+    if (moved == *region_)
+        return true;
+    const LevelDocument& document = session_.Document();
+    if (!move_)
+        move_ = Move{*region_,
+                     CopyCells(document.Levels(), document.CurrentLevel(), CellRegion::WholeLevel()),
+                     session_.NewStrokeNumber()};
+    {
+        const QScopedValueRollback<bool> ours(moving_, true);
+        session_.Edit(
+            QStringLiteral("Move cells"),
+            [&](LevelDocument& changed) {
+                changed.ChangeLevels([&](LevelSet& levels) {
+                    PutCells(levels, level_, move_->before, 0, 0);
+                    MoveCells(levels, level_, move_->origin, moved.top, moved.left);
+                });
+            },
+            StepMerge::Stroke(move_->strokeNumber));
+    }
+    region_ = moved;
+    emit changed();
+    return true;
+}
+
+} // namespace zq

@@ -1,0 +1,193 @@
+// The selected cells: Select all, Deselect and Delete cells on the Edit menu, the arrow keys that move
+// the selected cells, the cells' part of Cut, Copy and Paste, and the Edit, Transform submenu.
+#include "ui/Editor.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "level/CellsText.h"
+#include "level/LevelTextReader.h"
+#include "platform/EventGuard.h"
+#include "ui/CellSelection.h"
+#include "ui/CellsClipboard.h"
+#include "ui/LevelOverviewWidget.h"
+#include "ui/NamedItems.h"
+#include "ui/tools/ToolBox.h"
+
+namespace zq {
+
+namespace {
+
+// Keeps the keys of some window actions for a widget that has the focus: the widget gets them as key
+// presses, and the actions do not run.
+class KeepActionKeys : public QObject {
+public:
+    KeepActionKeys(QObject* parent, QList<QAction*> actions)
+        : QObject(parent)
+        , actions_(std::move(actions))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+            for (const QAction* action : actions_)
+                if (action->shortcuts().contains(pressed))
+                    event->accept();
+        }
+        return false;
+    }
+
+private:
+    QList<QAction*> actions_;
+};
+
+QAction* KeyAction(QWidget* window, const char* name, const char* caption, QKeySequence key)
+{
+    auto* action = Named(new QAction(QString::fromLatin1(caption), window), name);
+    action->setShortcut(key);
+    window->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void TForm1::CreateCellCommands()
+{
+    Edit1->addSeparator();
+    SelectAll1 = MenuItem(Edit1, "SelectAll1", "Select &all");
+    SelectAll1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    Deselect1 = MenuItem(Edit1, "Deselect1", "D&eselect");
+    Deselect1->setShortcut(QKeySequence(Qt::Key_Escape));
+    DeleteCells1 = MenuItem(Edit1, "DeleteCells1", "Delete cell&s");
+    DeleteCells1->setShortcut(QKeySequence(Qt::Key_Delete));
+    MoveCellsUp1 = KeyAction(this, "MoveCellsUp1", "Move cells up", QKeySequence(Qt::Key_Up));
+    MoveCellsDown1 = KeyAction(this, "MoveCellsDown1", "Move cells down", QKeySequence(Qt::Key_Down));
+    MoveCellsLeft1 = KeyAction(this, "MoveCellsLeft1", "Move cells left", QKeySequence(Qt::Key_Left));
+    MoveCellsRight1 = KeyAction(this, "MoveCellsRight1", "Move cells right", QKeySequence(Qt::Key_Right));
+
+    Transform1 = Named(Edit1->addMenu(QStringLiteral("Trans&form")), "Transform1");
+    FlipHorizontally1 = MenuItem(Transform1, "FlipHorizontally1", "Flip &horizontally");
+    FlipHorizontally1->setShortcut(QKeySequence(Qt::Key_X));
+    FlipVertically1 = MenuItem(Transform1, "FlipVertically1", "Flip &vertically");
+    FlipVertically1->setShortcut(QKeySequence(Qt::Key_Y));
+    Transform1->addSeparator();
+    ShiftUp1 = MenuItem(Transform1, "ShiftUp1", "Shift &up");
+    ShiftUp1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    ShiftDown1 = MenuItem(Transform1, "ShiftDown1", "Shift &down");
+    ShiftDown1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    ShiftLeft1 = MenuItem(Transform1, "ShiftLeft1", "Shift &left");
+    ShiftLeft1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    ShiftRight1 = MenuItem(Transform1, "ShiftRight1", "Shift &right");
+    ShiftRight1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+}
+
+void TForm1::ConnectCellCommands()
+{
+    selection = &tools->Context().Selection();
+    const auto guarded = [this](auto handler) { return Guarded(this, handler); };
+    connect(SelectAll1, &QAction::triggered, this, guarded(&TForm1::SelectAll1Click));
+    connect(Deselect1, &QAction::triggered, this, guarded(&TForm1::Deselect1Click));
+    connect(DeleteCells1, &QAction::triggered, this, guarded(&TForm1::DeleteCells1Click));
+    const struct {
+        QAction* action;
+        int rows, columns;
+    } moves[] = {{MoveCellsUp1, -1, 0}, {MoveCellsDown1, 1, 0}, {MoveCellsLeft1, 0, -1}, {MoveCellsRight1, 0, 1}};
+    for (const auto& move : moves)
+        connect(move.action, &QAction::triggered, this,
+                Guarded([this, move] { MoveCellsClick(move.rows, move.columns); }));
+    connect(FlipHorizontally1, &QAction::triggered, this,
+            Guarded([this] { FlipCellsClick(FlipAxis::Horizontally); }));
+    connect(FlipVertically1, &QAction::triggered, this,
+            Guarded([this] { FlipCellsClick(FlipAxis::Vertically); }));
+    const struct {
+        QAction* action;
+        ShiftDirection direction;
+    } shifts[] = {{ShiftUp1, ShiftDirection::Up},
+                  {ShiftDown1, ShiftDirection::Down},
+                  {ShiftLeft1, ShiftDirection::Left},
+                  {ShiftRight1, ShiftDirection::Right}};
+    for (const auto& shift : shifts)
+        connect(shift.action, &QAction::triggered, this,
+                Guarded([this, direction = shift.direction] { ShiftCurrentLevel(session_, direction); }));
+
+    connect(selection, &CellSelection::changed, this, &TForm1::ShowSelectionCommands);
+    // What another program put on the clipboard is asked as the Edit menu opens (an owner that does not
+    // answer soon leaves the text as it was); the editor's own copies tell it at once.
+    connect(Edit1, &QMenu::aboutToShow, this, Guarded([this] { ShowPasteCommand(std::chrono::milliseconds(250)); }));
+    ShowSelectionCommands();
+    // The Levels panel keeps its own keys: there the keys of the cells do nothing to the cells.
+    levelOverview->installEventFilter(new KeepActionKeys(
+        levelOverview, {SelectAll1, Deselect1, DeleteCells1, MoveCellsUp1, MoveCellsDown1, MoveCellsLeft1, MoveCellsRight1,
+                        FlipHorizontally1, FlipVertically1, ShiftUp1, ShiftDown1, ShiftLeft1, ShiftRight1}));
+}
+
+void TForm1::ShowSelectionCommands()
+{
+    const bool cells = !selection->IsEmpty();
+    CutLevel1->setText(cells ? QStringLiteral("Cu&t cells") : QStringLiteral("Cu&t level"));
+    CopyLevel1->setText(cells ? QStringLiteral("&Copy cells") : QStringLiteral("&Copy level"));
+    for (QAction* action : {Deselect1, DeleteCells1, MoveCellsUp1, MoveCellsDown1, MoveCellsLeft1, MoveCellsRight1})
+        action->setEnabled(cells);
+}
+
+void TForm1::SelectAll1Click()
+{
+    ChooseSelectTool();
+    selection->Select(EditableArea);
+}
+
+void TForm1::Deselect1Click()
+{
+    selection->Clear();
+}
+
+// Cells are selected with the Select tool active, which shows the selection and puts the cells down when
+// another tool is chosen.
+void TForm1::ChooseSelectTool()
+{
+    tools->Choose(*tools->ToolNamed(QStringLiteral("toolSelect")));
+}
+
+void TForm1::DeleteCells1Click()
+{
+    if (const auto region = selection->Region())
+        EmptyCells(session_, *region, "Delete cells");
+}
+
+void TForm1::MoveCellsClick(int rows, int columns)
+{
+    selection->MoveBy(rows, columns);
+}
+
+void TForm1::FlipCellsClick(FlipAxis axis)
+{
+    FlipCells(session_, selection->Region().value_or(EditableArea), axis);
+}
+
+void TForm1::CopySelectedCells()
+{
+    const CellRegion region = *selection->Region();
+    PutCellsOnClipboard(CopyCells(Document().Levels(), Document().CurrentLevel(), region), region);
+    ShowPasteCommand(std::chrono::milliseconds(0));
+}
+
+void TForm1::PasteCellsText(const std::string& text)
+{
+    CellBlock block;
+    try {
+        block = ReadCellsText(text);
+    } catch (const LevelTextMistake& mistake) {
+        throw Failure(std::string("The clipboard holds no cells to paste: ") + mistake.what());
+    }
+    const CellRegion place = selection->Region().value_or(ClipboardCellsOrigin().value_or(EditableArea));
+    const CellRegion pasted = PasteCells(session_, block, place.top, place.left);
+    ChooseSelectTool();
+    selection->Select(pasted);
+}
+
+} // namespace zq
