@@ -141,6 +141,7 @@ TForm1::TForm1(QWidget* parent)
     FollowDocument();
     playfield_.changed = [this](const QRect& area) { imgScreen->ShowPictureArea(area); };
     CreateUserAids();
+    CreateKeyboardEditing();
 
     move(RestoredBounds.topLeft());
     resize(RestoredBounds.size());
@@ -204,6 +205,12 @@ void TForm1::CreateViewMenu()
     FirstLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
     LastLevel1 = MenuItem(View1, "LastLevel1", "&Last level");
     LastLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+    View1->addSeparator();
+    ShowGrid1 = MenuItem(View1, "ShowGrid1", "Show &grid");
+    ShowGrid1->setCheckable(true);
+    ShowGrid1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    HighlightCell1 = MenuItem(View1, "HighlightCell1", "&Highlight cell");
+    HighlightCell1->setCheckable(true);
 }
 
 void TForm1::CreatePanel(QWidget* client)

@@ -29,6 +29,7 @@ class QScrollArea;
 
 namespace zq {
 
+class CommandKeyRouter;
 class FileDrop;
 class FocusExitTracker;
 class TLevelOverview;
@@ -96,6 +97,10 @@ public:
     QAction* NextLevel1 = nullptr;
     QAction* FirstLevel1 = nullptr;
     QAction* LastLevel1 = nullptr;
+    // Marks over the playfield, each remembered across runs: the grid of the cells and the outline of
+    // the cell under the pointer.
+    QAction* ShowGrid1 = nullptr;
+    QAction* HighlightCell1 = nullptr;
     // Whole levels, on the Edit menu and the Levels panel's context menu.
     QAction* CutLevel1 = nullptr;
     QAction* CopyLevel1 = nullptr;
@@ -142,6 +147,9 @@ public:
     PlayfieldZoom* zoom = nullptr;
     RecentFiles* recentFiles = nullptr;
     FileDrop* fileDrop = nullptr;
+    // Decides whether a key of an editing command runs it or stays with the control that has the
+    // focus: the actions of the tools, the transforms and the selection put their keys under it.
+    CommandKeyRouter* commandKeys = nullptr;
 
     // The Levels panel: a dock beside the layout with the overview of all 32 levels.
     QDockWidget* dockLevels = nullptr;
@@ -205,6 +213,7 @@ private:
     void CreateMenus();
     void CreateViewMenu();
     void CreateUserAids();
+    void CreateKeyboardEditing();
     void CreateLevelCommands();
     void CreateLevelsPanel();
     void ConnectLevelCommands();
