@@ -6,14 +6,17 @@
 #include <QDockWidget>
 
 #include "ui/CommandKeyRouter.h"
+#include "ui/LevelOverviewWidget.h"
 #include "ui/PlayfieldImage.h"
 
 namespace zq {
 
 void TForm1::CreateKeyboardEditing()
 {
-    // The playfield comes last: Tab from the check box reaches it, and Tab from it the level number.
-    setTabOrder(cbOrokElet, imgScreen);
+    // The playfield comes last, after the Levels panel where that is shown: Tab from the check box
+    // reaches them, and Tab from the playfield the level number again.
+    setTabOrder(cbOrokElet, levelOverview);
+    setTabOrder(levelOverview, imgScreen);
 
     commandKeys = new CommandKeyRouter(this);
     commandKeys->KeepKeysIn(dockLevels);

@@ -181,6 +181,18 @@ TEST_F(KeyboardEditingTest, ThePlayfieldComesLastInTheTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
     QTest::keyClick(window->eLevelNumber, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), window->imgScreen);
+
+    // The Levels panel, docked beside the layout, comes just before.
+    ShowLevelsPanel();
+    window->dockLevels->setFloating(false);
+    ASSERT_FALSE(window->dockLevels->isFloating());
+    window->cbOrokElet->setFocus(Qt::TabFocusReason);
+    PressTab();
+    EXPECT_EQ(QApplication::focusWidget(), window->levelOverview);
+    PressTab();
+    EXPECT_EQ(QApplication::focusWidget(), window->imgScreen);
+    PressTab();
+    EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
 }
 
 } // namespace
