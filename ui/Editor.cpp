@@ -128,6 +128,7 @@ TForm1::TForm1(QWidget* parent)
     imgScreen = Named(new TPlayfieldImage(playfield_, client), "imgScreen");
     imgScreen->move(0, 0);
     CreatePanel(client);
+    CreateTools();
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
     CreateLevelsPanel();

@@ -9,7 +9,6 @@
 #include "level/AttributeItems.h"
 #include "level/LevelDocument.h"
 #include "ui/EditingSession.h"
-#include "ui/PaintStroke.h"
 #include "view/Playfield.h"
 #include "view/PlayfieldView.h"
 #include "view/Tiles.h"
@@ -26,6 +25,7 @@ class QMenuBar;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
+class QToolBar;
 
 namespace zq {
 
@@ -39,6 +39,7 @@ class RecentFiles;
 class StatusLine;
 class TPlayfieldImage;
 class TPressButton;
+class ToolBox;
 
 // The main window: the playfield, the level panel beside it and the menu bar. Every control carries
 // its own name as its object name. The window holds the editing session for the whole run and follows
@@ -109,6 +110,11 @@ public:
     QAction* SwapLevel1 = nullptr;
     QAction* ClearLevel1 = nullptr;
     QAction* LevelsPanel1 = nullptr;
+    // Tools: the tools of the playfield, one active at a time, and mirror drawing; the same on the tool bar.
+    QMenu* Tools1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QAction* MirrorDrawing1 = nullptr;
+    ToolBox* tools = nullptr;
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
@@ -158,7 +164,7 @@ public:
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void imgScreenMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
-    void imgScreenMouseUp(Qt::MouseButton button);
+    void imgScreenMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void bntFillMouseDown(Qt::KeyboardModifiers modifiers);
     void bntEmptyClick();
     void eLevelNumberExit();
@@ -212,6 +218,7 @@ protected:
 private:
     void CreateMenus();
     void CreateViewMenu();
+    void CreateTools();
     void CreateUserAids();
     void CreateKeyboardEditing();
     void CreateLevelCommands();
@@ -267,7 +274,6 @@ private:
     PlayfieldSurface playfield_{tiles_};
     EditingSession session_{this};
     PlayfieldView playfieldView_{session_.Document(), playfield_};
-    PaintStroke stroke_{session_};
 
     FocusExitTracker* exitTracker_ = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "ui/LevelEdits.h"
 #include "ui/EditKeyRouter.h"
+#include "ui/tools/ToolBox.h"
 
 namespace zq {
 
@@ -60,14 +61,14 @@ bool TForm1::BoxHoldsTyping(const QComboBox* box, int storedIndex)
 
 void TForm1::Undo1Click()
 {
-    // Undo switches the level; a stroke still held must not paint on into the level shown then.
-    stroke_.End();
+    // Undo switches the level; a gesture still held must not paint on into the level shown then.
+    tools->CancelGesture();
     session_.Undo();
 }
 
 void TForm1::Redo1Click()
 {
-    stroke_.End();
+    tools->CancelGesture();
     session_.Redo();
 }
 

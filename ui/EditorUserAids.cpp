@@ -11,12 +11,15 @@
 #include "ui/PlayfieldZoom.h"
 #include "ui/RecentFiles.h"
 #include "ui/StatusLine.h"
+#include "ui/tools/ToolBox.h"
 
 namespace zq {
 
 void TForm1::CreateUserAids()
 {
     statusLine = new StatusLine(session_, imgScreen, statusBar());
+    connect(tools, &ToolBox::statusChanged, statusLine, &StatusLine::ShowTool);
+    statusLine->ShowTool(tools->StatusText());
 
     zoom = new PlayfieldZoom(imgScreen, clientArea->widget(), this);
     connect(ZoomIn1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ZoomIn));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/EventGuard.h"
+#include "ui/PlayfieldOverlay.h"
 #include "view/Playfield.h"
 
 namespace zq {
@@ -59,7 +60,27 @@ void TPlayfieldImage::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(target, playfield_.Picture(), source);
+        OverlayCanvas canvas(painter, scale_);
+        for (const Overlay& shown : overlays_) {
+            painter.save();
+            shown.overlay->PaintOver(canvas);
+            painter.restore();
+        }
     });
+}
+
+void TPlayfieldImage::AddOverlay(const PlayfieldOverlay* overlay, int depth)
+{
+    const auto above = std::upper_bound(overlays_.begin(), overlays_.end(), depth,
+                                        [](int wanted, const Overlay& shown) { return wanted < shown.depth; });
+    overlays_.insert(above, {overlay, depth});
+    update();
+}
+
+void TPlayfieldImage::RemoveOverlay(const PlayfieldOverlay* overlay)
+{
+    std::erase_if(overlays_, [overlay](const Overlay& shown) { return shown.overlay == overlay; });
+    update();
 }
 
 void TPlayfieldImage::mousePressEvent(QMouseEvent* event)
@@ -83,7 +104,8 @@ void TPlayfieldImage::mouseMoveEvent(QMouseEvent* event)
 
 void TPlayfieldImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit mouseUp(event->button());
+    const QPoint at = PicturePixelAt(event->position());
+    emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TPlayfieldImage::leaveEvent(QEvent* event)

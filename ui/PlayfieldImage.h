@@ -1,15 +1,18 @@
 #pragma once
 #include <QWidget>
+#include <vector>
 
 namespace zq {
 
+class PlayfieldOverlay;
 class PlayfieldSurface;
 
 // imgScreen: shows a playfield's picture in the top-left corner, magnified by a whole-number factor
 // with every picture pixel a square block of screen pixels (nothing until the first drawing), and
 // reports the mouse in the picture's own pixels at every factor. It takes the keyboard focus by the Tab
-// key only: a press leaves the focus (and an edit in progress there) where it is.
-// The second press of a double click is reported as a press, like the first.
+// key only: a press leaves the focus (and an edit in progress there) where it is. The second press of a
+// double click is reported as a press, like the first. Overlays (a grid, marks, a tool's shape) are
+// drawn over the picture on the widget only.
 class TPlayfieldImage : public QWidget {
     Q_OBJECT
 public:
@@ -26,11 +29,19 @@ public:
     // The picture pixel under a widget position.
     QPoint PicturePixelAt(QPointF position) const;
 
+    // Draws an overlay over the picture from now on, above those of a lower depth (see
+    // PlayfieldOverlay); it must be removed before it is destroyed.
+    void AddOverlay(const PlayfieldOverlay* overlay, int depth);
+    void RemoveOverlay(const PlayfieldOverlay* overlay);
+    // Repaints the overlays over an area of the picture (in the picture's pixels), or over all of it.
+    void ShowOverlayArea(const QRect& area) { ShowPictureArea(area); }
+    void ShowOverlays() { update(); }
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     // Only while a button is held.
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
-    void mouseUp(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     // The pointer over the widget, with or without a button held, and the pointer leaving it.
     void pointerMoved(Qt::KeyboardModifiers modifiers, int x, int y);
     void pointerLeft();
@@ -47,7 +58,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    struct Overlay {
+        const PlayfieldOverlay* overlay;
+        int depth;
+    };
+
     const PlayfieldSurface& playfield_;
+    std::vector<Overlay> overlays_;   // lowest depth first
     int scale_ = 1;
     int wheelAngle_ = 0;   // the part of a notch turned so far, from a wheel with finer steps
 };

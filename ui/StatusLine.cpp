@@ -112,6 +112,7 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
         bar->addWidget(shown, stretch);
         return shown;
     };
+    toolLabel = label("lblTool", 0);
     cellLabel = label("lblCell", 0);
     cellLabel->setMinimumWidth(cellLabel->fontMetrics().horizontalAdvance(
         QStringLiteral("Column 16, row 16: coloured brick (yellow)   ")));
@@ -138,6 +139,11 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     connect(&session, &EditingSession::gameFileSaved, this,
             Guarded([this](const QString& path) { ShowNote(FileNote(QStringLiteral("Saved"), path)); }));
     qApp->installEventFilter(this);
+}
+
+void StatusLine::ShowTool(const QString& text)
+{
+    toolLabel->setText(text);
 }
 
 void StatusLine::ShowNote(const QString& note)

@@ -41,8 +41,10 @@ public:
     QLabel* cellLabel = nullptr;
     QLabel* pressesLabel = nullptr;
     QLabel* noteLabel = nullptr;
+    QLabel* toolLabel = nullptr;   // the active tool and what a press does with it
 
     void ShowNote(const QString& note);
+    void ShowTool(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

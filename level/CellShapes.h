@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "level/LevelSet.h"
+
+namespace zq {
+
+// A cell of a level's grid, row and column from 0; a cell may lie outside the grid (a pointer beyond
+// the level's cells), and the routines below say where they accept such a cell.
+struct GridCell {
+    int row = 0;
+    int column = 0;
+    bool operator==(const GridCell&) const = default;
+    auto operator<=>(const GridCell&) const = default;
+};
+
+// Whether a cell is one the editor may change: inside the grid and not in the two outer columns.
+bool IsEditableCell(GridCell cell);
+
+// The editable cell nearest to a cell anywhere: its row and column each kept within the editable ones.
+GridCell NearestEditableCell(GridCell cell);
+
+// The cell across the vertical centre line of the grid: column c and column 15 - c swap places.
+GridCell MirrorCell(GridCell cell);
+
+// The cells of the straight line from one cell to another, both ends included, in order from `from`,
+// by Bresenham's rule on cell coordinates. The set of cells is the same whichever end comes first.
+std::vector<GridCell> LineCells(GridCell from, GridCell to);
+
+// The rectangle of cells that two corner cells span, in either order: its outline, or every cell of it,
+// each cell once, row by row.
+std::vector<GridCell> RectangleOutlineCells(GridCell corner, GridCell opposite);
+std::vector<GridCell> FilledRectangleCells(GridCell corner, GridCell opposite);
+
+// The editable cells of a level (1 to 32) joined to start through sides, not corners, that hold the
+// same brick code as start, start included, row by row. Empty for a start that is not editable.
+std::vector<GridCell> FloodRegion(const LevelSet& levels, int level, GridCell start);
+
+} // namespace zq

@@ -1,0 +1,252 @@
+#include "ui/tools/ToolBox.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/EventGuard.h"
+#include "ui/EditorSettings.h"
+#include "ui/PlayfieldImage.h"
+#include "ui/tools/MirrorLine.h"
+#include "view/Playfield.h"
+
+namespace zq {
+
+namespace {
+
+const char* const MirrorDrawingKey = "tools/mirrorDrawing";
+constexpr int IconSizes[] = {16, 24, 32};
+
+std::optional<PressButton> ToolButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return PressButton::Left;
+    case Qt::RightButton: return PressButton::Right;
+    case Qt::MiddleButton: return PressButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+// Two triangles facing each other across a dashed line.
+QIcon MirrorIcon()
+{
+    QIcon icon;
+    for (const int size : IconSizes) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal s = size;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(QPolygonF({{s * 0.42, s * 0.2}, {s * 0.42, s * 0.8}, {s * 0.08, s * 0.8}}));
+        painter.drawPolygon(QPolygonF({{s * 0.58, s * 0.2}, {s * 0.58, s * 0.8}, {s * 0.92, s * 0.8}}));
+        painter.setPen(QPen(Qt::black, std::max(1.0, s / 16), Qt::DashLine));
+        painter.drawLine(QPointF(s / 2, 0), QPointF(s / 2, s));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* parent)
+    : QObject(parent)
+    , context_(session)
+    , playfield_(playfield)
+    , group_(new QActionGroup(this))
+    , mirror_(new QAction(QStringLiteral("&Mirror drawing"), this))
+    , mirrorLine_(std::make_unique<MirrorLine>())
+{
+    group_->setExclusive(true);
+    context_.toolChanged = [this] { ToolChanged(); };
+    playfield_->AddOverlay(this, ToolDepth);
+
+    mirror_->setObjectName(QStringLiteral("MirrorDrawing1"));
+    mirror_->setCheckable(true);
+    mirror_->setShortcut(QKeySequence(Qt::Key_M));
+    mirror_->setIcon(MirrorIcon());
+    mirror_->setToolTip(QStringLiteral("Mirror drawing (M)"));
+    connect(mirror_, &QAction::toggled, this, Guarded(this, &ToolBox::SetMirrorDrawing));
+    mirror_->setChecked(EditorSettings().value(QString::fromLatin1(MirrorDrawingKey), false).toBool());
+
+    qApp->installEventFilter(this);
+}
+
+ToolBox::~ToolBox()
+{
+    playfield_->RemoveOverlay(this);
+    if (context_.MirrorDrawing())
+        playfield_->RemoveOverlay(mirrorLine_.get());
+}
+
+void ToolBox::Add(std::unique_ptr<EditorTool> tool)
+{
+    const ToolDescription description = tool->Description();
+    auto* action = new QAction(QString::fromLatin1(description.menuText), this);
+    action->setObjectName(QString::fromLatin1(description.objectName));
+    action->setCheckable(true);
+    action->setShortcut(QKeySequence(QChar::fromLatin1(description.key)));
+    action->setIcon(ToolIcon(*tool));
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')), QChar::fromLatin1(description.key)));
+    group_->addAction(action);
+    const std::size_t index = tools_.size();
+    connect(action, &QAction::triggered, this, Guarded([this, index] { Activate(index); }));
+    tools_.push_back(std::move(tool));
+    actions_.push_back(action);
+    if (index == 0) {
+        action->setChecked(true);
+        tools_.front()->Activate();
+    }
+}
+
+EditorTool* ToolBox::ToolNamed(const QString& objectName) const
+{
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        if (actions_[i]->objectName() == objectName)
+            return tools_[i].get();
+    return nullptr;
+}
+
+void ToolBox::Choose(const EditorTool& tool)
+{
+    for (std::size_t i = 0; i < tools_.size(); ++i)
+        if (tools_[i].get() == &tool)
+            Activate(i);
+}
+
+void ToolBox::Activate(std::size_t index)
+{
+    actions_[index]->setChecked(true);
+    if (index == active_)
+        return;
+    heldButton_.reset();
+    Active().Deactivate();
+    active_ = index;
+    Active().Activate();
+    ToolChanged();
+}
+
+void ToolBox::SetMirrorDrawing(bool on)
+{
+    if (on == context_.MirrorDrawing())
+        return;
+    context_.SetMirrorDrawing(on);
+    if (on)
+        playfield_->AddOverlay(mirrorLine_.get(), GuideDepth);
+    else
+        playfield_->RemoveOverlay(mirrorLine_.get());
+    EditorSettings().setValue(QString::fromLatin1(MirrorDrawingKey), on);
+    ToolChanged();
+}
+
+ToolPointer ToolBox::PointerAt(Qt::KeyboardModifiers modifiers, int x, int y) const
+{
+    const ScreenCell screen = ScreenCellAt(x, y);
+    return {{screen.row - GridTopScreenRow, screen.column}, x, y, bool(modifiers & Qt::ShiftModifier),
+            bool(modifiers & Qt::ControlModifier)};
+}
+
+void ToolBox::Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    const auto pressed = ToolButton(button);
+    // A second button pressed during a gesture plays no part in it.
+    if (!pressed || heldButton_)
+        return;
+    heldButton_ = button;
+    const ToolPointer at = PointerAt(modifiers, x, y);
+    Active().Press(at, {*pressed, at.shift, at.ctrl});
+    if (!Active().IsHeld())
+        heldButton_.reset();
+    ToolChanged();
+}
+
+void ToolBox::Move(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    if (!heldButton_)
+        return;
+    // A release that never reached the playfield (another window took the pointer) ends the gesture
+    // where the pointer is now.
+    if (!(buttons & *heldButton_)) {
+        Release(*heldButton_, modifiers, x, y);
+        return;
+    }
+    Active().Move(PointerAt(modifiers, x, y));
+    ToolChanged();
+}
+
+void ToolBox::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    if (!heldButton_ || button != *heldButton_)
+        return;
+    heldButton_.reset();
+    if (Active().IsHeld())
+        Active().Release(PointerAt(modifiers, x, y));
+    ToolChanged();
+}
+
+bool ToolBox::CancelGesture()
+{
+    const bool held = Active().IsHeld();
+    heldButton_.reset();
+    if (held) {
+        Active().Cancel();
+        ToolChanged();
+    }
+    return held;
+}
+
+// Esc while a gesture is held cancels it, wherever the keyboard focus is, before anything else takes
+// the key: the shortcut check (ShortcutOverride) is claimed, the press itself consumed.
+bool ToolBox::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || !Active().IsHeld() || playfield_->window() != QApplication::activeWindow())
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    RunGuarded([this] { CancelGesture(); });
+    return true;
+}
+
+void ToolBox::PaintOver(OverlayCanvas& canvas) const
+{
+    Active().PaintOver(canvas);
+}
+
+void ToolBox::ToolChanged()
+{
+    const QRect area = Active().OverlayArea();
+    const QRect repaint = area | shownArea_;
+    shownArea_ = area;
+    if (!repaint.isEmpty())
+        playfield_->ShowOverlayArea(repaint);
+    emit statusChanged(StatusText());
+}
+
+QIcon ToolBox::ToolIcon(const EditorTool& tool) const
+{
+    QIcon icon;
+    for (const int size : IconSizes) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, std::max(1.0, size / 12.0)));
+        painter.setBrush(Qt::NoBrush);
+        tool.DrawIcon(painter, QRectF(0, 0, size, size).adjusted(1, 1, -1, -1));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace zq

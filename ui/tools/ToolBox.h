@@ -1,0 +1,84 @@
+#pragma once
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/PlayfieldOverlay.h"
+#include "ui/tools/EditorTool.h"
+#include "ui/tools/ToolContext.h"
+
+class QAction;
+class QActionGroup;
+class QIcon;
+
+namespace zq {
+
+class EditingSession;
+class TPlayfieldImage;
+
+// The tools of the playfield and their actions: one action a tool, each with its key, in one exclusive
+// group, so that one tool is active at a time (the first one added at the start), and the Mirror drawing
+// toggle. The box takes the playfield's mouse gestures and gives them to the active tool, shows what
+// that tool shows over the playfield, and tells the status line the tool's text.
+class ToolBox : public QObject, private PlayfieldOverlay {
+    Q_OBJECT
+public:
+    ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* parent);
+    ~ToolBox() override;
+
+    ToolContext& Context() { return context_; }
+    // Makes a tool an action of the box, after those added before it.
+    void Add(std::unique_ptr<EditorTool> tool);
+
+    const std::vector<QAction*>& ToolActions() const { return actions_; }
+    QAction* MirrorAction() const { return mirror_; }
+    EditorTool& Active() const { return *tools_[active_]; }
+    // The tool whose action has objectName, or null.
+    EditorTool* ToolNamed(const QString& objectName) const;
+    // Makes a tool the active one, as its action does.
+    void Choose(const EditorTool& tool);
+
+    // The playfield's mouse, in the picture's pixels.
+    void Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void Move(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // Cancels a gesture in progress; false when there was none. Esc does this first, wherever the focus.
+    bool CancelGesture();
+
+    QString StatusText() const { return Active().StatusText(); }
+
+signals:
+    void statusChanged(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PaintOver(OverlayCanvas& canvas) const override;
+    void Activate(std::size_t index);
+    void SetMirrorDrawing(bool on);
+    // The active tool's preview or status changed: its overlay is shown anew where it was and is.
+    void ToolChanged();
+    QRect ShownArea() const;
+    QIcon ToolIcon(const EditorTool& tool) const;
+    ToolPointer PointerAt(Qt::KeyboardModifiers modifiers, int x, int y) const;
+
+    ToolContext context_;
+    TPlayfieldImage* playfield_;
+    std::vector<std::unique_ptr<EditorTool>> tools_;
+    std::vector<QAction*> actions_;
+    QActionGroup* group_;
+    QAction* mirror_;
+    std::unique_ptr<PlayfieldOverlay> mirrorLine_;
+    std::size_t active_ = 0;
+    std::optional<Qt::MouseButton> heldButton_;   // the button of the gesture in progress
+    QRect shownArea_;   // where the active tool's overlay was last drawn, in the picture's pixels
+};
+
+// Every tool of the editor, in the order of the Tools menu and the tool bar.
+void RegisterTools(ToolBox& box);
+
+} // namespace zq

@@ -1,0 +1,55 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "level/CellShapes.h"
+#include "ui/tools/EditorTool.h"
+
+namespace zq {
+
+class EditingSession;
+class LevelDocument;
+
+// What a tool works with: the editing session, and the one way of putting bricks into cells, which
+// follows mirror drawing. Keyboard painting and every tool put their cells in here.
+class ToolContext {
+public:
+    explicit ToolContext(EditingSession& session)
+        : session_(session)
+    {
+    }
+
+    EditingSession& Session() { return session_; }
+    const LevelDocument& Document() const;
+
+    // Puts bricks into cells of the CurrentLevel as a press there would (the cells that are not
+    // editable stay as they are), and, with mirror drawing on, the same brick into each cell's mirror
+    // cell: one step of the history named what, or a part of the gesture strokeNumber (see
+    // NewStrokeNumber), whose parts are one step.
+    void PutBricks(const QString& what, const std::vector<GridCell>& cells, const ToolPress& press,
+                   int strokeNumber = 0);
+    // A number for a gesture that puts its bricks in by parts, different from every earlier one.
+    int NewStrokeNumber() { return ++strokeNumbers_; }
+
+    bool MirrorDrawing() const { return mirrorDrawing_; }
+    void SetMirrorDrawing(bool on) { mirrorDrawing_ = on; }
+    // The cells a brick put into cells goes into: the cells, and with mirror drawing on their mirror
+    // cells too.
+    std::vector<GridCell> CellsPutInto(const std::vector<GridCell>& cells) const;
+
+    // A tool tells that its preview or its status text changed.
+    void ToolChanged() const
+    {
+        if (toolChanged)
+            toolChanged();
+    }
+    std::function<void()> toolChanged;
+
+private:
+    EditingSession& session_;
+    bool mirrorDrawing_ = false;
+    int strokeNumbers_ = 0;
+};
+
+} // namespace zq
