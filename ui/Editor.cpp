@@ -19,6 +19,10 @@
 #include "level/AttributeItems.h"
 #include "platform/EventGuard.h"
 #include "ui/FocusExitTracker.h"
+#include "ui/KeyboardPainting.h"
+#include "ui/OverlayMarks.h"
+#include "ui/PointedCellOutline.h"
+#include "ui/tools/ToolBox.h"
 #include "ui/GameFileDialog.h"
 #include "ui/LevelNameValidator.h"
 #include "ui/NamedItems.h"
@@ -158,6 +162,15 @@ TForm1::~TForm1()
     statusLine = nullptr;
     delete fileDrop;
     fileDrop = nullptr;
+    // What is drawn over the playfield goes before the playfield.
+    delete keyboardPainting;
+    keyboardPainting = nullptr;
+    delete pointedCell;
+    pointedCell = nullptr;
+    delete playfieldGrid;
+    playfieldGrid = nullptr;
+    delete tools;
+    tools = nullptr;
 }
 
 void TForm1::CreateMenus()

@@ -31,6 +31,9 @@ namespace zq {
 
 class CommandKeyRouter;
 class FileDrop;
+class KeyboardPainting;
+class PlayfieldGrid;
+class PointedCellOutline;
 class FocusExitTracker;
 class TLevelOverview;
 class GameFileDialog;
@@ -156,6 +159,11 @@ public:
     // Decides whether a key of an editing command runs it or stays with the control that has the
     // focus: the actions of the tools, the transforms and the selection put their keys under it.
     CommandKeyRouter* commandKeys = nullptr;
+    // What is drawn over the playfield besides the tools' shapes: the grid, the outline of the cell
+    // under the pointer, and the cell cursor of painting with the keyboard.
+    PlayfieldGrid* playfieldGrid = nullptr;
+    PointedCellOutline* pointedCell = nullptr;
+    KeyboardPainting* keyboardPainting = nullptr;
 
     // The Levels panel: a dock beside the layout with the overview of all 32 levels.
     QDockWidget* dockLevels = nullptr;

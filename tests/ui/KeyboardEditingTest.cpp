@@ -9,12 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
 #include "ui/CommandKeyRouter.h"
+#include "ui/KeyboardPainting.h"
 #include "ui/LevelOverviewWidget.h"
+#include "ui/OverlayMarks.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/tools/ToolBox.h"
+#include "view/Playfield.h"
 
 namespace zq::test {
 namespace {
@@ -32,6 +37,36 @@ protected:
     {
         focus->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focus, key, modifiers);
+    }
+
+    // Gives the playfield the focus with Tab from the check box before it.
+    void FocusPlayfield()
+    {
+        window->cbOrokElet->setFocus(Qt::TabFocusReason);
+        PressTab();
+        ASSERT_EQ(QApplication::focusWidget(), window->imgScreen);
+    }
+    void KeysOnPlayfield(std::initializer_list<Qt::Key> keys, Qt::KeyboardModifiers modifiers = {})
+    {
+        for (const Qt::Key key : keys)
+            QTest::keyClick(window->imgScreen, key, modifiers);
+    }
+    void EmptyLevel()
+    {
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
+                Document().SetCell(1, row, column, bcEmpty);
+        window->Session().History().clear();
+    }
+    BrickCode Cell(int row, int column) const { return Document().CurrentCell(row, column); }
+    void ChooseTool(const char* name) { window->tools->Choose(*window->tools->ToolNamed(QString::fromLatin1(name))); }
+    std::string ActiveTool() const { return window->tools->Active().Description().objectName; }
+    // Whether the cursor's ring shows in a grid cell of the playfield as it is on the screen.
+    bool ShowsCursorAt(int row, int column) const
+    {
+        const QImage shown = window->imgScreen->grab().toImage();
+        return shown.pixelColor(column * TileWidth + TileWidth / 2, (row + GridTopScreenRow) * TileHeight + 1) ==
+               CursorOutlineColour;
     }
 
     void ShowLevelsPanel()
@@ -68,26 +103,26 @@ TEST_F(KeyboardEditingTest, RoutedKeysRunTheirCommandExceptInTextFieldsAndTheLev
         bool runs;
     };
     const Case cases[] = {
-        {"number box, tool key", window->eLevelNumber, Qt::Key_B, {}, false},
+        {"number box, letter", window->eLevelNumber, Qt::Key_K, {}, false},
         {"number box, Delete", window->eLevelNumber, Qt::Key_Delete, {}, false},
         {"number box, arrow", window->eLevelNumber, Qt::Key_Left, {}, false},
         {"number box, Up", window->eLevelNumber, Qt::Key_Up, {}, false},
         {"number box, Esc", window->eLevelNumber, Qt::Key_Escape, {}, true},
         {"number box, Alt+arrow", window->eLevelNumber, Qt::Key_Down, Qt::AltModifier, true},
-        {"name edit, tool key", window->eLevelName, Qt::Key_L, {}, false},
-        {"name edit, Shift+letter", window->eLevelName, Qt::Key_X, Qt::ShiftModifier, false},
-        {"attribute box, tool key", window->cbBonus, Qt::Key_F, {}, false},
+        {"name edit, letter", window->eLevelName, Qt::Key_J, {}, false},
+        {"name edit, Shift+letter", window->eLevelName, Qt::Key_Q, Qt::ShiftModifier, false},
+        {"attribute box, letter", window->cbBonus, Qt::Key_W, {}, false},
         {"attribute box, Down", window->cbRepeat, Qt::Key_Down, {}, false},
         {"attribute box, Alt+Down", window->cbTuzkerek, Qt::Key_Down, Qt::AltModifier, false},
         {"attribute box, Esc", window->cbTuzkerek, Qt::Key_Escape, {}, true},
-        {"Levels panel, tool key", window->levelOverview, Qt::Key_R, {}, false},
+        {"Levels panel, letter", window->levelOverview, Qt::Key_U, {}, false},
         {"Levels panel, arrow", window->levelOverview, Qt::Key_Down, {}, false},
         {"Levels panel, Esc", window->levelOverview, Qt::Key_Escape, {}, false},
         {"Levels panel, Delete", window->levelOverview, Qt::Key_Delete, {}, false},
-        {"button, tool key", window->btnFirst, Qt::Key_O, {}, true},
+        {"button, letter", window->btnFirst, Qt::Key_K, {}, true},
         {"button, arrow", window->btnNextLevel, Qt::Key_Right, {}, true},
         {"check box, Delete", window->cbOrokElet, Qt::Key_Delete, {}, true},
-        {"playfield, tool key", window->imgScreen, Qt::Key_S, {}, true},
+        {"playfield, letter", window->imgScreen, Qt::Key_J, {}, true},
         {"playfield, Alt+arrow", window->imgScreen, Qt::Key_Left, Qt::AltModifier, true},
     };
     for (const Case& c : cases) {
@@ -193,6 +228,143 @@ TEST_F(KeyboardEditingTest, ThePlayfieldComesLastInTheTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), window->imgScreen);
     PressTab();
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
+}
+
+TEST_F(KeyboardEditingTest, TheToolKeysChooseToolsExceptInTextFieldsAndTheLevelsPanel)
+{
+    ShowLevelsPanel();
+    KeyIn(window->btnFirst, Qt::Key_L);
+    EXPECT_EQ(ActiveTool(), "toolLine");
+    KeyIn(window->imgScreen, Qt::Key_R);
+    EXPECT_EQ(ActiveTool(), "toolFilledRectangle");
+    KeyIn(window->cbOrokElet, Qt::Key_B);
+    EXPECT_EQ(ActiveTool(), "toolBrush");
+
+    KeyIn(window->levelOverview, Qt::Key_F);
+    KeyIn(window->eLevelNumber, Qt::Key_O);
+    EXPECT_EQ(window->eLevelNumber->text(), QStringLiteral("o"));
+    window->cbTuzkerek->setFocus(Qt::TabFocusReason);
+    window->cbTuzkerek->lineEdit()->clear();
+    TypeText(window->cbTuzkerek, QStringLiteral("l"));
+    EXPECT_EQ(window->cbTuzkerek->currentText(), QStringLiteral("l"));
+    Click(window->btnChangeName);
+    TypeText(window->eLevelName, QStringLiteral("flm"));
+    EXPECT_EQ(window->eLevelName->text(), QStringLiteral("FLM"));
+    EXPECT_EQ(ActiveTool(), "toolBrush");
+    EXPECT_FALSE(window->MirrorDrawing1->isChecked());
+}
+
+TEST_F(KeyboardEditingTest, ArrowsMoveTheCursorSpacePressesDeleteErasesEachOneStep)
+{
+    EmptyLevel();
+    Document().SetAttribute(1, LevelAttribute::ShotCount, 1);
+    FocusPlayfield();
+    EXPECT_TRUE(ShowsCursorAt(0, 1));
+    KeysOnPlayfield({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
+    EXPECT_EQ(window->keyboardPainting->Cursor(), (GridCell{2, 2}));
+    EXPECT_TRUE(ShowsCursorAt(2, 2));
+    EXPECT_FALSE(ShowsCursorAt(0, 1));
+
+    struct Step {
+        const char* what;
+        std::initializer_list<Qt::Key> moves;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        GridCell cell;
+        BrickCode after;
+    };
+    const Step steps[] = {
+        {"Space", {}, Qt::Key_Space, {}, {2, 2}, bcColoured},
+        {"Shift+Space", {Qt::Key_Right}, Qt::Key_Space, Qt::ShiftModifier, {2, 3}, bcGrey},
+        {"Ctrl+Space", {Qt::Key_Right}, Qt::Key_Space, Qt::ControlModifier, {2, 4}, bcAlfal},
+        {"Delete", {}, Qt::Key_Delete, {}, {2, 4}, bcEmpty},
+        // The cursor stops at the editable cells' edges: the outer column is never reached.
+        {"Space at the left edge", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, Qt::Key_Space, {},
+         {2, 1}, bcColoured},
+        {"Space at the bottom", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                                 Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                                 Qt::Key_Down, Qt::Key_Down},
+         Qt::Key_Space, {}, {15, 1}, bcColoured},
+    };
+    std::vector<BrickCode> before;
+    for (const Step& step : steps) {
+        KeysOnPlayfield(step.moves);
+        before.push_back(Cell(step.cell.row, step.cell.column));
+        QTest::keyClick(window->imgScreen, step.key, step.modifiers);
+        EXPECT_EQ(window->keyboardPainting->Cursor(), step.cell) << step.what;
+        EXPECT_EQ(Cell(step.cell.row, step.cell.column), step.after) << step.what;
+    }
+    EXPECT_EQ(Levels().ShotCounts[0], 2);
+    EXPECT_EQ(window->Session().History().count(), static_cast<int>(std::size(steps)));
+    EXPECT_EQ(QApplication::focusWidget(), window->imgScreen);
+
+    // Each undo takes back one key's change, newest first.
+    for (std::size_t i = std::size(steps); i-- > 0;) {
+        window->Undo1->trigger();
+        EXPECT_EQ(Cell(steps[i].cell.row, steps[i].cell.column), before[i]) << "undo of " << steps[i].what;
+    }
+    EXPECT_EQ(Levels().ShotCounts[0], 1);
+}
+
+TEST_F(KeyboardEditingTest, SpaceActsWithTheActiveToolAndMirrorDrawingAppliesToTheKeys)
+{
+    EmptyLevel();
+    FocusPlayfield();
+    ChooseTool("toolFilledRectangle");
+    KeysOnPlayfield({Qt::Key_Right, Qt::Key_Space});
+    EXPECT_EQ(Cell(0, 2), bcColoured);
+    EXPECT_EQ(Cell(0, 3), bcEmpty);
+    EXPECT_EQ(Cell(1, 2), bcEmpty);
+
+    ChooseTool("toolFloodFill");
+    KeysOnPlayfield({Qt::Key_Down});
+    KeysOnPlayfield({Qt::Key_Space}, Qt::ShiftModifier);
+    EXPECT_EQ(Cell(1, 2), bcGrey);
+    EXPECT_EQ(Cell(15, 14), bcGrey);
+    EXPECT_EQ(Cell(0, 2), bcColoured) << "the fill crossed into another brick";
+    window->Undo1->trigger();
+    EXPECT_EQ(Cell(15, 14), bcEmpty) << "the fill is not one step";
+    EXPECT_EQ(Cell(0, 2), bcColoured);
+
+    ChooseTool("toolBrush");
+    window->MirrorDrawing1->setChecked(true);
+    KeysOnPlayfield({Qt::Key_Space});
+    EXPECT_EQ(Cell(1, 2), bcColoured);
+    EXPECT_EQ(Cell(1, 13), bcColoured);
+    KeysOnPlayfield({Qt::Key_Delete});
+    EXPECT_EQ(Cell(1, 2), bcEmpty);
+    EXPECT_EQ(Cell(1, 13), bcEmpty);
+    window->Undo1->trigger();
+    EXPECT_EQ(Cell(1, 2), bcColoured);
+    EXPECT_EQ(Cell(1, 13), bcColoured);
+}
+
+TEST_F(KeyboardEditingTest, WithASelectionTheArrowKeysGoToItAndTheCursorStays)
+{
+    std::vector<std::pair<int, int>> moves;
+    bool selected = true;
+    window->keyboardPainting->SetSelectionMove([&](int rows, int columns) {
+        moves.emplace_back(rows, columns);
+        return selected;
+    });
+    FocusPlayfield();
+    KeysOnPlayfield({Qt::Key_Down, Qt::Key_Right});
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}}));
+    EXPECT_EQ(window->keyboardPainting->Cursor(), (GridCell{0, 1}));
+    selected = false;
+    KeysOnPlayfield({Qt::Key_Down});
+    EXPECT_EQ(window->keyboardPainting->Cursor(), (GridCell{1, 1}));
+}
+
+TEST_F(KeyboardEditingTest, TheCursorShowsOnlyWhileThePlayfieldHasTheFocus)
+{
+    FocusPlayfield();
+    EXPECT_TRUE(ShowsCursorAt(0, 1));
+    PressTab();
+    EXPECT_FALSE(ShowsCursorAt(0, 1));
+    const QImage picture = window->Playfield().Picture();
+    FocusPlayfield();
+    EXPECT_EQ(window->Playfield().Picture(), picture) << "the cursor went into the level's picture";
 }
 
 } // namespace
