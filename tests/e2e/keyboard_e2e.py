@@ -16,7 +16,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from editor_e2e import (CONVERT, COLOURED, EMPTY, GREY, GRID_TOP, IMAGE_SIZE, NAME_OFFSET, SCREEN_COLUMNS,  # noqa: E402
+from editor_e2e import (CONVERT, COLOURED, EMPTY, GREY, GRID_TOP, IMAGE_SIZE, NAME_EDIT,  # noqa: E402
+                        NAME_EDIT_SIZE, NAME_OFFSET, SCREEN_COLUMNS,
                         SCREEN_HEIGHT, SCREEN_ROWS, SCREEN_WIDTH, TILE_H, TILE_W, Editor, GameFile, Picture,
                         check, expected_playfield, name_code, put_cell, run_script, say, wait_until)
 
@@ -121,7 +122,10 @@ def run(session):
     wait_until("the grid shown again", lambda: differing_cells(editor, expected) == level_cells)
 
     say("a tool's key typed into the name edit goes into the name; Space then still paints one cell")
-    editor.keys("alt+c")
+    name_edit = editor.at(NAME_EDIT)
+    locked = session.screenshot().region(*name_edit, *NAME_EDIT_SIZE)
+    editor.keys("alt+c")   # the button's access key clicks it a moment later
+    wait_until("the name edit to open", lambda: session.screenshot().region(*name_edit, *NAME_EDIT_SIZE) != locked)
     editor.type_text("blf")
     for k, character in enumerate("BLF  "):
         expected_bytes[NAME_OFFSET + k * 32 + LEVEL - 1] = name_code(character)
