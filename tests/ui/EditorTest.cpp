@@ -242,11 +242,12 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
 {
     Start();
     const QList<QAction*> menus = window->MainMenu1->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Edit");
     EXPECT_EQ(menus[2]->text(), "&View");
-    EXPECT_EQ(menus[3]->text(), "&Help");
+    EXPECT_EQ(menus[3]->text(), "&Tools");
+    EXPECT_EQ(menus[4]->text(), "&Help");
     const auto captions = [](const QMenu* menu) {
         QStringList texts;
         for (const QAction* item : menu->actions())
@@ -260,6 +261,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
     EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "-", "&Previous level",
                                                     "&Next level", "&First level", "&Last level", "-",
                                                     "Le&vels panel"}));
+    EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
+                                                     "&Flood fill", "-", "&Mirror drawing"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     for (const QAction* item : window->Help1->actions())
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();

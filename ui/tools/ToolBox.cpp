@@ -79,6 +79,8 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
 
 ToolBox::~ToolBox()
 {
+    if (!playfield_)
+        return;
     playfield_->RemoveOverlay(this);
     if (context_.MirrorDrawing())
         playfield_->RemoveOverlay(mirrorLine_.get());
@@ -225,6 +227,8 @@ void ToolBox::PaintOver(OverlayCanvas& canvas) const
 
 void ToolBox::ToolChanged()
 {
+    if (tools_.empty())
+        return;   // mirror drawing restored from the settings, before the tools are added
     const QRect area = Active().OverlayArea();
     const QRect repaint = area | shownArea_;
     shownArea_ = area;

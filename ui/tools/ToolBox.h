@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -67,7 +68,7 @@ private:
     ToolPointer PointerAt(Qt::KeyboardModifiers modifiers, int x, int y) const;
 
     ToolContext context_;
-    TPlayfieldImage* playfield_;
+    QPointer<TPlayfieldImage> playfield_;   // the window may destroy it first
     std::vector<std::unique_ptr<EditorTool>> tools_;
     std::vector<QAction*> actions_;
     QActionGroup* group_;

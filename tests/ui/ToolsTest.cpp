@@ -1,0 +1,221 @@
+// The tools of the playfield through the real widgets: the shapes, the flood fill, mirror drawing, Esc,
+// the history and what the window shows of them.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+#include <set>
+
+#include "EditorFixture.h"
+#include "level/CellShapes.h"
+#include "level/LevelSet.h"
+#include "ui/EditorSettings.h"
+#include "ui/PlayfieldImage.h"
+#include "ui/StatusLine.h"
+#include "ui/tools/ToolBox.h"
+#include "view/Playfield.h"
+
+namespace zq::test {
+namespace {
+
+class ToolsTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        Start();
+        // Level 1 empty inside, the outer columns grey, a shot count of 1.
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = 0; column < GridColumns; ++column)
+                Document().SetCell(1, row, column, IsEditableCell({row, column}) ? bcEmpty : bcGrey);
+        Document().SetAttribute(1, LevelAttribute::ShotCount, 1);
+        Document().SetCurrentLevel(1);
+        window->Session().History().clear();
+    }
+
+    void Choose(const char* action) { window->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+
+    // A drag with a button from the middle of one cell to the middle of another, through one cell
+    // between them.
+    void Drag(GridCell from, GridCell to, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {})
+    {
+        PressOnPlayfield(CellX(from.column), CellY(from.row), button, keys);
+        MoveOnPlayfield((CellX(from.column) + CellX(to.column)) / 2, (CellY(from.row) + CellY(to.row)) / 2, button, keys);
+        MoveOnPlayfield(CellX(to.column), CellY(to.row), button, keys);
+        ReleaseOnPlayfield(CellX(to.column), CellY(to.row), button);
+    }
+
+    BrickCode Cell(GridCell cell) const { return Levels().LevelGrids[CellIndex(CurrentLevel(), cell.row, cell.column)]; }
+
+    // The cells of level 1 that are not as SetUp left them.
+    std::set<GridCell> ChangedCells() const
+    {
+        std::set<GridCell> changed;
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = 0; column < GridColumns; ++column)
+                if (Cell({row, column}) != (IsEditableCell({row, column}) ? bcEmpty : bcGrey))
+                    changed.insert({row, column});
+        return changed;
+    }
+
+    QString ToolText() const { return window->statusLine->toolLabel->text(); }
+    QUndoStack& History() { return window->Session().History(); }
+};
+
+std::set<GridCell> Cells(const std::vector<GridCell>& cells) { return {cells.begin(), cells.end()}; }
+
+TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithTheirKeys)
+{
+    const auto& actions = window->tools->ToolActions();
+    ASSERT_EQ(actions.size(), 5u);
+    EXPECT_TRUE(actions[0]->isChecked());
+    EXPECT_EQ(actions[0]->objectName(), "toolBrush");
+    EXPECT_TRUE(ToolText().startsWith("Brush")) << ToolText().toStdString();
+    const char* const keys[] = {"B", "L", "O", "R", "F"};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromLatin1(keys[i])));
+        EXPECT_FALSE(actions[i]->icon().isNull());
+        EXPECT_EQ(actions[i]->actionGroup(), actions[0]->actionGroup());
+    }
+    EXPECT_TRUE(actions[0]->actionGroup()->isExclusive());
+
+    // The keys choose the tools where the focus is on a button.
+    window->btnFirst->setFocus();
+    QTest::keyClick(window->btnFirst, Qt::Key_R);
+    EXPECT_TRUE(actions[3]->isChecked());
+    EXPECT_FALSE(actions[0]->isChecked());
+    EXPECT_TRUE(ToolText().startsWith("Filled rectangle")) << ToolText().toStdString();
+    QTest::keyClick(window->btnFirst, Qt::Key_M);
+    EXPECT_TRUE(window->MirrorDrawing1->isChecked());
+}
+
+// Each shape tool: the cells it changes, its step's name, undo and redo.
+TEST_F(ToolsTest, EachToolChangesItsCellsAsOneNamedStepThatUndoesAndRedoes)
+{
+    struct Case {
+        const char* action;
+        const char* step;
+        GridCell from;
+        GridCell to;
+        std::set<GridCell> cells;
+    };
+    const Case cases[] = {
+        {"toolLine", "Line", {2, 3}, {4, 9}, Cells(LineCells({2, 3}, {4, 9}))},
+        {"toolRectangleOutline", "Rectangle outline", {9, 10}, {5, 4}, Cells(RectangleOutlineCells({5, 4}, {9, 10}))},
+        {"toolFilledRectangle", "Rectangle", {1, 2}, {3, 5}, Cells(FilledRectangleCells({1, 2}, {3, 5}))},
+        {"toolFloodFill", "Flood fill", {7, 7}, {7, 7}, Cells(FilledRectangleCells({0, 1}, {15, 14}))},
+        {"toolBrush", "Paint", {6, 2}, {6, 4}, {{6, 2}, {6, 3}, {6, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Choose(c.action);
+        Drag(c.from, c.to);
+        EXPECT_EQ(ChangedCells(), c.cells);
+        for (const GridCell& cell : c.cells)
+            EXPECT_EQ(Cell(cell), bcColoured);
+        ASSERT_EQ(History().count(), 1);
+        EXPECT_EQ(History().undoText(), c.step);
+        EXPECT_EQ(window->Undo1->text(), QStringLiteral("&Undo ") + c.step);
+        window->Undo1->trigger();
+        EXPECT_EQ(window->Redo1->text(), QStringLiteral("&Redo ") + c.step);
+        EXPECT_TRUE(ChangedCells().empty());
+        window->Redo1->trigger();
+        EXPECT_EQ(ChangedCells(), c.cells);
+        window->Undo1->trigger();
+        History().clear();
+    }
+}
+
+TEST_F(ToolsTest, ToolsPlaceBricksByThePressRulesAndNeverChangeTheOuterColumns)
+{
+    Choose("toolFilledRectangle");
+    // From column 3 to beyond the right wall and below the level: the rectangle reaches column 14.
+    PressOnPlayfield(CellX(3), CellY(12), Qt::LeftButton, Qt::ControlModifier);
+    MoveOnPlayfield(PlayfieldWidth + 40, PlayfieldHeight - 2, Qt::LeftButton, Qt::ControlModifier);
+    ReleaseOnPlayfield(PlayfieldWidth + 40, PlayfieldHeight - 2);
+    EXPECT_EQ(ChangedCells(), Cells(FilledRectangleCells({12, 3}, {15, 14})));
+    EXPECT_EQ(Cell({15, 14}), bcAlfal);
+    EXPECT_EQ(Cell({13, 15}), bcGrey);   // under the wall, as it was
+    EXPECT_EQ(Document().Attribute(1, LevelAttribute::ShotCount), 2);   // Ctrl raised 1 to 2
+    window->Undo1->trigger();
+    EXPECT_EQ(Document().Attribute(1, LevelAttribute::ShotCount), 1);
+
+    // A line released beyond the level's cells ends at the nearest editable cell.
+    Choose("toolLine");
+    PressOnPlayfield(CellX(5), CellY(2), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(2, 2);   // the top-left corner of the frame
+    EXPECT_EQ(ChangedCells(), Cells(LineCells({2, 5}, {0, 1})));
+    EXPECT_EQ(Cell({0, 1}), bcGrey);
+
+    // The right button erases; a press on an outer column starts nothing.
+    Drag({0, 1}, {2, 5}, Qt::RightButton);
+    EXPECT_TRUE(ChangedCells().empty());
+    const int steps = History().count();
+    Drag({4, 0}, {4, 6});
+    Drag({4, 15}, {4, 6});
+    EXPECT_TRUE(ChangedCells().empty());
+    EXPECT_EQ(History().count(), steps);
+}
+
+TEST_F(ToolsTest, EscWhileAShapeIsHeldCancelsItAndChangesNothing)
+{
+    Choose("toolFilledRectangle");
+    const QImage before = window->Playfield().Picture();
+    PressOnPlayfield(CellX(2), CellY(2));
+    MoveOnPlayfield(CellX(6), CellY(5), Qt::LeftButton);
+    EXPECT_EQ(window->tools->Active().Preview().size(), 20u);
+    EXPECT_TRUE(ToolText().contains(QStringLiteral("5 × 4 cells"))) << ToolText().toStdString();
+    // The preview is drawn over the picture, never into it.
+    EXPECT_EQ(window->Playfield().Picture(), before);
+
+    window->eLevelNumber->setFocus();
+    QTest::keyClick(window->eLevelNumber, Qt::Key_Escape);
+    EXPECT_FALSE(window->tools->Active().IsHeld());
+    EXPECT_TRUE(window->tools->Active().Preview().empty());
+    ReleaseOnPlayfield(CellX(6), CellY(5));
+    EXPECT_TRUE(ChangedCells().empty());
+    EXPECT_EQ(History().count(), 0);
+    EXPECT_EQ(window->eLevelNumber->text(), "1");
+    EXPECT_TRUE(ToolText().startsWith("Filled rectangle")) << ToolText().toStdString();
+}
+
+TEST_F(ToolsTest, MirrorDrawingPutsEachBrickIntoItsMirrorCellTooAndIsRemembered)
+{
+    window->MirrorDrawing1->trigger();
+    EXPECT_TRUE(EditorSettings().value("tools/mirrorDrawing").toBool());
+
+    // A brush stroke over columns 2 to 4 of row 3: also columns 11 to 13.
+    Drag({3, 2}, {3, 4});
+    EXPECT_EQ(ChangedCells(), (std::set<GridCell>{{3, 2}, {3, 3}, {3, 4}, {3, 11}, {3, 12}, {3, 13}}));
+    EXPECT_EQ(History().count(), 1);
+    window->Undo1->trigger();
+    EXPECT_TRUE(ChangedCells().empty());
+
+    // A grey line to the centre line, mirrored into a whole row, and a flood fill of the region below it.
+    Choose("toolLine");
+    Drag({5, 1}, {5, 7}, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(ChangedCells(), Cells(FilledRectangleCells({5, 1}, {5, 14})));
+    Choose("toolFloodFill");
+    PressOnPlayfield(CellX(7), CellY(6), Qt::LeftButton, Qt::ControlModifier);
+    ReleaseOnPlayfield(CellX(7), CellY(6));
+    EXPECT_EQ(Cell({6, 7}), bcAlfal);
+    EXPECT_EQ(Cell({15, 14}), bcAlfal);
+    EXPECT_EQ(Cell({4, 3}), bcEmpty);   // above the line, another region
+    EXPECT_EQ(ChangedCells().size(), 14u + 140u);
+    EXPECT_EQ(History().undoText(), "Flood fill");
+
+    // Off again: one cell only; a window made anew starts with the toggle as it was left.
+    window->MirrorDrawing1->trigger();
+    EXPECT_FALSE(window->MirrorDrawing1->isChecked());
+    window->MirrorDrawing1->trigger();
+    window.reset();
+    Start();
+    EXPECT_TRUE(window->MirrorDrawing1->isChecked());
+}
+
+} // namespace
+} // namespace zq::test
