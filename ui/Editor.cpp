@@ -23,6 +23,10 @@
 #include "ui/CheckBoxIndicator.h"
 #include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
+#include "ui/KeyboardPainting.h"
+#include "ui/OverlayMarks.h"
+#include "ui/PointedCellOutline.h"
+#include "ui/tools/ToolBox.h"
 #include "ui/GameFileDialog.h"
 #include "ui/LevelNameValidator.h"
 #include "ui/NamedItems.h"
@@ -184,6 +188,7 @@ TForm1::TForm1(QWidget* parent)
     FollowDocument();
     playfield_.changed = [this](const QRect& area) { imgScreen->ShowPictureArea(area); };
     CreateUserAids();
+    CreateKeyboardEditing();
 
     move(RestoredBounds.topLeft());
     resize(RestoredBounds.size());
@@ -199,6 +204,15 @@ TForm1::~TForm1()
     statusLine = nullptr;
     delete fileDrop;
     fileDrop = nullptr;
+    // What is drawn over the playfield goes before the playfield.
+    delete keyboardPainting;
+    keyboardPainting = nullptr;
+    delete pointedCell;
+    pointedCell = nullptr;
+    delete playfieldGrid;
+    playfieldGrid = nullptr;
+    delete tools;
+    tools = nullptr;
 }
 
 void TForm1::CreateMenus()
@@ -250,6 +264,12 @@ void TForm1::CreateViewMenu()
     FirstLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
     LastLevel1 = MenuItem(View1, "LastLevel1", "&Last level");
     LastLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+    View1->addSeparator();
+    ShowGrid1 = MenuItem(View1, "ShowGrid1", "Show &grid");
+    ShowGrid1->setCheckable(true);
+    ShowGrid1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    HighlightCell1 = MenuItem(View1, "HighlightCell1", "&Highlight cell");
+    HighlightCell1->setCheckable(true);
 }
 
 void TForm1::CreatePanel(QWidget* client)

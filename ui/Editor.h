@@ -34,7 +34,11 @@ namespace zq {
 
 class ClientLayout;
 class CellSelection;
+class CommandKeyRouter;
 class FileDrop;
+class KeyboardPainting;
+class PlayfieldGrid;
+class PointedCellOutline;
 class FocusExitTracker;
 class TLevelOverview;
 class GameFileDialog;
@@ -107,6 +111,10 @@ public:
     QAction* NextLevel1 = nullptr;
     QAction* FirstLevel1 = nullptr;
     QAction* LastLevel1 = nullptr;
+    // Marks over the playfield, each remembered across runs: the grid of the cells and the outline of
+    // the cell under the pointer.
+    QAction* ShowGrid1 = nullptr;
+    QAction* HighlightCell1 = nullptr;
     // Whole levels, on the Edit menu and the Levels panel's context menu.
     QAction* CutLevel1 = nullptr;
     QAction* CopyLevel1 = nullptr;
@@ -181,6 +189,14 @@ public:
     PlayfieldZoom* zoom = nullptr;
     RecentFiles* recentFiles = nullptr;
     FileDrop* fileDrop = nullptr;
+    // Decides whether a key of an editing command runs it or stays with the control that has the
+    // focus: the actions of the tools, the transforms and the selection put their keys under it.
+    CommandKeyRouter* commandKeys = nullptr;
+    // What is drawn over the playfield besides the tools' shapes: the grid, the outline of the cell
+    // under the pointer, and the cell cursor of painting with the keyboard.
+    PlayfieldGrid* playfieldGrid = nullptr;
+    PointedCellOutline* pointedCell = nullptr;
+    KeyboardPainting* keyboardPainting = nullptr;
 
     // The Levels panel: a dock beside the layout with the overview of all 32 levels.
     QDockWidget* dockLevels = nullptr;
@@ -255,6 +271,7 @@ private:
     void CreateViewMenu();
     void CreateTools();
     void CreateUserAids();
+    void CreateKeyboardEditing();
     void CreateLevelCommands();
     void CreateLevelsPanel();
     void ConnectLevelCommands();

@@ -65,7 +65,7 @@ void TForm1::CreateHistoryPanel()
     addDockWidget(Qt::RightDockWidgetArea, dockHistory, Qt::Vertical);
     dockHistory->hide();
 
-    History1 = MenuItem(View1, "History1", "&History");
+    History1 = MenuItem(View1, "History1", "Hi&story");
     History1->setCheckable(true);
     connect(History1, &QAction::triggered, this, Guarded(this, &TForm1::History1Click));
     connect(dockHistory, &QDockWidget::visibilityChanged, History1,

@@ -23,7 +23,7 @@ TPlayfieldImage::TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* par
     : QWidget(parent)
     , playfield_(playfield)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setFixedSize(PlayfieldWidth, PlayfieldHeight);
 }

@@ -10,9 +10,10 @@ class PlayfieldSurface;
 
 // imgScreen: shows a playfield's picture in the top-left corner, magnified by a whole-number factor
 // with every picture pixel a square block of screen pixels (nothing until the first drawing), and
-// reports the mouse in the picture's own pixels at every factor. It never takes the keyboard focus.
-// The second press of a double click is reported as a press, like the first. Overlays (a grid, marks, a
-// tool's shape) are drawn over the picture on the widget only.
+// reports the mouse in the picture's own pixels at every factor. It takes the keyboard focus by the Tab
+// key only: a press leaves the focus (and an edit in progress there) where it is. The second press of a
+// double click is reported as a press, like the first. Overlays (a grid, marks, a tool's shape) are
+// drawn over the picture on the widget only.
 class TPlayfieldImage : public QWidget {
     Q_OBJECT
 public:

@@ -326,6 +326,12 @@ class Editor:
                     shutil.copy(source, self.folder)
             # An editor killed with unsaved changes leaves a recovery copy that the next start offers.
             self.env = dict(session.env, XDG_CONFIG_HOME=session.new_folder(), XDG_DATA_HOME=session.new_folder())
+            # The outline of the cell under the pointer is off: the cases compare the playfield with the
+            # tiles while the pointer rests on the cell just clicked.
+            settings = os.path.join(self.env["XDG_CONFIG_HOME"], "zq-edit")
+            os.makedirs(settings)
+            with open(os.path.join(settings, "Zq_Edit.conf"), "w") as kept:
+                kept.write("[View]\nHighlightCell=false\n")
         else:
             self.folder, self.env = earlier.folder, earlier.env
         self.log = tempfile.TemporaryFile("w+", dir=self.folder, prefix="editor-", suffix=".log")

@@ -266,7 +266,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                          "Shift &down", "Shift &left", "Shift &right"}));
     EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "Zoom to &fit", "-",
                                                     "&Previous level", "&Next level", "&First level", "&Last level",
-                                                    "-", "Le&vels panel", "&History"}));
+                                                    "-", "Show &grid", "&Highlight cell", "-", "Le&vels panel",
+                                                    "Hi&story"}));
     EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
                                                      "&Flood fill", "&Select", "-", "&Mirror drawing"}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
@@ -302,12 +303,13 @@ TEST_F(EditorTest, TheHelpMenuShowsTheHelpWindowModallyAndTheAboutMessage)
     EXPECT_FALSE(messages[0].text.isEmpty());
 }
 
-TEST_F(EditorTest, TabVisitsThePanelInItsOrderAndSkipsTheLockedName)
+TEST_F(EditorTest, TabVisitsThePanelInItsOrderThenThePlayfieldAndSkipsTheLockedName)
 {
     Start();
     const std::vector<QWidget*> order{window->cbBonus, window->btnFirst, window->btnPrev, window->btnNextLevel,
                                          window->btnLast, window->btnChangeName, window->btnFill, window->bntEmpty,
-                                         window->cbTuzkerek, window->cbRepeat, window->cbOrokElet, window->eLevelNumber};
+                                         window->cbTuzkerek, window->cbRepeat, window->cbOrokElet, window->imgScreen,
+                                         window->eLevelNumber};
     for (QWidget* expected : order) {
         PressTab();
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();

@@ -189,7 +189,7 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
     const LevelSet last = Levels();
 
     EXPECT_FALSE(window->dockHistory->isVisible());
-    EXPECT_EQ(window->History1->text(), "&History");
+    EXPECT_EQ(window->History1->text(), "Hi&story");
     window->History1->trigger();
     ASSERT_TRUE(window->dockHistory->isVisible());
     EXPECT_TRUE(window->History1->isChecked());

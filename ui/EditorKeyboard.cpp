@@ -1,0 +1,47 @@
+// The keyboard beside the mouse and what is drawn over the playfield for it: the playfield in the Tab
+// order with its cell cursor, the rule that decides where the keys of the editing commands go, the
+// grid and the outline of the cell under the pointer.
+#include "ui/Editor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+
+#include "platform/EventGuard.h"
+#include "ui/CommandKeyRouter.h"
+#include "ui/KeptToggle.h"
+#include "ui/KeyboardPainting.h"
+#include "ui/LevelOverviewWidget.h"
+#include "ui/OverlayMarks.h"
+#include "ui/PlayfieldImage.h"
+#include "ui/PointedCellOutline.h"
+#include "ui/tools/ToolBox.h"
+
+namespace zq {
+
+void TForm1::CreateKeyboardEditing()
+{
+    // The playfield comes last, after the Levels panel where that is shown: Tab from the check box
+    // reaches them, and Tab from the playfield the level number again.
+    setTabOrder(cbOrokElet, levelOverview);
+    setTabOrder(levelOverview, imgScreen);
+
+    commandKeys = new CommandKeyRouter(this);
+    commandKeys->KeepKeysIn(dockLevels);
+    commandKeys->SetGestureInProgress([this] { return tools->Active().IsHeld(); });
+    for (QAction* tool : tools->ToolActions())
+        commandKeys->Route(tool);
+    commandKeys->Route(MirrorDrawing1);
+
+    keyboardPainting = new KeyboardPainting(imgScreen, *tools);
+    playfieldGrid = new PlayfieldGrid(imgScreen);
+    pointedCell = new PointedCellOutline(imgScreen);
+    KeepToggleState(ShowGrid1, QStringLiteral("View/ShowGrid"), false);
+    KeepToggleState(HighlightCell1, QStringLiteral("View/HighlightCell"), true);
+    playfieldGrid->SetShown(ShowGrid1->isChecked());
+    pointedCell->SetOn(HighlightCell1->isChecked());
+    connect(ShowGrid1, &QAction::toggled, this, Guarded([this](bool on) { playfieldGrid->SetShown(on); }));
+    connect(HighlightCell1, &QAction::toggled, this, Guarded([this](bool on) { pointedCell->SetOn(on); }));
+}
+
+} // namespace zq
