@@ -3,7 +3,6 @@
 #include "ui/Editor.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QMenu>
 
 #include "level/CellsText.h"
@@ -11,40 +10,12 @@
 #include "platform/EventGuard.h"
 #include "ui/CellSelection.h"
 #include "ui/CellsClipboard.h"
-#include "ui/LevelOverviewWidget.h"
 #include "ui/NamedItems.h"
 #include "ui/tools/ToolBox.h"
 
 namespace zq {
 
 namespace {
-
-// Keeps the keys of some window actions for a widget that has the focus: the widget gets them as key
-// presses, and the actions do not run.
-class KeepActionKeys : public QObject {
-public:
-    KeepActionKeys(QObject* parent, QList<QAction*> actions)
-        : QObject(parent)
-        , actions_(std::move(actions))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-            for (const QAction* action : actions_)
-                if (action->shortcuts().contains(pressed))
-                    event->accept();
-        }
-        return false;
-    }
-
-private:
-    QList<QAction*> actions_;
-};
 
 QAction* KeyAction(QWidget* window, const char* name, const char* caption, QKeySequence key)
 {
@@ -120,10 +91,6 @@ void TForm1::ConnectCellCommands()
     // answer soon leaves the text as it was); the editor's own copies tell it at once.
     connect(Edit1, &QMenu::aboutToShow, this, Guarded([this] { ShowPasteCommand(std::chrono::milliseconds(250)); }));
     ShowSelectionCommands();
-    // The Levels panel keeps its own keys: there the keys of the cells do nothing to the cells.
-    levelOverview->installEventFilter(new KeepActionKeys(
-        levelOverview, {SelectAll1, Deselect1, DeleteCells1, MoveCellsUp1, MoveCellsDown1, MoveCellsLeft1, MoveCellsRight1,
-                        FlipHorizontally1, FlipVertically1, ShiftUp1, ShiftDown1, ShiftLeft1, ShiftRight1}));
 }
 
 void TForm1::ShowSelectionCommands()

@@ -22,9 +22,15 @@ namespace zq {
 void TForm1::CreateKeyboardEditing()
 {
     // The playfield comes last, after the Levels panel where that is shown: Tab from the check box
-    // reaches them, and Tab from the playfield the level number again.
-    setTabOrder(cbOrokElet, levelOverview);
-    setTabOrder(levelOverview, imgScreen);
+    // reaches them, and Tab from the playfield the level number again. Docking the panel anew moves its
+    // widgets to the end of the window's focus chain, so the order is put back each time.
+    const auto keepTabOrder = [this] {
+        setTabOrder(cbOrokElet, levelOverview);
+        setTabOrder(levelOverview, imgScreen);
+    };
+    keepTabOrder();
+    connect(dockLevels, &QDockWidget::visibilityChanged, this, Guarded(keepTabOrder));
+    connect(dockLevels, &QDockWidget::topLevelChanged, this, Guarded(keepTabOrder));
 
     commandKeys = new CommandKeyRouter(this);
     commandKeys->KeepKeysIn(dockLevels);
@@ -32,6 +38,10 @@ void TForm1::CreateKeyboardEditing()
     for (QAction* tool : tools->ToolActions())
         commandKeys->Route(tool);
     commandKeys->Route(MirrorDrawing1);
+    for (QAction* command : {SelectAll1, Deselect1, DeleteCells1, MoveCellsUp1, MoveCellsDown1, MoveCellsLeft1,
+                             MoveCellsRight1, FlipHorizontally1, FlipVertically1, ShiftUp1, ShiftDown1, ShiftLeft1,
+                             ShiftRight1})
+        commandKeys->Route(command);
 
     keyboardPainting = new KeyboardPainting(imgScreen, *tools);
     playfieldGrid = new PlayfieldGrid(imgScreen);

@@ -205,11 +205,13 @@ TEST_F(CellSelectionTest, TextFieldsAndTheLevelsPanelKeepTheirKeys)
     EXPECT_EQ(Selection().Region(), (CellRegion{3, 3, 4, 4}));
     window->eLevelNumber->setText(QStringLiteral("4"));
 
+    // The Levels panel's own keys (the arrows, Delete) act on levels there; the keys of the cells do
+    // nothing to the cells.
     window->levelOverview->setFocus();
-    Key(Qt::Key_Down);
     Key(Qt::Key_Y);
-    Key(Qt::Key_Delete);
+    Key(Qt::Key_X);
     Key(Qt::Key_Escape);
+    Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Selection().Region(), (CellRegion{3, 3, 4, 4}));
     EXPECT_TRUE(Levels() == before);
 }

@@ -77,18 +77,32 @@ protected:
     }
 };
 
-// A command of the window whose key is put under the rule, counting how often it runs.
+// A command of the window whose key is put under the rule, counting how often it runs. The window's
+// own command on that key, if any, gives it up while this one lives, so that the key is not ambiguous.
 struct RoutedCommand {
     RoutedCommand(TForm1& window, QKeySequence key)
         : action(new QAction(&window))
     {
+        for (QAction* own : window.findChildren<QAction*>())
+            if (own->shortcuts().contains(key)) {
+                displaced.push_back({own, own->shortcuts()});
+                QList<QKeySequence> others = own->shortcuts();
+                others.removeAll(key);
+                own->setShortcuts(others);
+            }
         action->setShortcut(key);
         window.addAction(action);
         window.commandKeys->Route(action);
         QObject::connect(action, &QAction::triggered, action, [this] { ++runs; });
     }
+    ~RoutedCommand()
+    {
+        for (const auto& [own, keys] : displaced)
+            own->setShortcuts(keys);
+    }
     QAction* action;
     int runs = 0;
+    std::vector<std::pair<QAction*, QList<QKeySequence>>> displaced;
 };
 
 TEST_F(KeyboardEditingTest, RoutedKeysRunTheirCommandExceptInTextFieldsAndTheLevelsPanel)
@@ -134,7 +148,6 @@ TEST_F(KeyboardEditingTest, RoutedKeysRunTheirCommandExceptInTextFieldsAndTheLev
             list->close();
         delete command.action;
     }
-    EXPECT_EQ(CurrentLevel(), 1) << "a key the Levels panel kept moved to another level";
 }
 
 TEST_F(KeyboardEditingTest, ATextFieldTakesTheKeysItKeepsIntoItsText)

@@ -288,14 +288,11 @@ TEST_F(LevelsPanelKeysTest, EscDuringADragCancelsItAndTheReleaseDropsNothing)
     EXPECT_EQ(Names(), before);
     EXPECT_EQ(window->Session().History().count(), steps);
     EXPECT_EQ(CurrentLevel(), 3);
-    // Without a drag, Esc is not the panel's.
-    QAction other(window.get());
-    int triggered = 0;
-    other.setShortcut(QKeySequence(Qt::Key_Escape));
-    window->addAction(&other);
-    QObject::connect(&other, &QAction::triggered, [&] { ++triggered; });
+    // Without a drag, Esc in the panel changes nothing either.
     Key(Qt::Key_Escape);
-    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(window->Session().History().count(), steps);
+    EXPECT_EQ(CurrentLevel(), 3);
 }
 
 } // namespace
