@@ -53,6 +53,10 @@ bool TextFieldKeeps(const QWidget* focus, QKeyCombination key)
     if (key.key() == Qt::Key_Escape)
         return false;
     const Qt::KeyboardModifiers held = key.keyboardModifiers();
+    // A one-line field has no use for Up and Down either (a box steps through its items with them).
+    const bool oneLineField = qobject_cast<const QLineEdit*>(focus) != nullptr && EditableBoxOf(focus) == nullptr;
+    if (oneLineField && held == Qt::NoModifier && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down))
+        return false;
     if (!(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return true;
     // Alt+Up and Alt+Down open and close a box's list.

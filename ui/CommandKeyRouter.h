@@ -16,7 +16,7 @@ namespace zq {
 // command or stays with that control:
 // - a text field (the level-number box, the name edit, an attribute box) keeps every such key typed
 //   without Ctrl and Alt, for its text, and an attribute box Alt+Up and Alt+Down too, for its list; Esc,
-//   which a one-line field has no use for, runs the command;
+//   and Up and Down outside a box, which a one-line field has no use for, run the command;
 // - a control named by KeepKeysIn (the Levels panel) keeps every such key, for its own keys;
 // - anywhere else in the window the command runs.
 // While a gesture on the playfield is in progress Esc runs its command wherever the focus is: it
