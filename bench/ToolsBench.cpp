@@ -1,10 +1,11 @@
 // Speed of the tools on the whole level, through the document and every view that follows it: the
 // playfield shown at 4 times, the Levels panel and the status line, in the real main window drawn
 // offscreen. A flood fill of a whole empty level (224 cells, one press of the Flood fill tool) and a
-// flip of the whole editable area (one change of the level's cells through the document).
+// flip of the whole editable area (Edit, Transform, Flip horizontally).
 //
 // Runs in the repository's data folder (tiles, sample) with settings and recovery copies in a fresh
 // temporary folder.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -56,8 +57,8 @@ void BM_FloodFillWholeEmptyLevel(benchmark::State& state)
 }
 BENCHMARK(BM_FloodFillWholeEmptyLevel)->Unit(benchmark::kMillisecond);
 
-// Every editable cell of the current level put into its mirror cell's place, as one step of the history:
-// the same document path a flip of the whole level takes.
+// Edit, Transform, Flip horizontally with no cells selected: the whole editable area of the current
+// level, one step of the history.
 void BM_FlipWholeLevel(benchmark::State& state)
 {
     // The left half coloured, the right half empty: every flip changes every editable cell.
@@ -68,17 +69,7 @@ void BM_FlipWholeLevel(benchmark::State& state)
     });
     LetViewsDraw();
     for (auto _ : state) {
-        window->Session().Edit(QStringLiteral("Flip horizontally"), [](zq::LevelDocument& document) {
-            const int level = document.CurrentLevel();
-            document.ChangeLevels([level](zq::LevelSet& levels) {
-                for (int row = 0; row < zq::GridRows; ++row)
-                    for (int column = zq::FirstEditableColumn; column < zq::GridColumns / 2; ++column) {
-                        const zq::GridCell mirror = zq::MirrorCell({row, column});
-                        std::swap(levels.LevelGrids[zq::CellIndex(level, row, column)],
-                                  levels.LevelGrids[zq::CellIndex(level, row, mirror.column)]);
-                    }
-            });
-        });
+        window->FlipHorizontally1->trigger();
         LetViewsDraw();
     }
 }
