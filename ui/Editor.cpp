@@ -4,6 +4,7 @@
 #include "ui/StatusLine.h"
 
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -198,6 +199,15 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+    // The docks announce their hiding as the window's base classes close it: no part of this window,
+    // which is no longer whole by then, may still follow them.
+    for (QDockWidget* dock : {dockLevels, dockHistory})
+        if (dock != nullptr)
+            dock->disconnect(this);
+    if (dockLevels != nullptr)
+        dockLevels->disconnect(LevelsPanel1);
+    if (dockHistory != nullptr)
+        dockHistory->disconnect(History1);
     // The aids that watch the application's events and the window go first: hiding the window as its
     // base classes go sends them events while the window itself is no longer whole.
     delete statusLine;

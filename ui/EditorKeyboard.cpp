@@ -25,6 +25,10 @@ void TForm1::CreateKeyboardEditing()
     // reaches them, and Tab from the playfield the level number again. Docking the panel anew moves its
     // widgets to the end of the window's focus chain, so the order is put back each time.
     const auto keepTabOrder = [this] {
+        if (dockLevels->isFloating()) {
+            setTabOrder(cbOrokElet, imgScreen);   // a floating panel is a window of its own
+            return;
+        }
         setTabOrder(cbOrokElet, levelOverview);
         setTabOrder(levelOverview, imgScreen);
     };
