@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <functional>
 
 #include "platform/EventGuard.h"
 #include "ui/EditorSettings.h"
@@ -31,8 +32,9 @@ std::optional<PressButton> ToolButton(Qt::MouseButton button)
     }
 }
 
-// Two triangles facing each other across a dashed line.
-QIcon MirrorIcon()
+// An icon in every size it comes in, each drawn anew by draw (given the painter and the size) on a
+// transparent ground, smoothed.
+QIcon DrawnIcon(const std::function<void(QPainter&, qreal)>& draw)
 {
     QIcon icon;
     for (const int size : IconSizes) {
@@ -40,16 +42,23 @@ QIcon MirrorIcon()
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal s = size;
+        draw(painter, size);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// Two triangles facing each other across a dashed line.
+QIcon MirrorIcon()
+{
+    return DrawnIcon([](QPainter& painter, qreal s) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawPolygon(QPolygonF({{s * 0.42, s * 0.2}, {s * 0.42, s * 0.8}, {s * 0.08, s * 0.8}}));
         painter.drawPolygon(QPolygonF({{s * 0.58, s * 0.2}, {s * 0.58, s * 0.8}, {s * 0.92, s * 0.8}}));
         painter.setPen(QPen(Qt::black, std::max(1.0, s / 16), Qt::DashLine));
         painter.drawLine(QPointF(s / 2, 0), QPointF(s / 2, s));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    });
 }
 
 } // namespace
@@ -244,18 +253,11 @@ void ToolBox::ToolChanged()
 
 QIcon ToolBox::ToolIcon(const EditorTool& tool) const
 {
-    QIcon icon;
-    for (const int size : IconSizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
+    return DrawnIcon([&tool](QPainter& painter, qreal size) {
         painter.setPen(QPen(Qt::black, std::max(1.0, size / 12.0)));
         painter.setBrush(Qt::NoBrush);
         tool.DrawIcon(painter, QRectF(0, 0, size, size).adjusted(1, 1, -1, -1));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    });
 }
 
 } // namespace zq
