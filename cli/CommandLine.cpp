@@ -28,8 +28,8 @@ const char* const Description =
     "  copy SRC LEVEL DST LEVEL             puts a level of SRC over a level of DST (the same file or\n"
     "                                       another); the outer columns under the walls stay DST's\n"
     "  move GAME FROM TO                    moves level FROM to place TO; the levels between shift\n"
-    "  diff A B                             the levels that differ, side by side; exit status 0 the\n"
-    "                                       same, 1 different, 2 trouble\n"
+    "  diff A B [LEVEL]                     the levels that differ (or only LEVEL), side by side;\n"
+    "                                       exit status 0 the same, 1 different, 2 trouble\n"
     "  sheet GAME -o PICTURE.png [--tiles DIR]\n"
     "                                       all 32 levels in one picture, numbered and named\n"
     "  testcopy GAME LEVEL -o OUT [--lives on|off]\n"
@@ -59,7 +59,7 @@ constexpr CommandSyntax Commands[] = {
     {"lives", CommandKind::Lives, 2, 2, false, nullptr, false, false},
     {"copy", CommandKind::Copy, 4, 4, false, nullptr, false, false},
     {"move", CommandKind::Move, 3, 3, false, nullptr, false, false},
-    {"diff", CommandKind::Diff, 2, 2, false, nullptr, false, false},
+    {"diff", CommandKind::Diff, 2, 3, false, nullptr, false, false},
     {"sheet", CommandKind::Sheet, 1, 1, true, "PICTURE.png", true, false},
     {"testcopy", CommandKind::TestCopy, 2, 2, true, "OUT", false, true},
 };
@@ -180,6 +180,8 @@ Command BuildCommand(const QStringList& positional, const GivenOptions& options)
         break;
     case CommandKind::Diff:
         command.secondGame = FileArgument(arguments[1], syntax->name);
+        if (arguments.size() == 3)
+            command.level = ParseLevelNumber(arguments[2]);
         break;
     case CommandKind::Export:
     case CommandKind::Sheet:

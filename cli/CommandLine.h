@@ -15,8 +15,8 @@ enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, 
 struct Command {
     CommandKind kind = CommandKind::Show;
     std::string game;            // GAME; copy's SRC, diff's A
-    int level = 0;               // LEVEL of show (0: every level), render, testcopy and copy's SRC; move's
-                                 // FROM
+    int level = 0;               // LEVEL of show and diff (0: every level), render, testcopy and copy's
+                                 // SRC; move's FROM
     std::string secondGame;      // copy's DST, diff's B
     int secondLevel = 0;         // copy's DST LEVEL, move's TO
     std::string text;            // TEXT of import; "-" is standard input

@@ -10,7 +10,7 @@ _zq_levels_argument()
         show:1 | export:1 | import:1 | import:2 | render:1 | lives:1 | copy:1 | copy:3 | move:1 | \
             diff:1 | diff:2 | sheet:1 | testcopy:1)
             kind=file ;;
-        show:2 | render:2 | copy:2 | copy:4 | move:2 | move:3 | testcopy:2)
+        show:2 | render:2 | copy:2 | copy:4 | move:2 | move:3 | diff:3 | testcopy:2)
             kind=level ;;
         lives:2)
             kind=switch ;;

@@ -71,6 +71,8 @@ zq-levels copy game.prg 1 game.prg 2_       |
 zq-levels move game.prg 10_                 | $levels
 zq-levels move game.prg 10 3_               |
 zq-levels diff game.prg_                    | $files
+zq-levels diff game.prg game.prg_           | $levels
+zq-levels diff game.prg game.prg 1_         |
 zq-levels sheet game.prg_                   | --output --tiles -o
 zq-levels -o out.txt export_                | $files
 zq-levels --tiles tiles sheet game.prg_     | --output -o
