@@ -11,21 +11,6 @@
 namespace zq::test {
 namespace {
 
-// The offsets of the bytes of one level (1 to 32), in the same order for every level: its 64 grid
-// bytes, its object, bonus and shot bytes, and its five name bytes.
-std::vector<std::size_t> OffsetsOfLevel(int level)
-{
-    const auto index = static_cast<std::size_t>(level - 1);
-    std::vector<std::size_t> offsets;
-    for (std::size_t g = 0; g < 64; ++g)
-        offsets.push_back(2049 + index * 64 + g);
-    for (const std::size_t table : {10241u, 10561u, 10593u})
-        offsets.push_back(table + index);
-    for (std::size_t k = 0; k < 5; ++k)
-        offsets.push_back(10689 + k * 32 + index);
-    return offsets;
-}
-
 // A game of any content, with a tail past the level area, loaded, then changed as a user would before
 // saving: bricks in the outer columns too, a name, and values that a save converts (a shot count of 1,
 // an object type 3, a name character with no code).

@@ -45,6 +45,19 @@ private:
     std::string old_;
 };
 
+// Why a program that is there could not be started.
+std::string StartRefusal(const std::string& program)
+{
+    try {
+        LaunchedProgram::Start({program});
+        return "started";
+    } catch (const ProgramNotFound&) {
+        return "not found";
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+}
+
 TEST(LaunchedProgramTest, TellsHowTheProgramEndedAndTheLastLinesOfItsErrorOutput)
 {
     const struct {
@@ -102,25 +115,10 @@ TEST(LaunchedProgramTest, IsFoundAsTheShellFindsItAndRefusedWithItsNameOrTheReas
             EXPECT_EQ(failure.Name(), name);
         }
     }
-    // A program given by its path that is there but cannot be run.
-    if (::geteuid() != 0) {
-        try {
-            LaunchedProgram::Start({folder / "bin/not-executable"});
-            ADD_FAILURE() << "started";
-        } catch (const ProgramNotFound&) {
-            ADD_FAILURE() << "said not found";
-        } catch (const Failure& failure) {
-            EXPECT_STREQ(failure.what(), "Permission denied");
-        }
-    }
-    try {
-        LaunchedProgram::Start({folder / "bin/not-a-program"});
-        ADD_FAILURE() << "started";
-    } catch (const ProgramNotFound&) {
-        ADD_FAILURE() << "said not found";
-    } catch (const Failure& failure) {
-        EXPECT_STREQ(failure.what(), "Exec format error");
-    }
+    // A program given by its path that is there but cannot be run (without any execute bit, not even
+    // by root).
+    EXPECT_EQ(StartRefusal(folder / "bin/not-executable"), "Permission denied");
+    EXPECT_EQ(StartRefusal(folder / "bin/not-a-program"), "Exec format error");
 }
 
 TEST(LaunchedProgramTest, RunsOnItsOwnWithNoneOfTheEditorsFilesOrSignalSettings)
