@@ -177,6 +177,7 @@ void TestPlay::Start(int firstLevel, const QString& commandLine, QWidget* asker)
                           .toStdString());
     }
     follow_->start();
+    emit noted(QStringLiteral("Test play from level %1 started in %2").arg(firstLevel).arg(Shown(program)));
 }
 
 void TestPlay::FollowRuns()

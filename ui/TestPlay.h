@@ -54,6 +54,10 @@ public:
     // The emulators of this editor's test plays that are still running.
     int RunningCount() const { return static_cast<int>(runs_.size()); }
 
+signals:
+    // A note for the status line: a test play was started.
+    void noted(const QString& note);
+
 private:
     struct Run {
         LaunchedProgram program;

@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "tests/support/EndedProcess.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/StatusLine.h"
 #include "ui/TestPlay.h"
 #include "ui/TestPlaySettings.h"
 
@@ -254,6 +256,8 @@ TEST_F(TestPlayTest, TheCopyIsTheWindowsGameFromTheCurrentLevelOnAndNothingOfThe
         EXPECT_EQ(window->Session().History().index(), step);
         EXPECT_EQ(window->cbOrokElet->isChecked(), c.windowUnlimited);
         EXPECT_EQ(CurrentLevel(), c.level);
+        EXPECT_EQ(window->statusLine->noteLabel->text(),
+                  QStringLiteral("Test play from level %1 started in x64sc").arg(c.level));
 
         EndStandIns();
         EXPECT_FALSE(QFileInfo::exists(run.CopyPath())) << "the copy stays after the emulator ended";
