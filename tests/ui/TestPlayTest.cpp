@@ -378,6 +378,8 @@ TEST_F(TestPlayTest, AMissingProgramAndOneThatFailsAtOnceAreReportedWithWhatToDo
         {"x64sc %f", "first line\\nsecond line\\n\\nlast of nine\\n",
          "x64sc ended at once with exit status 3. The last lines of its error output:\n\nfirst line\nsecond line\n\n"
          "last of nine\n\nCheck its command in Tools, Test play settings."},
+        {"sh -c 'kill -SEGV $$'", nullptr,
+         "sh was ended at once by signal 11 (Segmentation fault). Check its command in Tools, Test play settings."},
         {"x64sc %f", "\\033[1mbold\\033[0m\\n",
          "x64sc ended at once with exit status 3. The last lines of its error output:\n\n\\x1b[1mbold\\x1b[0m\n\n"
          "Check its command in Tools, Test play settings."},
