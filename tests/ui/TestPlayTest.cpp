@@ -462,6 +462,20 @@ TEST_F(TestPlayTest, AFolderOfTheCopiesThatIsNotTheUsersOwnIsRefused)
     EXPECT_EQ(Play().RunningCount(), 0);
     QFile::remove(CopiesFolder());
 
+    // A folder of another user's; only root can give one away, so only root checks it.
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(QDir().mkdir(CopiesFolder()));
+        ASSERT_EQ(::chown(QFile::encodeName(CopiesFolder()).constData(), 65534, 65534), 0);
+        messages.clear();
+        PressF5(window->imgScreen);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.front().text,
+                  QStringLiteral("The folder for the test play copies %1 cannot be used: it belongs to another user.")
+                      .arg(CopiesFolder()));
+        EXPECT_TRUE(QDir(CopiesFolder()).isEmpty());
+        ASSERT_TRUE(QDir().rmdir(CopiesFolder()));
+    }
+
     // A folder of the user's own that others may enter is made private.
     ASSERT_TRUE(QDir().mkdir(CopiesFolder()));
     ::chmod(QFile::encodeName(CopiesFolder()).constData(), 0777);
