@@ -14,7 +14,8 @@ namespace {
 
 const char* const Description =
     "Shows, exports, imports, renders, copies, moves and compares the 32 levels of a Zelmo Quab game\n"
-    "file, and switches its unlimited-lives patch. Files are written with the editor's safe save.\n"
+    "file, switches its unlimited-lives patch and makes the copy that the editor's test play starts.\n"
+    "Files are written with the editor's safe save.\n"
     "\n"
     "Commands:\n"
     "  show GAME [LEVEL]                    every level (or one, 1 to 32) as text\n"
@@ -27,10 +28,15 @@ const char* const Description =
     "  copy SRC LEVEL DST LEVEL             puts a level of SRC over a level of DST (the same file or\n"
     "                                       another); the outer columns under the walls stay DST's\n"
     "  move GAME FROM TO                    moves level FROM to place TO; the levels between shift\n"
-    "  diff A B                             the levels that differ, side by side; exit status 0 the\n"
-    "                                       same, 1 different, 2 trouble\n"
+    "  diff A B [LEVEL]                     the levels that differ (or only LEVEL), side by side;\n"
+    "                                       exit status 0 the same, 1 different, 2 trouble\n"
     "  sheet GAME -o PICTURE.png [--tiles DIR]\n"
     "                                       all 32 levels in one picture, numbered and named\n"
+    "  testcopy GAME LEVEL -o OUT [--lives on|off]\n"
+    "                                       the copy of GAME that the editor's test play starts:\n"
+    "                                       LEVEL played first, then the levels after it, then those\n"
+    "                                       before; --lives sets the lives code (the game's own\n"
+    "                                       without it)\n"
     "\n"
     "Exit status: 0 success, 1 failure, 2 wrong usage (diff: 2 for any trouble).";
 
@@ -40,20 +46,22 @@ struct CommandSyntax {
     int leastArguments;   // after the command name
     int mostArguments;
     bool takesOutput;
-    bool needsOutput;
+    const char* neededOutput;   // what -o names where the command needs it
     bool takesTiles;
+    bool takesLives;
 };
 
 constexpr CommandSyntax Commands[] = {
-    {"show", CommandKind::Show, 1, 2, false, false, false},
-    {"export", CommandKind::Export, 1, 1, true, false, false},
-    {"import", CommandKind::Import, 2, 2, true, false, false},
-    {"render", CommandKind::Render, 2, 2, true, true, true},
-    {"lives", CommandKind::Lives, 2, 2, false, false, false},
-    {"copy", CommandKind::Copy, 4, 4, false, false, false},
-    {"move", CommandKind::Move, 3, 3, false, false, false},
-    {"diff", CommandKind::Diff, 2, 2, false, false, false},
-    {"sheet", CommandKind::Sheet, 1, 1, true, true, true},
+    {"show", CommandKind::Show, 1, 2, false, nullptr, false, false},
+    {"export", CommandKind::Export, 1, 1, true, nullptr, false, false},
+    {"import", CommandKind::Import, 2, 2, true, nullptr, false, false},
+    {"render", CommandKind::Render, 2, 2, true, "PICTURE.png", true, false},
+    {"lives", CommandKind::Lives, 2, 2, false, nullptr, false, false},
+    {"copy", CommandKind::Copy, 4, 4, false, nullptr, false, false},
+    {"move", CommandKind::Move, 3, 3, false, nullptr, false, false},
+    {"diff", CommandKind::Diff, 2, 3, false, nullptr, false, false},
+    {"sheet", CommandKind::Sheet, 1, 1, true, "PICTURE.png", true, false},
+    {"testcopy", CommandKind::TestCopy, 2, 2, true, "OUT", false, true},
 };
 
 class UsageError {
@@ -84,6 +92,14 @@ int ParseLevelNumber(const QString& text)
     return level;
 }
 
+// The value of lives and of --lives.
+bool ParseOnOff(const QString& text, const char* what)
+{
+    if (text != QLatin1String("on") && text != QLatin1String("off"))
+        throw UsageError(std::string(what) + ": say on or off, not '" + Shown(text) + "'");
+    return text == QLatin1String("on");
+}
+
 // A file argument; an empty one names no file.
 std::string FileArgument(const QString& argument, const char* what)
 {
@@ -92,8 +108,17 @@ std::string FileArgument(const QString& argument, const char* what)
     return ArgumentBytes(argument);
 }
 
-Command BuildCommand(const QStringList& positional, const QString& output, bool outputGiven,
-                     const QString& tiles, bool tilesGiven)
+// The options as given; a value is empty where its option was not given.
+struct GivenOptions {
+    QString output;
+    bool outputGiven = false;
+    QString tiles;
+    bool tilesGiven = false;
+    QString lives;
+    bool livesGiven = false;
+};
+
+Command BuildCommand(const QStringList& positional, const GivenOptions& options)
 {
     if (positional.isEmpty())
         throw UsageError("no command given");
@@ -109,37 +134,40 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         throw UsageError(std::string(syntax->name) + ": missing arguments");
     if (arguments.size() > syntax->mostArguments)
         throw UsageError(std::string(syntax->name) + ": too many arguments");
-    if (outputGiven && !syntax->takesOutput)
+    if (options.outputGiven && !syntax->takesOutput)
         throw UsageError(std::string(syntax->name) + " takes no -o");
-    if (!outputGiven && syntax->needsOutput)
-        throw UsageError(std::string(syntax->name) + " needs -o PICTURE.png");
-    if (outputGiven && output.isEmpty())
+    if (!options.outputGiven && syntax->neededOutput != nullptr)
+        throw UsageError(std::string(syntax->name) + " needs -o " + syntax->neededOutput);
+    if (options.outputGiven && options.output.isEmpty())
         throw UsageError("-o needs a file name");
-    if (tilesGiven && !syntax->takesTiles)
+    if (options.tilesGiven && !syntax->takesTiles)
         throw UsageError(std::string(syntax->name) + " takes no --tiles");
-    if (tilesGiven && tiles.isEmpty())
+    if (options.tilesGiven && options.tiles.isEmpty())
         throw UsageError("--tiles needs a folder");
+    if (options.livesGiven && !syntax->takesLives)
+        throw UsageError(std::string(syntax->name) + " takes no --lives");
 
     Command command;
     command.kind = syntax->kind;
     command.game = FileArgument(arguments[0], syntax->name);
-    command.output = ArgumentBytes(output);
-    command.tilesFolder = ArgumentBytes(tiles);
+    command.output = ArgumentBytes(options.output);
+    command.tilesFolder = ArgumentBytes(options.tiles);
+    if (options.livesGiven)
+        command.copyLives = ParseOnOff(options.lives, "--lives");
     switch (syntax->kind) {
     case CommandKind::Show:
         if (arguments.size() == 2)
             command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Render:
+    case CommandKind::TestCopy:
         command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Import:
         command.text = FileArgument(arguments[1], syntax->name);
         break;
     case CommandKind::Lives:
-        if (arguments[1] != QLatin1String("on") && arguments[1] != QLatin1String("off"))
-            throw UsageError("lives: say on or off, not '" + Shown(arguments[1]) + "'");
-        command.unlimitedLives = arguments[1] == QLatin1String("on");
+        command.unlimitedLives = ParseOnOff(arguments[1], "lives");
         break;
     case CommandKind::Copy:
         command.level = ParseLevelNumber(arguments[1]);
@@ -152,6 +180,8 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         break;
     case CommandKind::Diff:
         command.secondGame = FileArgument(arguments[1], syntax->name);
+        if (arguments.size() == 3)
+            command.level = ParseLevelNumber(arguments[2]);
         break;
     case CommandKind::Export:
     case CommandKind::Sheet:
@@ -175,10 +205,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes
     const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
     const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",
                                          "DIR");
+    const QCommandLineOption livesOption(
+        "lives", "testcopy: the copy's lives code, on (unlimited lives) or off.", "on|off");
     parser.addOption(outputOption);
     parser.addOption(tilesOption);
+    parser.addOption(livesOption);
     parser.addPositionalArgument("command",
-                                 "show, export, import, render, lives, copy, move, diff or sheet.");
+                                 "show, export, import, render, lives, copy, move, diff, sheet or testcopy.");
     parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
 
     ParsedCommandLine parsed;
@@ -202,9 +235,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes
         return parsed;
     }
     try {
-        parsed.command = BuildCommand(parser.positionalArguments(), parser.value(outputOption),
-                                      parser.isSet(outputOption), parser.value(tilesOption),
-                                      parser.isSet(tilesOption));
+        const GivenOptions options{parser.value(outputOption), parser.isSet(outputOption),
+                                   parser.value(tilesOption),  parser.isSet(tilesOption),
+                                   parser.value(livesOption),  parser.isSet(livesOption)};
+        parsed.command = BuildCommand(parser.positionalArguments(), options);
         parsed.outcome = ParsedCommandLine::Run;
     } catch (const UsageError& error) {
         parsed.text = error.what;

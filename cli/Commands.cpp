@@ -14,6 +14,7 @@
 #include "level/MessageText.h"
 #include "cli/SameFile.h"
 #include "level/ProgramFile.h"
+#include "level/TestPlayCopy.h"
 
 namespace zq::cli {
 namespace {
@@ -96,6 +97,18 @@ void Render(const Command& command)
     WritePicture(DrawLevelPicture(tiles, game.levels, command.level), output);
 }
 
+// The copy that the editor's test play starts, for a script to hand to an emulator: written as the
+// editor writes it, from the game file as it is.
+void TestCopy(const Command& command)
+{
+    const FileLock lock = LockGame(command.output);
+    RefuseOutputOverInput(command.output, {command.game});
+    CommandOutput output(command.output, OutputContent::GameFile);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const bool unlimitedLives = command.copyLives.value_or(game.unlimitedLives);
+    output.Write(EncodeTestPlayCopy(game.levels, unlimitedLives, command.level));
+}
+
 } // namespace
 
 int RunCommand(const Command& command, std::ostream& out)
@@ -110,6 +123,7 @@ int RunCommand(const Command& command, std::ostream& out)
     case CommandKind::Move: MoveLevelCommand(command); break;
     case CommandKind::Diff: return DiffCommand(command, out);
     case CommandKind::Sheet: SheetCommand(command); break;
+    case CommandKind::TestCopy: TestCopy(command); break;
     }
     return 0;
 }

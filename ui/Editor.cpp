@@ -33,6 +33,7 @@
 #include "ui/NamedItems.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/TestPlay.h"
 #include "ui/WindowFont.h"
 #include "ui/WindowSettings.h"
 
@@ -174,6 +175,8 @@ TForm1::TForm1(QWidget* parent)
     playfieldArea->setGeometry(imgScreen->rect());
     CreatePanel(client);
     CreateTools();
+    testPlay = new TestPlay(session_, this);
+    testPlay->AddToMenus(File1, RecentFiles1->menuAction(), Tools1);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
     CreateLevelsPanel();

@@ -45,6 +45,7 @@ class GameFileDialog;
 class PlayfieldZoom;
 class RecentFiles;
 class StatusLine;
+class TestPlay;
 class TPlayfieldImage;
 class TPressButton;
 class ToolBox;
@@ -146,6 +147,8 @@ public:
     QToolBar* ToolBar1 = nullptr;
     QAction* MirrorDrawing1 = nullptr;
     ToolBox* tools = nullptr;
+    // File, Test play and its settings on the Tools menu.
+    TestPlay* testPlay = nullptr;
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;

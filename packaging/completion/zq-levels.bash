@@ -8,9 +8,9 @@ _zq_levels_argument()
     local kind
     case $2:$1 in
         show:1 | export:1 | import:1 | import:2 | render:1 | lives:1 | copy:1 | copy:3 | move:1 | \
-            diff:1 | diff:2 | sheet:1)
+            diff:1 | diff:2 | sheet:1 | testcopy:1)
             kind=file ;;
-        show:2 | render:2 | copy:2 | copy:4 | move:2 | move:3)
+        show:2 | render:2 | copy:2 | copy:4 | move:2 | move:3 | diff:3 | testcopy:2)
             kind=level ;;
         lives:2)
             kind=switch ;;
@@ -35,6 +35,7 @@ _zq_levels_output_options()
     case $1 in
         export | import) echo "-o --output" ;;
         render | sheet) echo "-o --output --tiles" ;;
+        testcopy) echo "-o --output --lives" ;;
     esac
 }
 
@@ -50,6 +51,9 @@ _zq_levels()
         --tiles)
             _filedir -d
             return ;;
+        --lives)
+            COMPREPLY=($(compgen -W "on off" -- "$cur"))
+            return ;;
         -h | --help | -v | --version)
             return ;;
     esac
@@ -62,11 +66,11 @@ _zq_levels()
         if ! $options_end; then
             case $word in
                 --) options_end=true; continue ;;
-                -o | --output | --tiles)
+                -o | --output | --tiles | --lives)
                     seen+="$word "
                     i=$((i + 1))
                     continue ;;
-                --output=* | --tiles=*)
+                --output=* | --tiles=* | --lives=*)
                     seen+="${word%%=*} "
                     continue ;;
                 -*) continue ;;
@@ -95,7 +99,7 @@ _zq_levels()
         return
     fi
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "show export import render lives copy move diff sheet" -- "$cur"))
+        COMPREPLY=($(compgen -W "show export import render lives copy move diff sheet testcopy" -- "$cur"))
         return
     fi
     _zq_levels_argument $((given + 1)) "$command" && return

@@ -132,6 +132,8 @@ TEST_F(ZqLevelsFileSafetyTest, AnOutputThatIsOneOfTheInputsIsRefusedBeforeAnythi
         {{"render", "game.prg", "1", "-o", "link.prg", "--tiles", "tiles"}, "link.prg is the same file as game.prg"},
         {{"render", "game.prg", "1", "-o", "tiles/KEK.BMP", "--tiles", "tiles"},
          "tiles/KEK.BMP is the same file as tiles/KEK.BMP"},
+        {{"testcopy", "game.prg", "3", "-o", "sub/hard.prg"}, "sub/hard.prg is the same file as game.prg"},
+        {{"testcopy", "link.prg", "3", "-o", "./game.prg", "--lives", "on"}, "./game.prg is the same file as link.prg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[0] + " ... " + c.message);

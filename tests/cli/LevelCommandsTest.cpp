@@ -182,12 +182,18 @@ TEST_F(ZqLevelsLevelCommandsTest, DiffShowsTheLevelsThatDifferSideBySideAndAnswe
     WriteBytes(Path("b.prg"), EncodeProgram(b, true));
 
     const std::string empty = "................";
+    // The columns' numbers over both games' rows and the marks, tens over units.
+    const std::string tens = "         1111111";
+    const std::string units = "1234567890123456";
+    const std::string columns = std::string(19, ' ') + tens + "     " + tens + "   " + tens + "\n" +
+                                "  columns          " + units + "     " + units + "   " + units + "\n";
     std::string level2 =
         "level 2            a.prg                b.prg\n"
         "  name             \"ROW  \"            | \"ROWS \"\n"
         "  bonus            Not a BONUS level    Not a BONUS level\n"
         "  object           Disk                 Disk\n"
-        "  shots            2 X                  2 X\n"
+        "  shots            2 X                  2 X\n" +
+        columns +
         "  row 1            #..............#     #..............#\n"
         "  row 2            ................   | ....o...........       *\n";
     for (int row = 3; row <= 15; ++row)
@@ -199,7 +205,8 @@ TEST_F(ZqLevelsLevelCommandsTest, DiffShowsTheLevelsThatDifferSideBySideAndAnswe
         "  name             \"     \"              \"     \"\n"
         "  bonus            Not a BONUS level    Not a BONUS level\n"
         "  object           Circle             | 17\n"
-        "  shots            0                    0\n";
+        "  shots            0                    0\n" +
+        columns;
     for (int row = 1; row <= 16; ++row)
         level9 += "  row " + std::to_string(row) + std::string(row < 10 ? 12 : 11, ' ') + empty + "     " +
                   empty + "\n";
@@ -208,6 +215,20 @@ TEST_F(ZqLevelsLevelCommandsTest, DiffShowsTheLevelsThatDifferSideBySideAndAnswe
     EXPECT_EQ(differ.exitCode, 1) << differ.err;
     EXPECT_EQ(differ.err, "");
     EXPECT_EQ(differ.out, "unlimited lives    off                | on\n\n" + level2 + "\n" + level9);
+
+    // Limited to one level: only that level is compared, the lives state, the whole game's, not.
+    const struct {
+        const char* level;
+        int exitCode;
+        std::string out;
+    } levels[] = {{"2", 1, level2}, {"9", 1, level9}, {"1", 0, ""}, {"32", 0, ""}};
+    for (const auto& c : levels) {
+        SCOPED_TRACE(std::string("level ") + c.level);
+        const RunResult one = Run({"diff", "a.prg", "b.prg", c.level});
+        EXPECT_EQ(one.exitCode, c.exitCode) << one.err;
+        EXPECT_EQ(one.err, "");
+        EXPECT_EQ(one.out, c.out);
+    }
 
     // Equal levels answer 0 with nothing to say, also when the bytes differ in what the levels mean
     // the same (a one-shot level stored as 255 or as 1, the object Triangle as 2 or 3) or in the
@@ -258,6 +279,9 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
         {{"import", "a.prg", ""}, 2, "import needs a file name, not ''"},
         {{"move", "a.prg", "1", "2", "--tiles", "data"}, 2, "move takes no --tiles"},
         {{"diff", "a.prg"}, 2, "diff: missing arguments"},
+        {{"diff", "a.prg", "b.prg", "33"}, 2, "LEVEL must be a number from 1 to 32, not '33'"},
+        {{"diff", "a.prg", "b.prg", "1", "2"}, 2, "diff: too many arguments"},
+        {{"diff", "a.prg", "missing.prg", "4"}, 2, "missing.prg: File not found"},
         {{"diff", "a.prg", "b.prg", "-o", "d.txt"}, 2, "diff takes no -o"},
         {{"sheet", "a.prg"}, 2, "sheet needs -o PICTURE.png"},
         {{"sheet", "a.prg", "1", "-o", "s.png"}, 2, "sheet: too many arguments"},
@@ -321,7 +345,7 @@ TEST_F(ZqLevelsLevelCommandsTest, HelpListsTheLevelCommands)
 {
     const RunResult help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* line : {"copy SRC LEVEL DST LEVEL", "move GAME FROM TO", "diff A B",
+    for (const char* line : {"copy SRC LEVEL DST LEVEL", "move GAME FROM TO", "diff A B [LEVEL]",
                              "sheet GAME -o PICTURE.png [--tiles DIR]"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 }

@@ -43,7 +43,7 @@ while IFS='|' read -r line expected; do
         fail "'$line' offers '$actual', expected '$expected'"
     fi
 done <<'CASES'
-zq-levels_                                  | copy diff export import lives move render sheet show
+zq-levels_                                  | copy diff export import lives move render sheet show testcopy
 zq-levels s                                 | sheet show
 zq-levels -                                 | --help --version -h -v
 zq-levels show_                             | $files
@@ -71,10 +71,21 @@ zq-levels copy game.prg 1 game.prg 2_       |
 zq-levels move game.prg 10_                 | $levels
 zq-levels move game.prg 10 3_               |
 zq-levels diff game.prg_                    | $files
+zq-levels diff game.prg game.prg_           | $levels
+zq-levels diff game.prg game.prg 1_         |
 zq-levels sheet game.prg_                   | --output --tiles -o
 zq-levels -o out.txt export_                | $files
 zq-levels --tiles tiles sheet game.prg_     | --output -o
 zq-levels -- show -                         |
+zq-levels t                                 | testcopy
+zq-levels testcopy_                         | $files
+zq-levels testcopy game.prg_                | $levels
+zq-levels testcopy game.prg 7_              | --lives --output -o
+zq-levels testcopy game.prg 7 -o c.prg_     | --lives
+zq-levels testcopy game.prg 7 --lives_      | off on
+zq-levels testcopy game.prg 7 --lives o     | off on
+zq-levels testcopy game.prg 7 --lives=o     | off on
+zq-levels testcopy game.prg 7 --lives on_   | --output -o
 CASES
 
 zq_verdict "completion test"

@@ -256,7 +256,7 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
     };
     EXPECT_EQ(captions(window->File1),
               (QStringList{"&Open", "&Save", "Save as ...", "-", "Export level &picture...", "Export &all levels...", "-",
-                           "&Recent files", "-", "&Exit"}));
+                           "&Test play", "Test play from level &1", "-", "&Recent files", "-", "&Exit"}));
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
                                                     "S&wap level with ...", "C&lear level", "-",
@@ -269,7 +269,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                     "-", "Show &grid", "&Highlight cell", "-", "Le&vels panel",
                                                     "Hi&story"}));
     EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
-                                                     "&Flood fill", "&Select", "-", "&Mirror drawing"}));
+                                                     "&Flood fill", "&Select", "-", "&Mirror drawing", "-",
+                                                     "Test play with &unlimited lives", "&Test play settings..."}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(window->About1->shortcut().isEmpty());
@@ -277,7 +278,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
     const QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                        QKeySequence(QStringLiteral("Ctrl+Y"))};
     EXPECT_EQ(window->Redo1->shortcuts(), redoKeys);
-    for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Undo1", "Redo1", "Help2", "N2", "About1"})
+    for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Undo1", "Redo1", "Help2", "N2", "About1",
+                             "TestPlay1", "TestPlayFromFirst1", "TestPlayUnlimitedLives1", "TestPlaySettings1"})
         EXPECT_NE(window->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
