@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "view/Tiles.h"
+#include "picture/Tiles.h"
 
 namespace zq::cli {
 

@@ -161,15 +161,21 @@ TEST_F(ZqLevelsRenderTest, TilesFarLargerThanATileAreRefusedWithTheirName)
 namespace zq::test {
 namespace {
 
+QPoint PlaceOnSheet(int level)
+{
+    const SheetPoint place = SheetPlace(level);
+    return {place.x, place.y};
+}
+
 QImage SheetPlayfield(const QImage& sheet, int level)
 {
-    return sheet.copy(QRect(SheetPlace(level) + QPoint(0, CaptionHeight),
+    return sheet.copy(QRect(PlaceOnSheet(level) + QPoint(0, CaptionHeight),
                             QSize(PlayfieldWidth, PlayfieldHeight)));
 }
 
 QImage SheetCaption(const QImage& sheet, int level)
 {
-    return sheet.copy(QRect(SheetPlace(level), QSize(PlayfieldWidth, CaptionHeight)));
+    return sheet.copy(QRect(PlaceOnSheet(level), QSize(PlayfieldWidth, CaptionHeight)));
 }
 
 TEST_F(ZqLevelsRenderTest, SheetDrawsEveryLevelAsRenderDoesUnderItsNumberAndName)
