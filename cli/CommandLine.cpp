@@ -1,11 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include <charconv>
 #include <optional>
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-
-#include "cli/ArgumentBytes.h"
+#include "cli/CommandOptions.h"
 #include "level/MessageText.h"
 #include "level/LevelSet.h"
 
@@ -33,6 +31,18 @@ const char* const Description =
     "                                       all 32 levels in one picture, numbered and named\n"
     "\n"
     "Exit status: 0 success, 1 failure, 2 wrong usage (diff: 2 for any trouble).";
+
+const char* const OptionsHelp =
+    "Options:\n"
+    "  -?, -h, --help       Displays help on commandline options.\n"
+    "  -v, --version        Displays version information.\n"
+    "  -o, --output <FILE>  The file to write.\n"
+    "  --tiles <DIR>        render and sheet: the folder of the seven tile bitmaps.\n"
+    "\n"
+    "Arguments:\n"
+    "  command              show, export, import, render, lives, copy, move, diff or\n"
+    "                       sheet.\n"
+    "  arguments            The command's arguments.\n";
 
 struct CommandSyntax {
     const char* name;
@@ -63,71 +73,79 @@ public:
 };
 
 // An argument as a usage message shows it.
-std::string Shown(const QString& argument)
+std::string Shown(const std::string& argument)
 {
-    return Printable(ArgumentBytes(argument), FileNameLength);
+    return Printable(argument, FileNameLength);
 }
 
-std::string LevelNumberRefusal(const QString& text)
+std::string LevelNumberRefusal(const std::string& text)
 {
     return "LEVEL must be a number from 1 to " + std::to_string(LevelCount) + ", not '" + Shown(text) + "'";
 }
 
-int ParseLevelNumber(const QString& text)
+bool IsDigit(char c)
 {
-    bool isNumber = !text.isEmpty();
-    for (const QChar c : text)
-        isNumber = isNumber && c >= u'0' && c <= u'9';
-    const int level = isNumber ? text.toInt(&isNumber, 10) : 0;
+    return c >= '0' && c <= '9';
+}
+
+int ParseLevelNumber(const std::string& text)
+{
+    bool isNumber = !text.empty();
+    for (const char c : text)
+        isNumber = isNumber && IsDigit(c);
+    int level = 0;
+    if (isNumber)
+        isNumber = std::from_chars(text.data(), text.data() + text.size(), level).ec == std::errc();
     if (!isNumber || level < 1 || level > LevelCount)
         throw UsageError(LevelNumberRefusal(text));
     return level;
 }
 
 // A file argument; an empty one names no file.
-std::string FileArgument(const QString& argument, const char* what)
+std::string FileArgument(const std::string& argument, const char* what)
 {
-    if (argument.isEmpty())
+    if (argument.empty())
         throw UsageError(std::string(what) + " needs a file name, not ''");
-    return ArgumentBytes(argument);
+    return argument;
 }
 
-Command BuildCommand(const QStringList& positional, const QString& output, bool outputGiven,
-                     const QString& tiles, bool tilesGiven)
+Command BuildCommand(const std::vector<std::string>& positional, const std::string& output, bool outputGiven,
+                     const std::string& tiles, bool tilesGiven)
 {
-    if (positional.isEmpty())
+    if (positional.empty())
         throw UsageError("no command given");
-    const QString name = positional.front();
+    const std::string& name = positional.front();
     const CommandSyntax* syntax = nullptr;
     for (const auto& candidate : Commands)
-        if (name == QLatin1String(candidate.name))
+        if (name == candidate.name)
             syntax = &candidate;
     if (!syntax)
         throw UsageError("unknown command '" + Shown(name) + "'");
-    const QStringList arguments = positional.mid(1);
-    if (arguments.size() < syntax->leastArguments)
+    const std::vector<std::string> arguments(positional.begin() + 1, positional.end());
+    const int argumentCount = static_cast<int>(arguments.size());
+    if (argumentCount < syntax->leastArguments)
         throw UsageError(std::string(syntax->name) + ": missing arguments");
-    if (arguments.size() > syntax->mostArguments)
+    if (argumentCount > syntax->mostArguments)
         throw UsageError(std::string(syntax->name) + ": too many arguments");
     if (outputGiven && !syntax->takesOutput)
         throw UsageError(std::string(syntax->name) + " takes no -o");
     if (!outputGiven && syntax->needsOutput)
         throw UsageError(std::string(syntax->name) + " needs -o PICTURE.png");
-    if (outputGiven && output.isEmpty())
+    if (outputGiven && output.empty())
         throw UsageError("-o needs a file name");
     if (tilesGiven && !syntax->takesTiles)
         throw UsageError(std::string(syntax->name) + " takes no --tiles");
-    if (tilesGiven && tiles.isEmpty())
+    if (tilesGiven && tiles.empty())
         throw UsageError("--tiles needs a folder");
 
     Command command;
     command.kind = syntax->kind;
     command.game = FileArgument(arguments[0], syntax->name);
-    command.output = ArgumentBytes(output);
-    command.tilesFolder = ArgumentBytes(tiles);
+    command.output = output;
+    command.tilesFolder = tiles;
     switch (syntax->kind) {
     case CommandKind::Show:
-        if (arguments.size() == 2)
+        if (argumentCount == 2)
             command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Render:
@@ -137,9 +155,9 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         command.text = FileArgument(arguments[1], syntax->name);
         break;
     case CommandKind::Lives:
-        if (arguments[1] != QLatin1String("on") && arguments[1] != QLatin1String("off"))
+        if (arguments[1] != "on" && arguments[1] != "off")
             throw UsageError("lives: say on or off, not '" + Shown(arguments[1]) + "'");
-        command.unlimitedLives = arguments[1] == QLatin1String("on");
+        command.unlimitedLives = arguments[1] == "on";
         break;
     case CommandKind::Copy:
         command.level = ParseLevelNumber(arguments[1]);
@@ -162,49 +180,33 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes)
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    const QStringList arguments = ArgumentsAsText(argumentBytes);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(Description));
-    // Not the parser's own help option: it also advertises --help-all, for the toolkit's options, which
-    // a program without a window does not have.
-    const QCommandLineOption helpOption({"?", "h", "help"}, "Displays help on commandline options.");
-    parser.addOption(helpOption);
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
-    const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",
-                                         "DIR");
-    parser.addOption(outputOption);
-    parser.addOption(tilesOption);
-    parser.addPositionalArgument("command",
-                                 "show, export, import, render, lives, copy, move, diff or sheet.");
-    parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
-
+    const CommandOptions options = ReadCommandOptions(arguments);
     ParsedCommandLine parsed;
-    if (!parser.parse(arguments)) {
-        parsed.text = Shown(parser.errorText());
+    if (!options.error.empty()) {
+        parsed.text = Shown(options.error);
         // "-1" reads as an option; meant as a level, it is told as a level.
-        for (const QString& argument : arguments.mid(1))
-            if (argument.size() > 1 && argument[0] == u'-' && argument[1].isDigit())
-                parsed.text = LevelNumberRefusal(argument);
+        for (std::size_t i = 1; i < arguments.size(); ++i)
+            if (arguments[i].size() > 1 && arguments[i][0] == '-' && IsDigit(arguments[i][1]))
+                parsed.text = LevelNumberRefusal(arguments[i]);
         return parsed;
     }
-    if (parser.isSet(helpOption)) {
+    if (options.help) {
         parsed.outcome = ParsedCommandLine::ShowHelp;
-        parsed.text = parser.helpText().toStdString();
+        parsed.text = "Usage: " + (arguments.empty() ? std::string() : arguments.front()) +
+                      " [options] command [arguments...]\n" + Description + "\n\n" + OptionsHelp;
         return parsed;
     }
-    if (parser.isSet(versionOption)) {
+    if (options.version) {
         parsed.outcome = ParsedCommandLine::ShowVersion;
-        parsed.text = (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() +
-                       "\n").toStdString();
+        parsed.text = std::string("zq-levels ") + ZQ_VERSION + "\n";
         return parsed;
     }
     try {
-        parsed.command = BuildCommand(parser.positionalArguments(), parser.value(outputOption),
-                                      parser.isSet(outputOption), parser.value(tilesOption),
-                                      parser.isSet(tilesOption));
+        parsed.command = BuildCommand(options.positional, options.output.value_or(std::string()),
+                                      options.output.has_value(), options.tiles.value_or(std::string()),
+                                      options.tiles.has_value());
         parsed.outcome = ParsedCommandLine::Run;
     } catch (const UsageError& error) {
         parsed.text = error.what;
