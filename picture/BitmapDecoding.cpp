@@ -355,9 +355,11 @@ PixelBuffer ReadBitmap(std::span<const std::uint8_t> bytes, int largestWidth, in
     const InfoHeader header = ReadInfoHeader(ByteStream(bytes));
     if (!IsReadable(header))
         NotValid();
-    // The size from the headers, before the picture takes its memory.
-    if (header.width > largestWidth || header.height > largestHeight)
-        throw Failure("Tile too large (" + std::to_string(header.width) + " by " + std::to_string(header.height) +
+    // The size from the headers, before the picture takes its memory; a top-down bitmap's height is
+    // stored negative.
+    const int height = header.height < 0 ? -header.height : header.height;
+    if (header.width > largestWidth || height > largestHeight)
+        throw Failure("Tile too large (" + std::to_string(header.width) + " by " + std::to_string(height) +
                       " pixels, at most " + std::to_string(largestWidth) + " by " + std::to_string(largestHeight) +
                       ")");
     try {

@@ -53,6 +53,23 @@ std::vector<std::uint8_t> RunLengthBitmap(std::uint32_t width, std::uint32_t hei
     return bytes;
 }
 
+// A complete 24-bit bitmap of width by height pixels stored top row first (its height negative), all black.
+std::vector<std::uint8_t> TopDownBitmap(std::uint32_t width, std::uint32_t height)
+{
+    const std::uint32_t stride = (width * 24 + 31) / 32 * 4;
+    std::vector<std::uint8_t> bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    bytes = {'B', 'M'};
+    put(54 + stride * height, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(width, 4), put(static_cast<std::uint32_t>(-static_cast<std::int64_t>(height)), 4);
+    put(1, 2), put(24, 2), put(0, 4), put(stride * height, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+    bytes.resize(bytes.size() + stride * height, 0);
+    return bytes;
+}
+
 class ZqLevelsRenderTest : public testing::Test {
 protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
@@ -149,6 +166,15 @@ TEST_F(ZqLevelsRenderTest, TilesFarLargerThanATileAreRefusedWithTheirName)
             QFile::remove(Path("out.png"));
         }
     }
+    // A top-down bitmap stores its height negative; it is as tall as the number says.
+    WriteBytes(Path("tiles/KEK.BMP"), TopDownBitmap(28, 4096));
+    for (const QStringList& command : {QStringList{"render", "game.prg", "3"}, QStringList{"sheet", "game.prg"}}) {
+        const RunResult result = Run(command + QStringList{"--tiles", "tiles/", "-o", "out.png"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "zq-levels: tiles/KEK.BMP: Tile too large (28 by 4096 pixels, at most 224 by 128)\n");
+        EXPECT_FALSE(QFileInfo::exists(Path("out.png")));
+    }
+
     WriteBytes(Path("tiles/KEK.BMP"), RunLengthBitmap(4096, 4096));
     TileSet tiles;
     LoadTiles(tiles, QFile::encodeName(Path("tiles")).toStdString());
