@@ -9,14 +9,18 @@ namespace zq {
 
 void LoadTiles(TileSet& tiles, const std::string& folder, QSize largest)
 {
+    // The tiles read before a failure are kept, as ReadTiles keeps them.
     TilePictures pictures;
+    const auto takeOver = [&] {
+        for (int index = 0; index < TileCount; ++index) tiles[index] = ImageOf(std::move(pictures[index]));
+    };
     try {
         ReadTiles(pictures, folder, largest.width(), largest.height());
     } catch (const BitmapFileFailure&) {
-        for (int index = 0; index < TileCount; ++index) tiles[index] = ImageOf(std::move(pictures[index]));
+        takeOver();
         throw;
     }
-    for (int index = 0; index < TileCount; ++index) tiles[index] = ImageOf(std::move(pictures[index]));
+    takeOver();
 }
 
 QImage LoadBitmapFile(const QString& fileName)
