@@ -99,6 +99,27 @@ TEST_F(ZqLevelsRenderTest, RenderDrawsTheLevelAsTheEditorDoesWithTheShippedTiles
     }
 }
 
+// With the shipped tiles a level has at most 16 colours and the sheet 17 (its ground and captions
+// too): both are written as palette images, of 4 and 8 bits a pixel.
+TEST_F(ZqLevelsRenderTest, PicturesOfTheShippedTilesArePalettePngFiles)
+{
+    WriteBytes(Path("game.prg"), SampleGame());
+    const struct {
+        QStringList command;
+        int bitDepth;
+    } cases[] = {{{"render", "game.prg", "1"}, 4}, {{"sheet", "game.prg"}, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.join(' ').toStdString());
+        const RunResult result = Run(c.command + QStringList{"-o", "out.png"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::vector<std::uint8_t> png = ReadBytes(Path("out.png"));
+        ASSERT_GT(png.size(), 26u);
+        // The header chunk: width, height, bit depth, colour type (3: palette).
+        EXPECT_EQ(png[24], c.bitDepth);
+        EXPECT_EQ(png[25], 3);
+    }
+}
+
 TEST_F(ZqLevelsRenderTest, RenderUsesTheTilesOfTheFolderGiven)
 {
     QDir(folder.path()).mkdir("tiles");
