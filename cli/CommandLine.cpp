@@ -1,11 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include <charconv>
 #include <optional>
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-
-#include "cli/ArgumentBytes.h"
+#include "cli/CommandOptions.h"
 #include "level/MessageText.h"
 #include "level/LevelSet.h"
 
@@ -40,6 +38,20 @@ const char* const Description =
     "\n"
     "Exit status: 0 success, 1 failure, 2 wrong usage (diff: 2 for any trouble).";
 
+const char* const OptionsHelp =
+    "Options:\n"
+    "  -?, -h, --help       Displays help on commandline options.\n"
+    "  -v, --version        Displays version information.\n"
+    "  -o, --output <FILE>  The file to write.\n"
+    "  --tiles <DIR>        render and sheet: the folder of the seven tile bitmaps.\n"
+    "  --lives <on|off>     testcopy: the copy's lives code, on (unlimited lives) or\n"
+    "                       off.\n"
+    "\n"
+    "Arguments:\n"
+    "  command              show, export, import, render, lives, copy, move, diff,\n"
+    "                       sheet or testcopy.\n"
+    "  arguments            The command's arguments.\n";
+
 struct CommandSyntax {
     const char* name;
     CommandKind kind;
@@ -71,92 +83,90 @@ public:
 };
 
 // An argument as a usage message shows it.
-std::string Shown(const QString& argument)
+std::string Shown(const std::string& argument)
 {
-    return Printable(ArgumentBytes(argument), FileNameLength);
+    return Printable(argument, FileNameLength);
 }
 
-std::string LevelNumberRefusal(const QString& text)
+std::string LevelNumberRefusal(const std::string& text)
 {
     return "LEVEL must be a number from 1 to " + std::to_string(LevelCount) + ", not '" + Shown(text) + "'";
 }
 
-int ParseLevelNumber(const QString& text)
+bool IsDigit(char c)
 {
-    bool isNumber = !text.isEmpty();
-    for (const QChar c : text)
-        isNumber = isNumber && c >= u'0' && c <= u'9';
-    const int level = isNumber ? text.toInt(&isNumber, 10) : 0;
+    return c >= '0' && c <= '9';
+}
+
+int ParseLevelNumber(const std::string& text)
+{
+    bool isNumber = !text.empty();
+    for (const char c : text)
+        isNumber = isNumber && IsDigit(c);
+    int level = 0;
+    if (isNumber)
+        isNumber = std::from_chars(text.data(), text.data() + text.size(), level).ec == std::errc();
     if (!isNumber || level < 1 || level > LevelCount)
         throw UsageError(LevelNumberRefusal(text));
     return level;
 }
 
 // The value of lives and of --lives.
-bool ParseOnOff(const QString& text, const char* what)
+bool ParseOnOff(const std::string& text, const char* what)
 {
-    if (text != QLatin1String("on") && text != QLatin1String("off"))
+    if (text != "on" && text != "off")
         throw UsageError(std::string(what) + ": say on or off, not '" + Shown(text) + "'");
-    return text == QLatin1String("on");
+    return text == "on";
 }
 
 // A file argument; an empty one names no file.
-std::string FileArgument(const QString& argument, const char* what)
+std::string FileArgument(const std::string& argument, const char* what)
 {
-    if (argument.isEmpty())
+    if (argument.empty())
         throw UsageError(std::string(what) + " needs a file name, not ''");
-    return ArgumentBytes(argument);
+    return argument;
 }
 
-// The options as given; a value is empty where its option was not given.
-struct GivenOptions {
-    QString output;
-    bool outputGiven = false;
-    QString tiles;
-    bool tilesGiven = false;
-    QString lives;
-    bool livesGiven = false;
-};
-
-Command BuildCommand(const QStringList& positional, const GivenOptions& options)
+Command BuildCommand(const std::vector<std::string>& positional, const CommandOptions& options)
 {
-    if (positional.isEmpty())
+    if (positional.empty())
         throw UsageError("no command given");
-    const QString name = positional.front();
+    const std::string& name = positional.front();
     const CommandSyntax* syntax = nullptr;
     for (const auto& candidate : Commands)
-        if (name == QLatin1String(candidate.name))
+        if (name == candidate.name)
             syntax = &candidate;
     if (!syntax)
         throw UsageError("unknown command '" + Shown(name) + "'");
-    const QStringList arguments = positional.mid(1);
-    if (arguments.size() < syntax->leastArguments)
+    const std::vector<std::string> arguments(positional.begin() + 1, positional.end());
+    const int argumentCount = static_cast<int>(arguments.size());
+    if (argumentCount < syntax->leastArguments)
         throw UsageError(std::string(syntax->name) + ": missing arguments");
-    if (arguments.size() > syntax->mostArguments)
+    if (argumentCount > syntax->mostArguments)
         throw UsageError(std::string(syntax->name) + ": too many arguments");
-    if (options.outputGiven && !syntax->takesOutput)
+    if (options.output && !syntax->takesOutput)
         throw UsageError(std::string(syntax->name) + " takes no -o");
-    if (!options.outputGiven && syntax->neededOutput != nullptr)
+    if (!options.output && syntax->neededOutput != nullptr)
         throw UsageError(std::string(syntax->name) + " needs -o " + syntax->neededOutput);
-    if (options.outputGiven && options.output.isEmpty())
+    if (options.output && options.output->empty())
         throw UsageError("-o needs a file name");
-    if (options.tilesGiven && !syntax->takesTiles)
+    if (options.tiles && !syntax->takesTiles)
         throw UsageError(std::string(syntax->name) + " takes no --tiles");
-    if (options.tilesGiven && options.tiles.isEmpty())
+    if (options.tiles && options.tiles->empty())
         throw UsageError("--tiles needs a folder");
-    if (options.livesGiven && !syntax->takesLives)
+    if (options.lives && !syntax->takesLives)
         throw UsageError(std::string(syntax->name) + " takes no --lives");
 
     Command command;
     command.kind = syntax->kind;
     command.game = FileArgument(arguments[0], syntax->name);
-    command.output = ArgumentBytes(options.output);
-    command.tilesFolder = ArgumentBytes(options.tiles);
-    if (options.livesGiven)
-        command.copyLives = ParseOnOff(options.lives, "--lives");
+    command.output = options.output.value_or(std::string());
+    command.tilesFolder = options.tiles.value_or(std::string());
+    if (options.lives)
+        command.copyLives = ParseOnOff(*options.lives, "--lives");
     switch (syntax->kind) {
     case CommandKind::Show:
-        if (arguments.size() == 2)
+        if (argumentCount == 2)
             command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Render:
@@ -180,7 +190,7 @@ Command BuildCommand(const QStringList& positional, const GivenOptions& options)
         break;
     case CommandKind::Diff:
         command.secondGame = FileArgument(arguments[1], syntax->name);
-        if (arguments.size() == 3)
+        if (argumentCount == 3)
             command.level = ParseLevelNumber(arguments[2]);
         break;
     case CommandKind::Export:
@@ -192,53 +202,31 @@ Command BuildCommand(const QStringList& positional, const GivenOptions& options)
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes)
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    const QStringList arguments = ArgumentsAsText(argumentBytes);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(Description));
-    // Not the parser's own help option: it also advertises --help-all, for the toolkit's options, which
-    // a program without a window does not have.
-    const QCommandLineOption helpOption({"?", "h", "help"}, "Displays help on commandline options.");
-    parser.addOption(helpOption);
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
-    const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",
-                                         "DIR");
-    const QCommandLineOption livesOption(
-        "lives", "testcopy: the copy's lives code, on (unlimited lives) or off.", "on|off");
-    parser.addOption(outputOption);
-    parser.addOption(tilesOption);
-    parser.addOption(livesOption);
-    parser.addPositionalArgument("command",
-                                 "show, export, import, render, lives, copy, move, diff, sheet or testcopy.");
-    parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
-
+    const CommandOptions options = ReadCommandOptions(arguments);
     ParsedCommandLine parsed;
-    if (!parser.parse(arguments)) {
-        parsed.text = Shown(parser.errorText());
+    if (!options.error.empty()) {
+        parsed.text = Shown(options.error);
         // "-1" reads as an option; meant as a level, it is told as a level.
-        for (const QString& argument : arguments.mid(1))
-            if (argument.size() > 1 && argument[0] == u'-' && argument[1].isDigit())
-                parsed.text = LevelNumberRefusal(argument);
+        for (std::size_t i = 1; i < arguments.size(); ++i)
+            if (arguments[i].size() > 1 && arguments[i][0] == '-' && IsDigit(arguments[i][1]))
+                parsed.text = LevelNumberRefusal(arguments[i]);
         return parsed;
     }
-    if (parser.isSet(helpOption)) {
+    if (options.help) {
         parsed.outcome = ParsedCommandLine::ShowHelp;
-        parsed.text = parser.helpText().toStdString();
+        parsed.text = "Usage: " + (arguments.empty() ? std::string() : arguments.front()) +
+                      " [options] command [arguments...]\n" + Description + "\n\n" + OptionsHelp;
         return parsed;
     }
-    if (parser.isSet(versionOption)) {
+    if (options.version) {
         parsed.outcome = ParsedCommandLine::ShowVersion;
-        parsed.text = (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() +
-                       "\n").toStdString();
+        parsed.text = std::string("zq-levels ") + ZQ_VERSION + "\n";
         return parsed;
     }
     try {
-        const GivenOptions options{parser.value(outputOption), parser.isSet(outputOption),
-                                   parser.value(tilesOption),  parser.isSet(tilesOption),
-                                   parser.value(livesOption),  parser.isSet(livesOption)};
-        parsed.command = BuildCommand(parser.positionalArguments(), options);
+        parsed.command = BuildCommand(options.positional, options);
         parsed.outcome = ParsedCommandLine::Run;
     } catch (const UsageError& error) {
         parsed.text = error.what;

@@ -8,6 +8,7 @@
 #include "cli/LevelCommands.h"
 #include "cli/LevelDiff.h"
 #include "cli/LevelPicture.h"
+#include "picture/PlayfieldPicture.h"
 #include "cli/LevelSheet.h"
 #include "level/LevelTextReader.h"
 #include "level/LevelTextWriter.h"
@@ -93,8 +94,8 @@ void Render(const Command& command)
     RefuseOutputOverInput(command.output, PictureInputs(command));
     CommandOutput output(command.output, OutputContent::Picture);
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
-    const TileSet tiles = LoadTilesFrom(command.tilesFolder);
-    WritePicture(DrawLevelPicture(tiles, game.levels, command.level), output);
+    const TilePictures tiles = LoadTilesFrom(command.tilesFolder);
+    WritePicture(DrawLevelPicture(ViewsOf(tiles), game.levels, command.level), output);
 }
 
 // The copy that the editor's test play starts, for a script to hand to an emulator: written as the

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <QString>
-
 #include "cli/FileSteps.h"
 #include "level/LevelTextFormat.h"
+#include "level/Utf8.h"
 
 namespace zq::cli {
 namespace {
@@ -36,7 +35,7 @@ std::string SideBySide(const std::string& label, const std::string& a, const std
 std::string NameText(const LevelSet& levels, std::size_t index)
 {
     // Names are single-byte characters.
-    return "\"" + QString::fromLatin1(levels.LevelNames[index]).toUtf8().toStdString() + "\"";
+    return "\"" + Latin1ToUtf8(levels.LevelNames[index]) + "\"";
 }
 
 std::string AttributeText(const AttributeField& field, std::uint8_t value)

@@ -6,11 +6,11 @@ set -euo pipefail
 ZQ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZQ_BUILD=${ZQ_BUILD:-$ZQ_ROOT/build}
 
-# Building and running the editor: the compiler, CMake with Ninja, and Qt's widgets (with the X and
-# offscreen platforms).
+# Building and running the editor: the compiler, CMake with Ninja, Qt's widgets (with the X and
+# offscreen platforms), and libpng, which writes the pictures of the level without the toolkit.
 zq_run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev
+  qt6-base-dev libpng-dev
 )
 
 # Making and checking the Debian package: dpkg-shlibdeps and file (for the dependencies and the
