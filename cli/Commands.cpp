@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "cli/CommandOutput.h"
 #include "cli/FileSteps.h"
@@ -25,6 +26,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view text)
 
 void Show(const Command& command, std::ostream& out)
 {
+    RefuseOutputOverInput(StandardStreamArgument, {command.game});
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const int first = command.level ? command.level : 1;
     const int last = command.level ? command.level : LevelCount;
@@ -33,13 +35,14 @@ void Show(const Command& command, std::ostream& out)
 
 void Export(const Command& command, std::ostream& out)
 {
+    const std::string& target = command.output.empty() ? StandardStreamArgument : command.output;
+    RefuseOutputOverInput(target, {command.game});
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const std::string text = WriteExportText(game.levels, game.unlimitedLives);
     if (command.output.empty()) {
         out << text;
         return;
     }
-    RefuseOutputOverInput(command.output, {command.game});
     CommandOutput output(command.output, OutputContent::Text);
     output.Write(AsBytes(text));
 }
@@ -49,7 +52,10 @@ void Import(const Command& command)
     // Written in place, the game file is opened the way the editor's load opens it.
     const bool inPlace = command.output.empty();
     const std::string& target = inPlace ? command.game : command.output;
-    const FileLock lock = LockGame(target);
+    // Standard output is no file to lock: "-" names none.
+    std::optional<FileLock> lock;
+    if (target != StandardStreamArgument)
+        ForFile(target, [&] { lock.emplace(target); });
     const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
     const bool fromStandardInput = command.text == StandardStreamArgument;
     if (inPlace)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "cli/FileSteps.h"
+#include "cli/SameFile.h"
 #include "level/LevelTextFormat.h"
 
 namespace zq::cli {
@@ -119,6 +120,7 @@ std::string DescribeDifferences(const DecodedProgram& a, const std::string& name
 
 int DiffCommand(const Command& command, std::ostream& out)
 {
+    RefuseOutputOverInput(StandardStreamArgument, {command.game, command.secondGame});
     const DecodedProgram a = ReadGame(command.game, FileAccess::ReadOnly);
     const DecodedProgram b = ReadGame(command.secondGame, FileAccess::ReadOnly);
     // The names head the columns as messages show them: a name may hold control characters.
