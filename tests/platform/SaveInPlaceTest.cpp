@@ -278,29 +278,41 @@ TEST_F(SaveInPlaceTest, ASignalDuringAWriteThatGoesThroughStillStopsTheSave)
             }
 }
 
-// A signal that comes once the new content is in place no longer stops the save: it reports success.
+// A signal that comes once the new content is in place, during the save or after it has let go, no
+// longer stops the save or the program: it reports success.
 TEST(SaveInterruptionTest, ASaveThatFinishedReportsSuccess)
 {
-    for (const bool finished : {true, false}) {
-        SCOPED_TRACE(finished ? "finished" : "stopped");
+    enum class Moment { DuringAStoppedSave, DuringAFinishedSave, AfterAFinishedSave };
+    const struct {
+        const char* name;
+        Moment moment;
+        bool endsBySignal;
+    } cases[] = {{"stopped", Moment::DuringAStoppedSave, true},
+                 {"finished", Moment::DuringAFinishedSave, false},
+                 {"after the end of a finished save", Moment::AfterAFinishedSave, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child == 0) {
             EndOnInterruptionSignalsBetweenSaves();
             {
                 SaveInProgress save;
-                std::raise(SIGTERM);
-                if (finished)
+                if (c.moment != Moment::AfterAFinishedSave)
+                    std::raise(SIGTERM);
+                if (c.moment != Moment::DuringAStoppedSave)
                     save.Finished();
             }
+            if (c.moment == Moment::AfterAFinishedSave)
+                std::raise(SIGTERM);
             ::_exit(0);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (finished)
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        else
+        if (c.endsBySignal)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
 }
 
