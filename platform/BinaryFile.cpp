@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -201,6 +202,56 @@ void RemoveAbandonedReplacements(const std::string& target)
     ForEachAbandoned(target, ReplacementKind, [](DIR* folder, const char* name) { ::unlinkat(::dirfd(folder), name, 0); });
 }
 
+// Reads a list of extended attribute names or an attribute's value through read, which answers as
+// listxattr(2) and getxattr(2) do; a file system without extended attributes has none.
+template <typename Read>
+bool ReadAttributeBytes(std::vector<char>& bytes, Read read)
+{
+    for (;;) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP;
+        bytes.resize(static_cast<std::size_t>(size));
+        const ssize_t got = read(bytes.data(), bytes.size());
+        if (got >= 0) {
+            bytes.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+// The names of a file's extended attributes, listed through list, which answers as listxattr(2) does.
+template <typename List>
+bool AttributeNamesThrough(List list, std::vector<std::string>& names)
+{
+    std::vector<char> bytes;
+    if (!ReadAttributeBytes(bytes, list))
+        return false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        names.emplace_back(bytes.data() + at);
+        at += names.back().size() + 1;
+    }
+    return true;
+}
+
+bool AttributeNames(const std::string& path, std::vector<std::string>& names)
+{
+    return AttributeNamesThrough([&](char* to, std::size_t size) { return ::listxattr(path.c_str(), to, size); }, names);
+}
+
+bool AttributeNames(int fd, std::vector<std::string>& names)
+{
+    return AttributeNamesThrough([&](char* to, std::size_t size) { return ::flistxattr(fd, to, size); }, names);
+}
+
+bool AttributeValue(const std::string& path, const std::string& name, std::vector<char>& value)
+{
+    return ReadAttributeBytes(
+        value, [&](char* to, std::size_t size) { return ::getxattr(path.c_str(), name.c_str(), to, size); });
+}
+
 // The new content of a file, written beside it under a name of its own; removed again unless it
 // has taken the target's place.
 class ReplacementFile {
@@ -225,7 +276,31 @@ public:
         return ::fstat(fd_, &info) == 0 && info.st_uid == owner && info.st_gid == group;
     }
 
-    // After TakeOwner: a change of owner clears the set-user and set-group bits.
+    // Gives the file exactly the extended attributes of the file at original (its access control list,
+    // system.posix_acl_access, among them), and none that the folder's default list gave it; false when
+    // they cannot all be carried over.
+    bool TakeAttributes(const std::string& original)
+    {
+        std::vector<std::string> kept;
+        if (!AttributeNames(original, kept))
+            return false;
+        std::vector<std::string> inherited;
+        if (!AttributeNames(fd_, inherited))
+            return false;
+        for (const std::string& name : inherited)
+            if (std::find(kept.begin(), kept.end(), name) == kept.end() && ::fremovexattr(fd_, name.c_str()) != 0)
+                return false;
+        for (const std::string& name : kept) {
+            std::vector<char> value;
+            if (!AttributeValue(original, name, value) ||
+                ::fsetxattr(fd_, name.c_str(), value.data(), value.size(), 0) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    // After TakeOwner: a change of owner clears the set-user and set-group bits. After TakeAttributes:
+    // the group bits of a file with an access control list are its mask, which stays as it was.
     void SetPermissions(mode_t mode)
     {
         if (::fchmod(fd_, mode) != 0)
@@ -377,7 +452,7 @@ bool ReplaceByRename(const std::string& target, const struct stat* existing, std
     }
     ReplacementFile replacement(fd, std::move(path));
     if (existing) {
-        if (!replacement.TakeOwner(existing->st_uid, existing->st_gid))
+        if (!replacement.TakeOwner(existing->st_uid, existing->st_gid) || !replacement.TakeAttributes(target))
             return false;
         replacement.SetPermissions(existing->st_mode & 07777);
     }

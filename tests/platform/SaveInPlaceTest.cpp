@@ -1,13 +1,17 @@
 // The save's handling of what a rename would lose (the owner, other names of the file), of a folder
 // that takes no new file, of reads that might never end, and of an interruption signal during a save.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/BinaryFile.h"
@@ -129,6 +133,85 @@ TEST_F(SaveInPlaceTest, TheOwnerGroupAndOtherNamesOfTheFileKeepTheirPlace)
     EXPECT_EQ(StatOf(target).st_uid, 0u);
     EXPECT_EQ(StatOf(target).st_ino, inode);
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"game.prg"});
+}
+
+// An access control list as the kernel keeps it in system.posix_acl_access: a version, then each entry's
+// tag, permission bits and user or group (ids only for named users and groups).
+std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries)
+{
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes.push_back(static_cast<char>((value >> (8 * byte)) & 0xFF));
+    };
+    put(2, 4);
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
+enum AclTag : std::uint32_t { UserObject = 1, NamedUser = 2, GroupObject = 4, Mask = 0x10, Other = 0x20 };
+constexpr std::uint32_t NoId = 0xFFFFFFFF;
+const std::string AccessAttribute = "system.posix_acl_access";
+
+// The extended attributes of a file, names and values.
+std::map<std::string, std::string> AttributesOf(const std::string& path)
+{
+    std::map<std::string, std::string> attributes;
+    char names[4096];
+    const ssize_t length = ::listxattr(path.c_str(), names, sizeof names);
+    for (ssize_t at = 0; at < length; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) {
+        char value[4096];
+        const ssize_t size = ::getxattr(path.c_str(), names + at, value, sizeof value);
+        attributes[names + at] = std::string(value, static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    }
+    return attributes;
+}
+
+// A save by rename gives the new file the old one's access control list and other extended attributes,
+// and none that the folder's default list would give a new file: nobody's access changes. The list
+// holds who may write; judged by the entries and the group bits, which hold also for root.
+TEST_F(SaveInPlaceTest, TheAccessListAndExtendedAttributesOfTheFileKeepTheirPlace)
+{
+    // The owning group may only read; the mask and a named user (nobody) may write.
+    const std::string fileList = AccessList({{UserObject, 6, NoId}, {NamedUser, 6, test::UnprivilegedId},
+                                             {GroupObject, 4, NoId}, {Mask, 6, NoId}, {Other, 4, NoId}});
+    const std::string folderDefault = AccessList({{UserObject, 7, NoId}, {NamedUser, 7, test::UnprivilegedId},
+                                                  {GroupObject, 7, NoId}, {Mask, 7, NoId}, {Other, 5, NoId}});
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> fileAttributes;
+        bool folderHasDefaultList;
+    } cases[] = {
+        {"a list and a user attribute", {{AccessAttribute, fileList}, {"user.note", "kept"}}, false},
+        {"a folder's default list and a file without one", {}, true},
+        {"both", {{AccessAttribute, fileList}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder place;
+        const std::string target = place / "game.prg";
+        if (c.folderHasDefaultList &&
+            ::setxattr(place.Path().c_str(), "system.posix_acl_default", folderDefault.data(), folderDefault.size(), 0) != 0)
+            GTEST_SKIP() << "the file system keeps no access control lists: " << std::strerror(errno);
+        WriteBytes(target, OldContent);
+        ::removexattr(target.c_str(), AccessAttribute.c_str());   // the list the folder gave it
+        ::chmod(target.c_str(), 0644);
+        for (const auto& [name, value] : c.fileAttributes)
+            if (::setxattr(target.c_str(), name.c_str(), value.data(), value.size(), 0) != 0)
+                GTEST_SKIP() << "the file system keeps no " << name << ": " << std::strerror(errno);
+        const auto attributes = AttributesOf(target);
+        const mode_t mode = StatOf(target).st_mode;
+
+        ReplaceFileContents(target, NewContent);
+        EXPECT_EQ(ReadBytes(target), NewContent);
+        EXPECT_EQ(AttributesOf(target), attributes);
+        EXPECT_EQ(StatOf(target).st_mode, mode);
+        EXPECT_EQ(FolderEntries(place.Path()), std::vector<std::string>{"game.prg"});
+    }
 }
 
 // The three ways to the in-place save, each once whole and once with a write failing in the middle.
