@@ -151,20 +151,60 @@ std::string HelperFileStem(const std::string& target, const char* kind)
 constexpr const char* ReplacementKind = ".save-";
 constexpr const char* BackupKind = ".backup-";
 
-// Creates a new file of the kind beside target, with the permissions mode less the umask, and opens
-// it for reading and writing; -1 with errno set when the folder refuses it.
-int CreateBeside(const std::string& target, const char* kind, mode_t mode, std::string& path)
+// Creates a new file "STEM" + "PID-N" with the permissions mode less the umask, and opens it for
+// reading and writing; -1 with errno set when the folder refuses it.
+int CreateNumbered(const std::string& stem, mode_t mode, std::string& path)
 {
-    const std::string stem = FolderPrefix(target) + HelperFileStem(target, kind) + std::to_string(::getpid()) + "-";
+    const std::string numbered = stem + std::to_string(::getpid()) + "-";
     for (int attempt = 0;; ++attempt) {
-        path = stem + std::to_string(attempt);
+        path = numbered + std::to_string(attempt);
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST || attempt == 100)
             return fd;
     }
 }
 
-// The process number in a replacement file name's "PID-N" part, or 0 when the part is not of that form.
+// Creates a new file of the kind beside target (see CreateNumbered).
+int CreateBeside(const std::string& target, const char* kind, mode_t mode, std::string& path)
+{
+    return CreateNumbered(FolderPrefix(target) + HelperFileStem(target, kind), mode, path);
+}
+
+// The folders of the user's own where the backup of a file goes when the file's own folder takes no
+// new file, in order: "zq-edit/backups" in the user's data folder ($XDG_DATA_HOME, by default
+// ~/.local/share), then the temporary folder ($TMPDIR, by default /tmp).
+std::vector<std::string> OwnBackupFolders()
+{
+    std::vector<std::string> folders;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (data && data[0] == '/')
+        folders.push_back(std::string(data) + "/zq-edit/backups");
+    else if (home && home[0] == '/')
+        folders.push_back(std::string(home) + "/.local/share/zq-edit/backups");
+    const char* temporary = std::getenv("TMPDIR");
+    folders.push_back(temporary && *temporary ? temporary : "/tmp");
+    return folders;
+}
+
+// Makes the folder and the folders above it that are missing, for the user alone.
+void MakeOwnFolder(const std::string& folder)
+{
+    for (auto slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        ::mkdir(folder.substr(0, slash).c_str(), 0700);
+        if (slash == std::string::npos)
+            return;
+    }
+}
+
+// The start of the name of a file's backup in a folder of the user's own: the file's identity (device
+// and inode), which a rewrite in place keeps, so that any name of the file finds it.
+std::string IdentityStem(const struct stat& file)
+{
+    return "zq-" + std::to_string(file.st_dev) + "-" + std::to_string(file.st_ino) + BackupKind;
+}
+
+// The process number in a helper file name's "PID-N" part, or 0 when the part is not of that form.
 pid_t ReplacementOwner(std::string_view rest)
 {
     const auto dash = rest.find('-');
@@ -176,24 +216,29 @@ pid_t ReplacementOwner(std::string_view rest)
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
 
-// Calls found with the name of each helper file of the kind beside target that a save of a process no
+// Calls found with the name of each helper file "STEM" + "PID-N" in folder that a save of a process no
 // longer running left behind (it was ended by a signal or a crash before it could remove it).
-void ForEachAbandoned(const std::string& target, const char* kind, const std::function<void(DIR*, const char*)>& found)
+void ForEachAbandonedIn(const std::string& folder, const std::string& stem,
+                        const std::function<void(DIR*, const char*)>& found)
 {
-    const std::string prefix = FolderPrefix(target);
-    DIR* folder = ::opendir(prefix.empty() ? "." : prefix.c_str());
-    if (!folder)
+    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!entries)
         return;
-    const std::string stem = HelperFileStem(target, kind);
-    while (const dirent* entry = ::readdir(folder)) {
+    while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(stem))
             continue;
         const pid_t owner = ReplacementOwner(name.substr(stem.size()));
         if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
-            found(folder, entry->d_name);
+            found(entries, entry->d_name);
     }
-    ::closedir(folder);
+    ::closedir(entries);
+}
+
+// The same for the helper files of the kind beside target.
+void ForEachAbandoned(const std::string& target, const char* kind, const std::function<void(DIR*, const char*)>& found)
+{
+    ForEachAbandonedIn(FolderPrefix(target), HelperFileStem(target, kind), found);
 }
 
 // A replacement file never took the target's place: it holds nothing the target needs.
@@ -368,16 +413,21 @@ void CopyContent(int from, int to, const std::string& toPath, OnInterruption int
 // The old content of a file that is rewritten in place, on the disk until the file is whole again.
 class BackupFile {
 public:
-    // Beside the target, or in the temporary folder when the target's folder takes no new file.
-    explicit BackupFile(const std::string& target)
+    // Beside the target (open as file), or in a folder of the user's own under the file's identity when
+    // the target's folder takes no new file.
+    BackupFile(const std::string& target, int file)
     {
         // Only the owner reads the backup: the old content may be the file's private content.
         int fd = CreateBeside(target, BackupKind, 0600, path_);
-        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        struct stat identity {};
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && ::fstat(file, &identity) == 0) {
             const int refusal = errno;
-            const char* folder = std::getenv("TMPDIR");
-            path_ = std::string(folder && *folder ? folder : "/tmp") + "/zq-backup-XXXXXX";
-            fd = ::mkostemp(path_.data(), O_CLOEXEC);
+            for (const std::string& folder : OwnBackupFolders()) {
+                MakeOwnFolder(folder);
+                fd = CreateNumbered(folder + "/" + IdentityStem(identity), 0600, path_);
+                if (fd >= 0)
+                    break;
+            }
             errno = fd < 0 ? refusal : 0;
         }
         if (fd < 0)
@@ -419,7 +469,7 @@ void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byt
     Descriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
     if (file.Get() < 0)
         throw MakeInOutError(errno, FileOperation::Create, target);
-    BackupFile backup(target);
+    BackupFile backup(target, file.Get());
     backup.Take(file.Get());
     try {
         if (::lseek(file.Get(), 0, SEEK_SET) < 0)
@@ -593,6 +643,17 @@ std::vector<std::string> AbandonedBackups(const std::string& path)
     std::vector<std::string> backups;
     ForEachAbandoned(target, BackupKind,
                      [&](DIR*, const char* name) { backups.push_back(FolderPrefix(target) + name); });
+    struct stat file {};
+    if (::stat(target.c_str(), &file) != 0)
+        return backups;
+    // In a shared folder such as /tmp only a backup of the user's or of the file's owner counts.
+    for (const std::string& folder : OwnBackupFolders())
+        ForEachAbandonedIn(folder, IdentityStem(file), [&](DIR* entries, const char* name) {
+            struct stat backup {};
+            if (::fstatat(::dirfd(entries), name, &backup, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(backup.st_mode) &&
+                (backup.st_uid == ::geteuid() || backup.st_uid == file.st_uid))
+                backups.push_back(folder + "/" + name);
+        });
     std::sort(backups.begin(), backups.end());
     return backups;
 }

@@ -55,9 +55,13 @@ private:
 // reach the disk, and only then take the old file's place, with the old file's owner, group and
 // permission bits. Where that new file could not keep the owner or group, where the file has other
 // names (hard links) that must see the new content, or where the folder takes no new file, the file
-// is rewritten in place instead: its old content is first copied to a backup (".NAME.backup-PID-N"
-// beside it, or in the temporary folder when its folder takes no new file) that reaches the disk, and
-// is written back after any failure; the backup is removed once the file is whole again.
+// is rewritten in place instead: its old content is first copied to a backup that reaches the disk, and
+// is written back after any failure; the backup is removed once the file is whole again. The backup is
+// ".NAME.backup-PID-N" beside the file or, when its folder takes no new file, "zq-DEV-INODE.backup-PID-N"
+// (the file's identity) in a folder of the user's own: $XDG_DATA_HOME/zq-edit/backups (by default
+// ~/.local/share/zq-edit/backups), or the temporary folder ($TMPDIR, /tmp) where that cannot be made.
+// The extended attributes (an access control list among them) go with the new file; where they cannot,
+// the file is rewritten in place too.
 //
 // A symbolic link is followed and stays a link. A file that may not be written fails with "File
 // access denied" before anything is written, a missing folder with "Invalid filename". A device or
@@ -65,8 +69,8 @@ private:
 // runs is removed.
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// The backups beside the file at path (".NAME.backup-PID-N") that a rewrite in place of a process no
-// longer running left behind: it was ended before it could write the old content back or remove the
+// The backups of the file at path (beside it, or under its identity in the user's own folders) that a
+// rewrite in place of a process no longer running left behind: it was ended before it could write the old content back or remove the
 // backup, so the backup may be the only whole copy of the old content. They are kept for the user.
 std::vector<std::string> AbandonedBackups(const std::string& path);
 

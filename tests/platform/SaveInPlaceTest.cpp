@@ -269,6 +269,54 @@ TEST_F(SaveInPlaceTest, InPlaceSaveWritesTheNewContentOrPutsTheOldBackAndLeavesN
     }
 }
 
+// A save killed (kill -9) while it rewrites a file in a folder that takes no new file: the backup, the
+// only whole copy of the old content, lies in the user's own folder under the file's identity, and is
+// found from any name of the file, as a backup beside a file is.
+TEST_F(SaveInPlaceTest, AKilledSaveInAFolderThatTakesNoNewFileLeavesABackupThatTheFileFinds)
+{
+    const std::string games = folder / "games";
+    const std::string data = folder / "data";
+    for (const std::string& made : {games, data}) {
+        ::mkdir(made.c_str(), 0777);
+        ::chmod(made.c_str(), 0777);
+    }
+    const std::string target = games + "/game.prg";
+    WriteBytes(target, OldContent);
+    ::chmod(target.c_str(), 0666);
+    if (::geteuid() == 0)
+        ::chown(target.c_str(), test::UnprivilegedId, test::UnprivilegedId);
+    ::link(target.c_str(), (games + "/other-name.prg").c_str());
+    ::chmod(games.c_str(), 0555);
+    const ino_t inode = StatOf(target).st_ino;
+    const char* dataBefore = std::getenv("XDG_DATA_HOME");
+    const std::string previousData = dataBefore ? dataBefore : "";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+
+    RunInChild([&] {
+        SetWriteCallForTests([=, written = std::size_t(0)](int fd, const void* bytes, std::size_t count) mutable {
+            struct stat info {};
+            ::fstat(fd, &info);
+            if (info.st_ino == inode && (written += count) > 5000)
+                std::raise(SIGKILL);
+            return ::write(fd, bytes, count);
+        });
+        ReplaceFileContents(target, NewContent);
+        return 0;
+    });
+    ::chmod(games.c_str(), 0777);
+
+    const std::vector<std::string> backups = AbandonedBackups(target);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(backups[0].starts_with(data + "/zq-edit/backups/zq-")) << backups[0];
+    EXPECT_EQ(ReadBytes(backups[0]), OldContent);
+    EXPECT_EQ(AbandonedBackups(games + "/other-name.prg"), backups);
+    EXPECT_EQ(StatOf(data + "/zq-edit/backups").st_mode & 0777, 0700u);
+    if (dataBefore)
+        ::setenv("XDG_DATA_HOME", previousData.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(SaveInPlaceTest, AFileThatMayNotBeWrittenInAFolderThatTakesNoNewFileIsDenied)
 {
     const std::string target = folder / "game.prg";
