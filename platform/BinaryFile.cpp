@@ -445,16 +445,23 @@ public:
 
     void Take(int from) { CopyContent(from, fd_, path_, OnInterruption::Stop); }
 
-    // Writes the old content back over to; a backup that could not be written back stays on the disk,
-    // the only whole copy left.
-    void WriteBack(int to, const std::string& toPath)
+    // Writes the old content back over to, with the modification time it had (before), so that nobody
+    // takes the failed save for a change; false when that fails: the backup then stays on the disk, the
+    // only whole copy left.
+    bool WriteBack(int to, const std::string& toPath, const struct stat& before)
     {
         try {
             CopyContent(fd_, to, toPath, OnInterruption::GoOn);
         } catch (const InOutError&) {
             removable_ = false;
+            return false;
         }
+        const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+        ::futimens(to, times);
+        return true;
     }
+
+    const std::string& Path() const { return path_; }
 
 private:
     std::string path_;
@@ -469,6 +476,9 @@ void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byt
     Descriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
     if (file.Get() < 0)
         throw MakeInOutError(errno, FileOperation::Create, target);
+    struct stat before {};
+    if (::fstat(file.Get(), &before) != 0)
+        throw MakeInOutError(errno, FileOperation::Read, target);
     BackupFile backup(target, file.Get());
     backup.Take(file.Get());
     try {
@@ -480,8 +490,12 @@ void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byt
         if (::fsync(file.Get()) != 0)
             throw MakeInOutError(errno, FileOperation::Sync, target);
         StopIfInterrupted(target);
+    } catch (const InOutError& failure) {
+        if (!backup.WriteBack(file.Get(), target, before))
+            throw OldContentInBackup(failure, backup.Path());
+        throw;
     } catch (...) {
-        backup.WriteBack(file.Get(), target);
+        backup.WriteBack(file.Get(), target, before);
         throw;
     }
     if (file.Close() != 0)

@@ -238,10 +238,16 @@ TEST_F(SaveInPlaceTest, InPlaceSaveWritesTheNewContentOrPutsTheOldBackAndLeavesN
             const std::string target = games + "/game.prg";
             WriteBytes(target, OldContent);
             ::chmod(target.c_str(), 0666);
+            // An hour ago: a failed save that put the old content back leaves that time.
+            const timespec anHourAgo[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+            ::utimensat(AT_FDCWD, target.c_str(), anHourAgo, 0);
             if (way.way == HardLink)
                 ::link(target.c_str(), (games + "/other-name.prg").c_str());
-            if (way.way == FolderTakesNoNewFile)
+            if (way.way == FolderTakesNoNewFile) {
                 ::chmod(games.c_str(), 0555);
+                if (::geteuid() == 0)
+                    ::chown(target.c_str(), test::UnprivilegedId, test::UnprivilegedId);
+            }
             const ino_t inode = StatOf(target).st_ino;
             const bool unprivileged = way.way != HardLink;
 
@@ -258,6 +264,10 @@ TEST_F(SaveInPlaceTest, InPlaceSaveWritesTheNewContentOrPutsTheOldBackAndLeavesN
             EXPECT_EQ(code, failing ? ioDiskFull : 0);
             EXPECT_EQ(ReadBytes(target), failing ? OldContent : NewContent);
             EXPECT_EQ(StatOf(target).st_ino, inode);
+            // Only the file's owner may set its time: for another's file it is the time of the failure.
+            if (failing && way.way != OwnerNotKeepable) {
+                EXPECT_EQ(StatOf(target).st_mtim.tv_sec, anHourAgo[1].tv_sec);
+            }
             if (way.way == HardLink) {
                 EXPECT_EQ(ReadBytes(games + "/other-name.prg"), ReadBytes(target));
             }
@@ -315,6 +325,35 @@ TEST_F(SaveInPlaceTest, AKilledSaveInAFolderThatTakesNoNewFileLeavesABackupThatT
         ::setenv("XDG_DATA_HOME", previousData.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+
+// A rewrite in place whose writing back fails as well: the failure names the backup, which is kept.
+TEST_F(SaveInPlaceTest, WhenTheOldContentCannotGoBackTheFailureNamesTheBackupThatHoldsIt)
+{
+    const std::string target = folder / "game.prg";
+    WriteBytes(target, OldContent);
+    ::link(target.c_str(), (folder / "other-name.prg").c_str());
+    const ino_t inode = StatOf(target).st_ino;
+    SetWriteCallForTests([=, written = std::size_t(0)](int fd, const void* bytes, std::size_t count) mutable -> ssize_t {
+        struct stat info {};
+        ::fstat(fd, &info);
+        if (info.st_ino == inode && (written += count) > 5000) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, bytes, count);
+    });
+    std::string backup;
+    try {
+        ReplaceFileContents(target, NewContent);
+        ADD_FAILURE() << "the save went through";
+    } catch (const OldContentInBackup& failure) {
+        EXPECT_EQ(failure.Code(), ioDiskFull);
+        backup = failure.BackupPath();
+    }
+    SetWriteCallForTests(nullptr);
+    EXPECT_EQ(backup, folder / ".game.prg.backup-" + std::to_string(::getpid()) + "-0");
+    EXPECT_EQ(ReadBytes(backup), OldContent);
 }
 
 TEST_F(SaveInPlaceTest, AFileThatMayNotBeWrittenInAFolderThatTakesNoNewFileIsDenied)
