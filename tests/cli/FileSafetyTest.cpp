@@ -320,7 +320,7 @@ TEST_F(ZqLevelsFileSafetyTest, MessagesShowTextFromFilesEscapedAndShortAndNameCl
         {{"show", "game.prg", "1"}, Closing(&RawRunOptions::closeStandardOutput), "standard output: closed"},
         {{"import", "game.prg", "-"}, Closing(&RawRunOptions::closeStandardInput), "standard input: closed"},
         {{"show", "loop-a"}, {}, "loop-a: I/O error 40 (Too many levels of symbolic links)"},
-        {{"export", "game.prg", "-o", "fifo"}, {}, "fifo: I/O error 6 (No such device or address)"},
+        {{"export", "game.prg", "-o", "fifo"}, {}, "fifo: a FIFO that no program reads"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
