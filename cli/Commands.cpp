@@ -37,14 +37,17 @@ void Export(const Command& command, std::ostream& out)
 {
     const std::string& target = command.output.empty() ? StandardStreamArgument : command.output;
     RefuseOutputOverInput(target, {command.game});
+    // An output that cannot be written is refused before the game is read.
+    std::optional<CommandOutput> output;
+    if (!command.output.empty())
+        output.emplace(command.output, OutputContent::Text);
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const std::string text = WriteExportText(game.levels, game.unlimitedLives);
-    if (command.output.empty()) {
+    if (!output) {
         out << text;
         return;
     }
-    CommandOutput output(command.output, OutputContent::Text);
-    output.Write(AsBytes(text));
+    output->Write(AsBytes(text));
 }
 
 void Import(const Command& command)
@@ -56,7 +59,6 @@ void Import(const Command& command)
     std::optional<FileLock> lock;
     if (target != StandardStreamArgument)
         ForFile(target, [&] { lock.emplace(target); });
-    const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
     const bool fromStandardInput = command.text == StandardStreamArgument;
     if (inPlace)
         RefuseOutputOverInput(target, fromStandardInput ? std::vector<std::string>{} : std::vector{command.text});
@@ -64,7 +66,9 @@ void Import(const Command& command)
         RefuseOutputOverInput(target, fromStandardInput ? std::vector{command.game} : std::vector{command.game, command.text});
     if (fromStandardInput)
         RefuseOutputOverStandardInput(target);
+    // An output that cannot be written is refused before the game is read.
     CommandOutput output(target, OutputContent::GameFile);
+    const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
     const std::string textName = fromStandardInput ? "standard input" : command.text;
     const std::vector<std::uint8_t> textBytes = ForFile(textName, [&] {
         return fromStandardInput ? ReadStandardInput(MaxLevelTextBytes)

@@ -676,10 +676,13 @@ void CheckReplaceable(const std::string& path)
 {
     const std::string target = FollowSymbolicLinks(path);
     struct stat existing {};
+    const std::string folder = FolderPrefix(target);
     if (::stat(target.c_str(), &existing) == 0)
         CheckWritable(target);
-    else if (!FolderExists(FolderPrefix(target)))
+    else if (!FolderExists(folder))
         throw InOutError(ioInvalidFilename);
+    else if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        throw MakeInOutError(errno, FileOperation::Create, target);
 }
 
 void SetWriteCallForTests(WriteCall call)

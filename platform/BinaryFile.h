@@ -76,7 +76,7 @@ std::vector<std::string> AbandonedBackups(const std::string& path);
 
 // Fails as ReplaceFileContents(path, ...) would fail before it writes anything: a folder or a file that
 // may not be written with "File access denied", a missing folder with "Invalid filename"; a file that
-// does not exist yet passes.
+// does not exist yet passes where its folder takes a new file (else "File access denied").
 void CheckReplaceable(const std::string& path);
 
 // A seam for tests: when set, every write of the file layer goes through it instead of write(2). It
