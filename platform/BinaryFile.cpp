@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -216,23 +217,34 @@ pid_t ReplacementOwner(std::string_view rest)
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
 
-// Calls found with the name of each helper file "STEM" + "PID-N" in folder that a save of a process no
-// longer running left behind (it was ended by a signal or a crash before it could remove it).
-void ForEachAbandonedIn(const std::string& folder, const std::string& stem,
-                        const std::function<void(DIR*, const char*)>& found)
+// Whether a helper file's "PID-N" part names a process that no longer runs: it was ended by a signal
+// or a crash before it could remove the file.
+bool LeftByEndedProcess(std::string_view rest)
+{
+    const pid_t owner = ReplacementOwner(rest);
+    return owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH;
+}
+
+// Calls found with the name of each entry of folder.
+void ForEachEntry(const std::string& folder, const std::function<void(DIR*, std::string_view)>& found)
 {
     DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!entries)
         return;
-    while (const dirent* entry = ::readdir(entries)) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(stem))
-            continue;
-        const pid_t owner = ReplacementOwner(name.substr(stem.size()));
-        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
-            found(entries, entry->d_name);
-    }
+    while (const dirent* entry = ::readdir(entries))
+        found(entries, entry->d_name);
     ::closedir(entries);
+}
+
+// Calls found with the name of each helper file "STEM" + "PID-N" in folder that a save of a process no
+// longer running left behind.
+void ForEachAbandonedIn(const std::string& folder, const std::string& stem,
+                        const std::function<void(DIR*, const char*)>& found)
+{
+    ForEachEntry(folder, [&](DIR* entries, std::string_view name) {
+        if (name.starts_with(stem) && LeftByEndedProcess(name.substr(stem.size())))
+            found(entries, name.data());
+    });
 }
 
 // The same for the helper files of the kind beside target.
@@ -655,10 +667,22 @@ std::vector<std::string> AbandonedBackups(const std::string& path)
 {
     const std::string target = FollowSymbolicLinks(path);
     std::vector<std::string> backups;
-    ForEachAbandoned(target, BackupKind,
-                     [&](DIR*, const char* name) { backups.push_back(FolderPrefix(target) + name); });
     struct stat file {};
-    if (::stat(target.c_str(), &file) != 0)
+    const bool exists = ::stat(target.c_str(), &file) == 0;
+    // Beside the file, also under another of its names in its folder (a save through a hard link).
+    const std::string stem = HelperFileStem(target, BackupKind);
+    ForEachEntry(FolderPrefix(target), [&](DIR* entries, std::string_view name) {
+        const auto kind = name.rfind(BackupKind);
+        if (!name.starts_with('.') || kind == std::string_view::npos || kind < 2 ||
+            !LeftByEndedProcess(name.substr(kind + std::strlen(BackupKind))))
+            return;
+        struct stat named {};
+        if (name.starts_with(stem) ||
+            (exists && ::fstatat(::dirfd(entries), std::string(name.substr(1, kind - 1)).c_str(), &named, 0) == 0 &&
+             named.st_dev == file.st_dev && named.st_ino == file.st_ino))
+            backups.push_back(FolderPrefix(target) + std::string(name));
+    });
+    if (!exists)
         return backups;
     // In a shared folder such as /tmp only a backup of the user's or of the file's owner counts.
     for (const std::string& folder : OwnBackupFolders())

@@ -359,14 +359,17 @@ TEST_F(ZqLevelsFileSafetyTest, ABackupLeftByASaveThatWasCutOffIsNamedByTheNextRe
     const std::string running = ".game.prg.backup-1-0";   // a save under way
     Put(abandoned, {1, 2, 3});
     Put(running, {4, 5, 6});
-    const std::string note = "zq-levels: note: game.prg: " + abandoned +
-                             " holds its content from before a save that was cut off; remove it once it is not needed\n";
+    // Read or written through another of its names as well (the save went through game.prg).
+    ::link(Path("game.prg").c_str(), Path("other-name.prg").c_str());
     for (const std::vector<std::string>& command : {std::vector<std::string>{"show", "game.prg", "1"},
-                                                    std::vector<std::string>{"lives", "game.prg", "on"}}) {
-        SCOPED_TRACE(command[0]);
+                                                    std::vector<std::string>{"lives", "game.prg", "on"},
+                                                    std::vector<std::string>{"show", "other-name.prg", "1"},
+                                                    std::vector<std::string>{"lives", "other-name.prg", "off"}}) {
+        SCOPED_TRACE(command[0] + " " + command[1]);
         const RunResult result = Run(command);
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.err, note);
+        EXPECT_EQ(result.err, "zq-levels: note: " + command[1] + ": " + abandoned +
+                                  " holds its content from before a save that was cut off; remove it once it is not needed\n");
     }
     EXPECT_EQ(Bytes(abandoned), (std::vector<std::uint8_t>{1, 2, 3}));
 }
