@@ -25,6 +25,19 @@ WriteCall& WriteCallForTests()
     return call;
 }
 
+CloseCall& CloseCallForTests()
+{
+    static CloseCall call;
+    return call;
+}
+
+// The close of a descriptor whose failure the caller reports.
+int CloseChecked(int fd)
+{
+    const CloseCall& call = CloseCallForTests();
+    return call ? call(fd) : ::close(fd);
+}
+
 // The path up to and including its last "/": empty for a name in the current folder.
 std::string FolderPrefix(const std::string& path)
 {
@@ -119,7 +132,7 @@ void WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes)
         ::close(fd);
         throw;
     }
-    if (::close(fd) != 0)
+    if (CloseChecked(fd) != 0)
         throw MakeInOutError(errno, FileOperation::Close, path);
 }
 
@@ -135,8 +148,6 @@ public:
             ::close(fd_);
     }
     int Get() const { return fd_; }
-    // Closes it now, for a caller that must know whether the close went well.
-    int Close() { return ::close(std::exchange(fd_, -1)); }
 
 private:
     int fd_;
@@ -372,7 +383,7 @@ public:
         if (::fsync(fd_) != 0)
             throw MakeInOutError(errno, FileOperation::Sync, path_);
         const int fd = std::exchange(fd_, -1);
-        if (::close(fd) != 0)
+        if (CloseChecked(fd) != 0)
             throw MakeInOutError(errno, FileOperation::Close, path_);
         // The last moment at which a signal still keeps the old content.
         StopIfInterrupted(target);
@@ -510,8 +521,8 @@ void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byt
         backup.WriteBack(file.Get(), target, before);
         throw;
     }
-    if (file.Close() != 0)
-        throw MakeInOutError(errno, FileOperation::Close, target);
+    // The new content is on the disk since the sync: the close that follows, whose failure would lose
+    // nothing of it, is no part of the save.
 }
 
 // Replaces the target by a new file of the same owner, group and permissions; false, with nothing
@@ -637,7 +648,7 @@ std::vector<std::uint8_t> BinaryFile::ReadToEnd(std::size_t limit)
 void BinaryFile::Close()
 {
     const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0)
+    if (CloseChecked(fd) != 0)
         throw MakeInOutError(errno, FileOperation::Close, path_);
 }
 
@@ -712,6 +723,11 @@ void CheckReplaceable(const std::string& path)
 void SetWriteCallForTests(WriteCall call)
 {
     WriteCallForTests() = std::move(call);
+}
+
+void SetCloseCallForTests(CloseCall call)
+{
+    CloseCallForTests() = std::move(call);
 }
 
 } // namespace zq

@@ -84,4 +84,8 @@ void CheckReplaceable(const std::string& path);
 using WriteCall = std::function<ssize_t(int fd, const void* data, std::size_t count)>;
 void SetWriteCallForTests(WriteCall call);
 
+// The same for the closes whose failure the file layer reports, instead of close(2).
+using CloseCall = std::function<int(int fd)>;
+void SetCloseCallForTests(CloseCall call);
+
 } // namespace zq

@@ -103,7 +103,11 @@ TEST(BoundedReadTest, AnEndlessDescriptorIsReadOnlyToTheLimit)
 
 class SaveInPlaceTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetWriteCallForTests(nullptr); }
+    void TearDown() override
+    {
+        SetWriteCallForTests(nullptr);
+        SetCloseCallForTests(nullptr);
+    }
     TempFolder folder;
 };
 
@@ -354,6 +358,30 @@ TEST_F(SaveInPlaceTest, WhenTheOldContentCannotGoBackTheFailureNamesTheBackupTha
     SetWriteCallForTests(nullptr);
     EXPECT_EQ(backup, folder / ".game.prg.backup-" + std::to_string(::getpid()) + "-0");
     EXPECT_EQ(ReadBytes(backup), OldContent);
+}
+
+// A close that fails once the new content has reached the disk: a rewrite in place has then finished
+// and reports success; a save by rename, whose new file has not yet taken the old one's place, fails
+// and leaves the old content.
+TEST_F(SaveInPlaceTest, ACloseThatFailsAfterTheSyncFailsOnlyASaveThatIsNotInPlaceYet)
+{
+    for (const bool hardLink : {true, false}) {
+        SCOPED_TRACE(hardLink ? "in place" : "by rename");
+        TempFolder place;
+        const std::string target = place / "game.prg";
+        WriteBytes(target, OldContent);
+        if (hardLink)
+            ::link(target.c_str(), (place / "other-name.prg").c_str());
+        SetCloseCallForTests([](int fd) {
+            ::close(fd);
+            errno = EIO;
+            return -1;
+        });
+        const int code = FailureCodeOf([&] { ReplaceFileContents(target, NewContent); });
+        SetCloseCallForTests(nullptr);
+        EXPECT_EQ(code, hardLink ? 0 : EIO);
+        EXPECT_EQ(ReadBytes(target), hardLink ? NewContent : OldContent);
+    }
 }
 
 TEST_F(SaveInPlaceTest, AFileThatMayNotBeWrittenInAFolderThatTakesNoNewFileIsDenied)
