@@ -163,23 +163,46 @@ std::string HelperFileStem(const std::string& target, const char* kind)
 constexpr const char* ReplacementKind = ".save-";
 constexpr const char* BackupKind = ".backup-";
 
-// Creates a new file "STEM" + "PID-N" with the permissions mode less the umask, and opens it for
-// reading and writing; -1 with errno set when the folder refuses it.
-int CreateNumbered(const std::string& stem, mode_t mode, std::string& path)
+// Where a helper file lies: its name relative to the descriptor of its folder (AT_FDCWD for a path of
+// its own), and its path, which messages and notes show.
+struct HelperFileName {
+    int folder = AT_FDCWD;
+    std::string name;
+    std::string path;
+};
+
+// The folder of target, open for the calls on names in it: a helper file beside a target whose path
+// comes near the host's limit is named relative to it, its name being longer than the target's.
+Descriptor OpenFolderOf(const std::string& target)
+{
+    const std::string prefix = FolderPrefix(target);
+    const int fd = ::open(prefix.empty() ? "." : prefix.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw MakeInOutError(errno, FileOperation::Create, target);
+    return Descriptor(fd);
+}
+
+// Creates a new file "STEM" + "PID-N" in folder with the permissions mode less the umask, and opens it
+// for reading and writing; -1 with errno set when the folder refuses it. Messages show it as
+// shownFolder followed by its name.
+int CreateNumbered(int folder, const std::string& stem, const std::string& shownFolder, mode_t mode,
+                   HelperFileName& file)
 {
     const std::string numbered = stem + std::to_string(::getpid()) + "-";
     for (int attempt = 0;; ++attempt) {
-        path = numbered + std::to_string(attempt);
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        file.folder = folder;
+        file.name = numbered + std::to_string(attempt);
+        file.path = shownFolder + file.name;
+        const int fd = ::openat(folder, file.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST || attempt == 100)
             return fd;
     }
 }
 
-// Creates a new file of the kind beside target (see CreateNumbered).
-int CreateBeside(const std::string& target, const char* kind, mode_t mode, std::string& path)
+// Creates a new file of the kind beside target, in its folder open as folder (see CreateNumbered).
+int CreateBeside(int folder, const std::string& target, const char* kind, mode_t mode, HelperFileName& file)
 {
-    return CreateNumbered(FolderPrefix(target) + HelperFileStem(target, kind), mode, path);
+    return CreateNumbered(folder, HelperFileStem(target, kind), FolderPrefix(target), mode, file);
 }
 
 // The folders of the user's own where the backup of a file goes when the file's own folder takes no
@@ -324,7 +347,7 @@ bool AttributeValue(const std::string& path, const std::string& name, std::vecto
 // has taken the target's place.
 class ReplacementFile {
 public:
-    ReplacementFile(int fd, std::string path) : path_(std::move(path)), fd_(fd) {}
+    ReplacementFile(int fd, HelperFileName file) : file_(std::move(file)), fd_(fd) {}
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
     ~ReplacementFile()
@@ -332,7 +355,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
         if (!renamed_)
-            ::unlink(path_.c_str());
+            ::unlinkat(file_.folder, file_.name.c_str(), 0);
     }
 
     // Gives the file the owner and group of the file it replaces; false when the process may not.
@@ -372,28 +395,28 @@ public:
     void SetPermissions(mode_t mode)
     {
         if (::fchmod(fd_, mode) != 0)
-            throw MakeInOutError(errno, FileOperation::Create, path_);
+            throw MakeInOutError(errno, FileOperation::Create, file_.path);
     }
 
-    void Write(std::span<const std::uint8_t> bytes) { WriteAll(fd_, bytes, path_); }
+    void Write(std::span<const std::uint8_t> bytes) { WriteAll(fd_, bytes, file_.path); }
 
     // Brings the bytes to the disk and only then puts the file in the target's place.
     void Commit(const std::string& target)
     {
         if (::fsync(fd_) != 0)
-            throw MakeInOutError(errno, FileOperation::Sync, path_);
+            throw MakeInOutError(errno, FileOperation::Sync, file_.path);
         const int fd = std::exchange(fd_, -1);
         if (CloseChecked(fd) != 0)
-            throw MakeInOutError(errno, FileOperation::Close, path_);
+            throw MakeInOutError(errno, FileOperation::Close, file_.path);
         // The last moment at which a signal still keeps the old content.
         StopIfInterrupted(target);
-        if (::rename(path_.c_str(), target.c_str()) != 0)
+        if (::renameat(file_.folder, file_.name.c_str(), file_.folder, FileNamePart(target).c_str()) != 0)
             throw MakeInOutError(errno, FileOperation::Rename, target);
         renamed_ = true;
     }
 
 private:
-    std::string path_;
+    HelperFileName file_;
     int fd_ = -1;
     bool renamed_ = false;
 };
@@ -438,16 +461,16 @@ class BackupFile {
 public:
     // Beside the target (open as file), or in a folder of the user's own under the file's identity when
     // the target's folder takes no new file.
-    BackupFile(const std::string& target, int file)
+    BackupFile(const std::string& target, int file, int folder)
     {
         // Only the owner reads the backup: the old content may be the file's private content.
-        int fd = CreateBeside(target, BackupKind, 0600, path_);
+        int fd = CreateBeside(folder, target, BackupKind, 0600, file_);
         struct stat identity {};
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && ::fstat(file, &identity) == 0) {
             const int refusal = errno;
-            for (const std::string& folder : OwnBackupFolders()) {
-                MakeOwnFolder(folder);
-                fd = CreateNumbered(folder + "/" + IdentityStem(identity), 0600, path_);
+            for (const std::string& own : OwnBackupFolders()) {
+                MakeOwnFolder(own);
+                fd = CreateNumbered(AT_FDCWD, own + "/" + IdentityStem(identity), "", 0600, file_);
                 if (fd >= 0)
                     break;
             }
@@ -463,10 +486,10 @@ public:
     {
         ::close(fd_);
         if (removable_)
-            ::unlink(path_.c_str());
+            ::unlinkat(file_.folder, file_.name.c_str(), 0);
     }
 
-    void Take(int from) { CopyContent(from, fd_, path_, OnInterruption::Stop); }
+    void Take(int from) { CopyContent(from, fd_, file_.path, OnInterruption::Stop); }
 
     // Writes the old content back over to, with the modification time it had (before), so that nobody
     // takes the failed save for a change; false when that fails: the backup then stays on the disk, the
@@ -484,10 +507,10 @@ public:
         return true;
     }
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return file_.path; }
 
 private:
-    std::string path_;
+    HelperFileName file_;
     int fd_ = -1;
     bool removable_ = true;
 };
@@ -502,7 +525,8 @@ void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byt
     struct stat before {};
     if (::fstat(file.Get(), &before) != 0)
         throw MakeInOutError(errno, FileOperation::Read, target);
-    BackupFile backup(target, file.Get());
+    const Descriptor folder = OpenFolderOf(target);
+    BackupFile backup(target, file.Get(), folder.Get());
     backup.Take(file.Get());
     try {
         if (::lseek(file.Get(), 0, SEEK_SET) < 0)
@@ -529,15 +553,16 @@ void RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byt
 // changed, where no such file can be made beside it.
 bool ReplaceByRename(const std::string& target, const struct stat* existing, std::span<const std::uint8_t> bytes)
 {
-    std::string path;
+    const Descriptor folder = OpenFolderOf(target);
+    HelperFileName file;
     // A new file gets the usual permissions, 0666 less the umask, from its creation.
-    const int fd = CreateBeside(target, ReplacementKind, 0666, path);
+    const int fd = CreateBeside(folder.Get(), target, ReplacementKind, 0666, file);
     if (fd < 0) {
         if (existing && (errno == EACCES || errno == EPERM))
             return false;
         throw MakeInOutError(errno, FileOperation::Create, target);
     }
-    ReplacementFile replacement(fd, std::move(path));
+    ReplacementFile replacement(fd, std::move(file));
     if (existing) {
         if (!replacement.TakeOwner(existing->st_uid, existing->st_gid) || !replacement.TakeAttributes(target))
             return false;

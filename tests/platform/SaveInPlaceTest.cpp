@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -381,6 +382,30 @@ TEST_F(SaveInPlaceTest, ACloseThatFailsAfterTheSyncFailsOnlyASaveThatIsNotInPlac
         SetCloseCallForTests(nullptr);
         EXPECT_EQ(code, hardLink ? 0 : EIO);
         EXPECT_EQ(ReadBytes(target), hardLink ? NewContent : OldContent);
+    }
+}
+
+// A file whose path comes within a few bytes of the host's limit: the save's own files, whose names are
+// longer than the file's, are named relative to its folder, so the file is written as it is read.
+TEST_F(SaveInPlaceTest, AFileWhosePathIsNearTheHostsLimitIsSaved)
+{
+    std::string path = folder.Path();
+    while (path.size() + 1 + 100 + 1 + 60 < PATH_MAX - 6) {
+        path += "/" + std::string(100, 'd');
+        ::mkdir(path.c_str(), 0777);
+    }
+    const std::string target = path + "/" + std::string(PATH_MAX - 6 - path.size() - 1, 'g');
+    ASSERT_EQ(target.size(), static_cast<std::size_t>(PATH_MAX - 6));
+    for (const bool hardLink : {false, true}) {
+        SCOPED_TRACE(hardLink ? "in place" : "by rename");
+        WriteBytes(target, OldContent);
+        if (hardLink)
+            ::link(target.c_str(), (path + "/other-name").c_str());
+        EXPECT_EQ(FailureCodeOf([&] { ReplaceFileContents(target, NewContent); }), 0);
+        EXPECT_EQ(ReadBytes(target), NewContent);
+        const auto expected = hardLink ? std::vector<std::string>{target.substr(path.size() + 1), "other-name"}
+                                       : std::vector<std::string>{target.substr(path.size() + 1)};
+        EXPECT_EQ(FolderEntries(path), expected);
     }
 }
 
