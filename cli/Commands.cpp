@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "cli/CommandOutput.h"
 #include "cli/FileSteps.h"
@@ -27,6 +28,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view text)
 
 void Show(const Command& command, std::ostream& out)
 {
+    RefuseOutputOverInput(StandardStreamArgument, {command.game});
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const int first = command.level ? command.level : 1;
     const int last = command.level ? command.level : LevelCount;
@@ -35,15 +37,19 @@ void Show(const Command& command, std::ostream& out)
 
 void Export(const Command& command, std::ostream& out)
 {
+    const std::string& target = command.output.empty() ? StandardStreamArgument : command.output;
+    RefuseOutputOverInput(target, {command.game});
+    // An output that cannot be written is refused before the game is read.
+    std::optional<CommandOutput> output;
+    if (!command.output.empty())
+        output.emplace(command.output, OutputContent::Text);
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
     const std::string text = WriteExportText(game.levels, game.unlimitedLives);
-    if (command.output.empty()) {
+    if (!output) {
         out << text;
         return;
     }
-    RefuseOutputOverInput(command.output, {command.game});
-    CommandOutput output(command.output, OutputContent::Text);
-    output.Write(AsBytes(text));
+    output->Write(AsBytes(text));
 }
 
 void Import(const Command& command)
@@ -51,8 +57,10 @@ void Import(const Command& command)
     // Written in place, the game file is opened the way the editor's load opens it.
     const bool inPlace = command.output.empty();
     const std::string& target = inPlace ? command.game : command.output;
-    const FileLock lock = LockGame(target);
-    const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
+    // Standard output is no file to lock: "-" names none.
+    std::optional<FileLock> lock;
+    if (target != StandardStreamArgument)
+        ForFile(target, [&] { lock.emplace(target); });
     const bool fromStandardInput = command.text == StandardStreamArgument;
     if (inPlace)
         RefuseOutputOverInput(target, fromStandardInput ? std::vector<std::string>{} : std::vector{command.text});
@@ -60,7 +68,9 @@ void Import(const Command& command)
         RefuseOutputOverInput(target, fromStandardInput ? std::vector{command.game} : std::vector{command.game, command.text});
     if (fromStandardInput)
         RefuseOutputOverStandardInput(target);
+    // An output that cannot be written is refused before the game is read.
     CommandOutput output(target, OutputContent::GameFile);
+    const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
     const std::string textName = fromStandardInput ? "standard input" : command.text;
     const std::vector<std::uint8_t> textBytes = ForFile(textName, [&] {
         return fromStandardInput ? ReadStandardInput(MaxLevelTextBytes)

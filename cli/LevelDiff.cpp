@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/FileSteps.h"
+#include "cli/SameFile.h"
 #include "level/LevelTextFormat.h"
 #include "level/Utf8.h"
 
@@ -132,6 +133,7 @@ std::string DescribeDifferences(const DecodedProgram& a, const std::string& name
 
 int DiffCommand(const Command& command, std::ostream& out)
 {
+    RefuseOutputOverInput(StandardStreamArgument, {command.game, command.secondGame});
     const DecodedProgram a = ReadGame(command.game, FileAccess::ReadOnly);
     const DecodedProgram b = ReadGame(command.secondGame, FileAccess::ReadOnly);
     // The names head the columns as messages show them: a name may hold control characters.

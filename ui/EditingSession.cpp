@@ -105,10 +105,14 @@ bool EditingSession::Save()
 {
     if (document_.CurrentFileName().empty())
         return SaveAs();
-    if (savedFile_.ChangedOnDisk(document_.CurrentFileName()) &&
-        !AskToSaveOverChangedFile(questionOwner_, ShownName(document_.CurrentFileName())))
+    // Asked once the save holds the file's lock, so that a change another program made while the save
+    // waited for the lock is asked about as well.
+    const auto mayWriteOver = [this] {
+        return !savedFile_.ChangedOnDisk(document_.CurrentFileName()) ||
+               AskToSaveOverChangedFile(questionOwner_, ShownName(document_.CurrentFileName()));
+    };
+    if (!SaveInto(document_.CurrentFileName(), mayWriteOver))
         return false;
-    SaveInto(document_.CurrentFileName());
     history_.setClean();
     return true;
 }
@@ -128,14 +132,15 @@ bool EditingSession::SaveAs()
     return true;
 }
 
-void EditingSession::SaveInto(const std::string& name)
+bool EditingSession::SaveInto(const std::string& name, const std::function<bool()>& mayWriteOver)
 {
     if (document_.CurrentFileName().empty())
         SaveLevelsIntoGameFile(document_, name);
-    else
-        SaveProgramFile(document_, name);
+    else if (!SaveProgramFile(document_, name, mayWriteOver))
+        return false;
     savedFile_.RecordSave(document_.CurrentFileName(), name, document_.Levels(), document_.UnlimitedLives());
     emit gameFileSaved(ShownName(name));
+    return true;
 }
 
 bool EditingSession::SettleUnsavedChanges(const QString& beforeWhat)

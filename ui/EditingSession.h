@@ -80,9 +80,9 @@ signals:
     void gameFileSaved(const QString& path);
 
 private:
-    // Writes the levels into a game file (the caller marks them saved where they are). Failures are
-    // raised.
-    void SaveInto(const std::string& name);
+    // Writes the levels into a game file (the caller marks them saved where they are); mayWriteOver, as
+    // SaveProgramFile takes it, may refuse the write (false). Failures are raised.
+    bool SaveInto(const std::string& name, const std::function<bool()>& mayWriteOver = {});
     // Whether a save under name writes the file that the caption names and Save writes (any spelling of
     // it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
     bool IsCaptionFile(const std::string& name) const;

@@ -300,6 +300,10 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
         // An output that cannot be written is refused before anything is read or drawn.
         {{"sheet", "a.prg", "--tiles", "nowhere", "-o", "folder"}, 1, "folder: File access denied"},
         {{"render", "missing.prg", "1", "-o", "no-folder/s.png"}, 1, "no-folder/s.png: Invalid filename"},
+        {{"export", "missing.prg", "-o", "folder"}, 1, "folder: File access denied"},
+        {{"export", "missing.prg", "-o", "no-folder/t.txt"}, 1, "no-folder/t.txt: Invalid filename"},
+        {{"import", "missing.prg", "t.txt", "-o", "folder"}, 1, "folder: File access denied"},
+        {{"import", "missing.prg", "t.txt", "-o", "no-folder/g.prg"}, 1, "no-folder/g.prg: Invalid filename"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
