@@ -59,7 +59,15 @@ void TForm1::CreateHistoryPanel()
     historyView = Named(new QUndoView(&session_.History()), "historyView");
     // The first row is the levels as they were loaded; the saved state of the file bears a mark.
     historyView->setEmptyLabel(QStringLiteral("As opened"));
-    historyView->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    // Every step is one line of the same font: the view measures the last row for all instead of every
+    // step again after each change, which grew with the history.
+    historyView->setUniformItemSizes(true);
+    // The mark's icon comes from the theme, a noticeable part of a start-up: it is made when the panel
+    // first shows.
+    connect(dockHistory, &QDockWidget::visibilityChanged, historyView, Guarded([this](bool visible) {
+                if (visible && historyView->cleanIcon().isNull())
+                    historyView->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+            }));
     dockHistory->setWidget(historyView);
     // Below the Levels panel where that is docked, in the same column beside the layout.
     addDockWidget(Qt::RightDockWidgetArea, dockHistory, Qt::Vertical);

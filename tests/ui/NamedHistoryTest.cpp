@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUndoStack>
+#include <QIcon>
 #include <QUndoView>
 #include <functional>
 
@@ -190,6 +191,8 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
 
     EXPECT_FALSE(window->dockHistory->isVisible());
     EXPECT_EQ(window->History1->text(), "Hi&story");
+    // The saved state's mark is made when the panel first shows, and shows then.
+    EXPECT_TRUE(window->historyView->cleanIcon().isNull());
     window->History1->trigger();
     ASSERT_TRUE(window->dockHistory->isVisible());
     EXPECT_TRUE(window->History1->isChecked());
@@ -198,6 +201,7 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
     const QStringList rows{"As opened", "Fill with coloured bricks", "Move level 6 to 2", "Empty level"};
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(view->model()->index(row, 0).data().toString(), rows[row]) << "row " << row;
+    EXPECT_FALSE(view->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
     const auto clickRow = [view](int row) {
         const QRect place = view->visualRect(view->model()->index(row, 0));
