@@ -1,6 +1,7 @@
 #include "view/Playfield.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "level/LevelDocument.h"
 
@@ -25,6 +26,12 @@ void PlayfieldSurface::DrawTile(int x, int y, int tile)
 void PlayfieldSurface::Clear()
 {
     picture_ = QImage();
+}
+
+bool TilesAreCellSized(const TileSet& tiles)
+{
+    return std::all_of(tiles.begin(), tiles.end(),
+                       [](const QImage& tile) { return tile.size() == QSize(TileWidth, TileHeight); });
 }
 
 int TileForCell(BrickCode code, int gridRow)

@@ -28,6 +28,7 @@ public:
 
     bool IsDrawn() const { return !picture_.isNull(); }
     const QImage& Picture() const { return picture_; }
+    const TileSet& Tiles() const { return tiles_; }
 
     // Draws a tile at its own size, opaque and unscaled, with its top-left corner at (x, y); what falls
     // outside the surface is clipped away.
@@ -43,6 +44,9 @@ private:
     const TileSet& tiles_;
     QImage picture_;
 };
+
+// Whether every tile is exactly the size of a cell, so that a drawn cell covers nothing beyond itself.
+bool TilesAreCellSized(const TileSet& tiles);
 
 // The tile that shows a cell of a grid row.
 int TileForCell(BrickCode code, int gridRow);
