@@ -91,9 +91,10 @@ void PaintOneCell(zq::TForm1& editor, int step)
     });
 }
 
-// The history holds exactly steps steps, the last of them the current one.
+// An emptied level and a history of exactly steps steps, the last of them the current one.
 void GrowHistoryTo(zq::TForm1& editor, int steps)
 {
+    EmptyLevel(editor);
     QUndoStack& history = editor.Session().History();
     history.clear();
     LetViewsDraw();
@@ -111,8 +112,9 @@ bool ShowHistoryPanel(bool shown)
     return window->dockHistory->isVisible() == shown;
 }
 
-// One more step on a history of state.range(0) steps (the step is undone before the next, untimed),
-// with the History panel shown (state.range(1) = 1) or hidden.
+// One more step on a history of state.range(0) steps, a press and release of the Brush tool on an
+// empty cell as the user paints one (the step is undone before the next, untimed), with the History
+// panel shown (state.range(1) = 1) or hidden.
 void BM_EditWithHistory(benchmark::State& state)
 {
     const int steps = static_cast<int>(state.range(0));
@@ -121,10 +123,20 @@ void BM_EditWithHistory(benchmark::State& state)
         return;
     }
     GrowHistoryTo(*window, steps);
+    zq::ToolBox& tools = *window->tools;
+    tools.Choose(*tools.ToolNamed(QStringLiteral("toolBrush")));
+    // The middle of grid cell (8, 7), in the picture's pixels; no step of the history touches it.
+    const int x = 7 * 28 + 14;
+    const int y = (8 + 3) * 16 + 8;
     for (auto _ : state) {
-        PaintOneCell(*window, steps);
+        tools.Press(Qt::LeftButton, {}, x, y);
+        tools.Release(Qt::LeftButton, {}, x, y);
         LetViewsDraw();
         state.PauseTiming();
+        if (window->Session().History().count() != steps + 1) {
+            state.SkipWithError("the press made no step of the history");
+            break;
+        }
         window->Undo1->trigger();
         LetViewsDraw();
         state.ResumeTiming();
@@ -136,7 +148,7 @@ BENCHMARK(BM_EditWithHistory)
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// Edit, Undo of the last of state.range(0) steps (redone before the next, untimed), with the History
+// Edit, Undo of the last of state.range(0) steps (one cell) (redone before the next, untimed), with the History
 // panel shown (state.range(1) = 1) or hidden.
 void BM_UndoWithHistory(benchmark::State& state)
 {

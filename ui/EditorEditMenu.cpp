@@ -9,9 +9,9 @@
 #include <QMenu>
 #include <QStyle>
 #include <QUndoStack>
-#include <QUndoView>
 
 #include "platform/EventGuard.h"
+#include "ui/HistoryView.h"
 #include "ui/LevelEdits.h"
 #include "ui/EditKeyRouter.h"
 #include "ui/NamedItems.h"
@@ -56,17 +56,13 @@ void TForm1::CreateHistoryPanel()
 {
     dockHistory = Named(new QDockWidget(QStringLiteral("History"), this), "dockHistory");
     dockHistory->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    historyView = Named(new QUndoView(&session_.History()), "historyView");
     // The first row is the levels as they were loaded; the saved state of the file bears a mark.
-    historyView->setEmptyLabel(QStringLiteral("As opened"));
-    // Every step is one line of the same font: the view measures the last row for all instead of every
-    // step again after each change, which grew with the history.
-    historyView->setUniformItemSizes(true);
+    historyView = Named(new HistoryView(session_.History(), QStringLiteral("As opened")), "historyView");
     // The mark's icon comes from the theme, a noticeable part of a start-up: it is made when the panel
     // first shows.
     connect(dockHistory, &QDockWidget::visibilityChanged, historyView, Guarded([this](bool visible) {
-                if (visible && historyView->cleanIcon().isNull())
-                    historyView->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+                if (visible && historyView->CleanIcon().isNull())
+                    historyView->SetCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
             }));
     dockHistory->setWidget(historyView);
     // Below the Levels panel where that is docked, in the same column beside the layout.

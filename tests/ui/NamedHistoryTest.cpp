@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QUndoStack>
 #include <QIcon>
-#include <QUndoView>
+#include <QUndoStack>
 #include <functional>
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
+#include "ui/HistoryView.h"
 #include "ui/LevelEdits.h"
 #include "ui/LevelOverviewWidget.h"
 
@@ -192,11 +192,11 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
     EXPECT_FALSE(window->dockHistory->isVisible());
     EXPECT_EQ(window->History1->text(), "Hi&story");
     // The saved state's mark is made when the panel first shows, and shows then.
-    EXPECT_TRUE(window->historyView->cleanIcon().isNull());
+    EXPECT_TRUE(window->historyView->CleanIcon().isNull());
     window->History1->trigger();
     ASSERT_TRUE(window->dockHistory->isVisible());
     EXPECT_TRUE(window->History1->isChecked());
-    QUndoView* view = window->historyView;
+    HistoryView* view = window->historyView;
     ASSERT_EQ(view->model()->rowCount(), 4);
     const QStringList rows{"As opened", "Fill with coloured bricks", "Move level 6 to 2", "Empty level"};
     for (int row = 0; row < 4; ++row)
