@@ -16,11 +16,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QStringListModel>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QUndoStack>
-#include <QUndoView>
 
 namespace {
 
@@ -130,8 +131,11 @@ void AddHistoryPanel(QMainWindow& window)
 {
     auto* dock = new QDockWidget(QStringLiteral("History"), &window);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    auto* view = new QUndoView(new QUndoStack(dock));
-    view->setEmptyLabel(QStringLiteral("As opened"));
+    auto* view = new QTableView;
+    view->setModel(new QStringListModel({QStringLiteral("As opened")}, view));
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setShowGrid(false);
     dock->setWidget(view);
     window.addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
     dock->hide();
