@@ -1,6 +1,6 @@
 // The editor's widgets and nothing else: the main window with its menus, the tool bar (plain icons),
 // the playfield's place and the level panel, in their stored places, captions and fonts, the History
-// panel's dock built hidden with an empty history, and the help window built hidden with an empty text
+// panel's dock built hidden (its list is made when it first shows), and the help window built hidden with an empty text
 // view; shown maximized like the editor. No tiles, no game file, no help text, no font fitting, no
 // handlers. bench/startup.sh measures the editor against it: what the editor takes beyond
 // this is the work of its start-up.
@@ -16,10 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QHeaderView>
 #include <QPixmap>
-#include <QStringListModel>
-#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -131,12 +128,6 @@ void AddHistoryPanel(QMainWindow& window)
 {
     auto* dock = new QDockWidget(QStringLiteral("History"), &window);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    auto* view = new QTableView;
-    view->setModel(new QStringListModel({QStringLiteral("As opened")}, view));
-    view->horizontalHeader()->hide();
-    view->verticalHeader()->hide();
-    view->setShowGrid(false);
-    dock->setWidget(view);
     window.addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
     dock->hide();
 }

@@ -302,6 +302,7 @@ private:
     void ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what);
     void ConnectHistory();
     void CreateHistoryPanel();
+    void MakeHistoryView();
     void History1Click(bool checked);
     void ConnectHandlers();
     void FollowDocument();

@@ -191,8 +191,8 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
 
     EXPECT_FALSE(window->dockHistory->isVisible());
     EXPECT_EQ(window->History1->text(), "Hi&story");
-    // The saved state's mark is made when the panel first shows, and shows then.
-    EXPECT_TRUE(window->historyView->CleanIcon().isNull());
+    // The list and the saved state's mark are made when the panel first shows.
+    EXPECT_EQ(window->historyView, nullptr);
     window->History1->trigger();
     ASSERT_TRUE(window->dockHistory->isVisible());
     EXPECT_TRUE(window->History1->isChecked());
