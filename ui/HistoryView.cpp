@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QShowEvent>
 #include <QStyle>
 #include <QUndoStack>
 #include <algorithm>
@@ -143,8 +144,18 @@ void HistoryView::FitRowHeight()
     verticalHeader()->setDefaultSectionSize(line + 2);
 }
 
+void HistoryView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (selectionStale_)
+        RunGuarded([this] { SelectCurrentStep(); });
+}
+
 void HistoryView::SelectCurrentStep()
 {
+    selectionStale_ = !isVisible();
+    if (selectionStale_)
+        return;
     const QModelIndex current = model_->index(history_.index());
     selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     scrollTo(current);

@@ -22,6 +22,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FitRowHeight();
@@ -29,6 +30,7 @@ private:
 
     QUndoStack& history_;
     HistoryModel* model_;
+    bool selectionStale_ = false;   // hidden, the current step is selected when the list shows again
 };
 
 } // namespace zq

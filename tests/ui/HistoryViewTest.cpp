@@ -31,6 +31,7 @@ private:
 
 class HistoryViewTest : public ::testing::Test {
 protected:
+    void SetUp() override { view.show(); }
     QStringList Rows() const
     {
         QStringList rows;
@@ -77,6 +78,14 @@ TEST_F(HistoryViewTest, RowsFollowNewStepsUndoRedoMergesAndANewStepAfterAnUndo)
     Push("Merge");
     Push("Merge");
     EXPECT_EQ(Rows(), (QStringList{"As opened", "One", "Six", "Merge+"}));
+
+    // Hidden, the list keeps its rows and selects the current step when it shows again.
+    view.hide();
+    Push("Seven");
+    history.undo();
+    view.show();
+    EXPECT_EQ(Rows(), (QStringList{"As opened", "One", "Six", "Merge+", "Seven"}));
+    EXPECT_EQ(CurrentRow(), 3);
 
     history.clear();
     EXPECT_EQ(Rows(), QStringList{"As opened"});
