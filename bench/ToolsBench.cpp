@@ -112,17 +112,31 @@ bool ShowHistoryPanel(bool shown)
     return window->dockHistory->isVisible() == shown;
 }
 
-// One more step on a history of state.range(0) steps, a press and release of the Brush tool on an
-// empty cell as the user paints one (the step is undone before the next, untimed), with the History
-// panel shown (state.range(1) = 1) or hidden.
-void BM_EditWithHistory(benchmark::State& state)
+// The History panel shown (state.range(1) = 1) or hidden and a history of state.range(0) steps;
+// false, with the benchmark skipped, where View, History does not follow.
+bool SetUpHistory(benchmark::State& state)
 {
-    const int steps = static_cast<int>(state.range(0));
     if (!ShowHistoryPanel(state.range(1) != 0)) {
         state.SkipWithError("the History panel does not follow View, History");
-        return;
+        return false;
     }
-    GrowHistoryTo(*window, steps);
+    GrowHistoryTo(*window, static_cast<int>(state.range(0)));
+    return true;
+}
+
+// 100, 1,000 and 10,000 steps, each with the panel hidden and shown.
+void HistoryLengths(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"steps", "panel"})->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+}
+
+// One more step, a press and release of the Brush tool on an empty cell as the user paints one (the
+// step is undone before the next, untimed).
+void BM_EditWithHistory(benchmark::State& state)
+{
+    if (!SetUpHistory(state))
+        return;
+    const int steps = static_cast<int>(state.range(0));
     zq::ToolBox& tools = *window->tools;
     tools.Choose(*tools.ToolNamed(QStringLiteral("toolBrush")));
     // The middle of grid cell (8, 7), in the picture's pixels; no step of the history touches it.
@@ -143,20 +157,13 @@ void BM_EditWithHistory(benchmark::State& state)
     }
     ShowHistoryPanel(false);
 }
-BENCHMARK(BM_EditWithHistory)
-    ->ArgNames({"steps", "panel"})
-    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditWithHistory)->Apply(HistoryLengths);
 
-// Edit, Undo of the last of state.range(0) steps (one cell) (redone before the next, untimed), with the History
-// panel shown (state.range(1) = 1) or hidden.
+// Edit, Undo of the last step, one cell (redone before the next, untimed).
 void BM_UndoWithHistory(benchmark::State& state)
 {
-    if (!ShowHistoryPanel(state.range(1) != 0)) {
-        state.SkipWithError("the History panel does not follow View, History");
+    if (!SetUpHistory(state))
         return;
-    }
-    GrowHistoryTo(*window, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         window->Undo1->trigger();
         LetViewsDraw();
@@ -167,10 +174,7 @@ void BM_UndoWithHistory(benchmark::State& state)
     }
     ShowHistoryPanel(false);
 }
-BENCHMARK(BM_UndoWithHistory)
-    ->ArgNames({"steps", "panel"})
-    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoWithHistory)->Apply(HistoryLengths);
 
 // An offscreen screen of a common desktop's size, as a configuration file of the offscreen platform.
 QString WriteScreenConfiguration(const QTemporaryDir& folder)
