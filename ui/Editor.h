@@ -27,7 +27,6 @@ class QMenuBar;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
-class QUndoView;
 class QToolBar;
 
 namespace zq {
@@ -36,6 +35,7 @@ class ClientLayout;
 class CellSelection;
 class CommandKeyRouter;
 class FileDrop;
+class HistoryView;
 class KeyboardPainting;
 class PlayfieldGrid;
 class PointedCellOutline;
@@ -206,7 +206,7 @@ public:
     TLevelOverview* levelOverview = nullptr;
     // The History panel: the steps of the history, a click going back or forward to one.
     QDockWidget* dockHistory = nullptr;
-    QUndoView* historyView = nullptr;
+    HistoryView* historyView = nullptr;
 
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -305,6 +305,7 @@ private:
     void ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what);
     void ConnectHistory();
     void CreateHistoryPanel();
+    void MakeHistoryView();
     void History1Click(bool checked);
     void ConnectHandlers();
     void FollowDocument();

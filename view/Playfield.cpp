@@ -1,5 +1,7 @@
 #include "view/Playfield.h"
 
+#include <algorithm>
+
 namespace zq {
 
 void PlayfieldSurface::DrawTile(int x, int y, int tile)
@@ -19,6 +21,12 @@ void PlayfieldSurface::DrawTile(int x, int y, int tile)
 void PlayfieldSurface::Clear()
 {
     picture_ = QImage();
+}
+
+bool TilesAreCellSized(const TileSet& tiles)
+{
+    return std::all_of(tiles.begin(), tiles.end(),
+                       [](const QImage& tile) { return tile.size() == QSize(TileWidth, TileHeight); });
 }
 
 QImage DrawLevelPicture(const TileSet& tiles, const LevelSet& levels, int level)

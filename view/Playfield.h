@@ -20,6 +20,7 @@ public:
 
     bool IsDrawn() const { return !picture_.isNull(); }
     const QImage& Picture() const { return picture_; }
+    const TileSet& Tiles() const { return tiles_; }
 
     // Draws a tile at its own size, opaque and unscaled, with its top-left corner at (x, y); what falls
     // outside the surface is clipped away.
@@ -35,6 +36,9 @@ private:
     const TileSet& tiles_;
     QImage picture_;
 };
+
+// Whether every tile is exactly the size of a cell, so that a drawn cell covers nothing beyond itself.
+bool TilesAreCellSized(const TileSet& tiles);
 
 // The playfield picture of a level (1 to 32) as the editor draws it after a load: the frame, then the
 // level; a null image when there is not memory for it.

@@ -79,7 +79,7 @@ TEST_F(EditorTest, OpensMaximizedOnTheSampleGameWithLevelOneAndTheFocusInTheNumb
 
 // A load draws the playfield once: the frame (which clears the inside) and then the level, each one
 // time, not the level, the frame and the level again.
-TEST_F(EditorTest, ALoadDrawsTheFrameAndTheLevelOnce)
+TEST_F(EditorTest, ALoadDrawsTheLevelOnceAndLeavesTheWalls)
 {
     Start();
     PlayfieldSurface& playfield = window->Playfield();
@@ -99,8 +99,9 @@ TEST_F(EditorTest, ALoadDrawsTheFrameAndTheLevelOnce)
         ASSERT_EQ(answer.Shown(), 1);
     }
     playfield.changed = shows;
-    EXPECT_EQ(wallDraws, 1);
-    EXPECT_EQ(cellDraws, 2) << "cleared by the frame, then drawn by the level";
+    // The shipped tiles are each a cell's size: the walls drawn at start-up stand.
+    EXPECT_EQ(wallDraws, 0);
+    EXPECT_EQ(cellDraws, 1) << "drawn by the level alone";
     EXPECT_EQ(ShownGridTile(5, 5), TileForCell(Levels().LevelGrids[CellIndex(1, 5, 5)], 5));
 }
 
