@@ -31,8 +31,17 @@ const char* const Description =
     "                                       same, 1 different, 2 trouble\n"
     "  sheet GAME -o PICTURE.png [--tiles DIR]\n"
     "                                       all 32 levels in one picture, numbered and named\n"
+    "  list IMAGE                           the programs in a disk image, PC64 file or tape archive:\n"
+    "                                       size in blocks and name\n"
+    "  check GAME                           whether GAME looks like the game, and each level's bricks;\n"
+    "                                       exit status 0 it does, 1 it does not, 2 trouble\n"
     "\n"
-    "Exit status: 0 success, 1 failure, 2 wrong usage (diff: 2 for any trouble).";
+    "GAME may be a program file or a disk image (.d64, .d71, .d81), a PC64 file (.p00) or a tape\n"
+    "archive (.t64) holding it, each also gzipped (.gz). In an image the game is the one program of at\n"
+    "least 12,288 bytes; --entry NAME names it where there are more, as 'list' shows the name. What is\n"
+    "written goes back into the image; a .t64 is only read.\n"
+    "\n"
+    "Exit status: 0 success, 1 failure, 2 wrong usage (diff and check: 2 for any trouble).";
 
 struct CommandSyntax {
     const char* name;
@@ -42,6 +51,7 @@ struct CommandSyntax {
     bool takesOutput;
     bool needsOutput;
     bool takesTiles;
+    bool takesEntry = true;
 };
 
 constexpr CommandSyntax Commands[] = {
@@ -54,6 +64,8 @@ constexpr CommandSyntax Commands[] = {
     {"move", CommandKind::Move, 3, 3, false, false, false},
     {"diff", CommandKind::Diff, 2, 2, false, false, false},
     {"sheet", CommandKind::Sheet, 1, 1, true, true, true},
+    {"list", CommandKind::List, 1, 1, false, false, false, false},
+    {"check", CommandKind::Check, 1, 1, false, false, false},
 };
 
 class UsageError {
@@ -93,7 +105,7 @@ std::string FileArgument(const QString& argument, const char* what)
 }
 
 Command BuildCommand(const QStringList& positional, const QString& output, bool outputGiven,
-                     const QString& tiles, bool tilesGiven)
+                     const QString& tiles, bool tilesGiven, const QString& entry, bool entryGiven)
 {
     if (positional.isEmpty())
         throw UsageError("no command given");
@@ -119,12 +131,17 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         throw UsageError(std::string(syntax->name) + " takes no --tiles");
     if (tilesGiven && tiles.isEmpty())
         throw UsageError("--tiles needs a folder");
+    if (entryGiven && !syntax->takesEntry)
+        throw UsageError(std::string(syntax->name) + " takes no --entry");
+    if (entryGiven && entry.isEmpty())
+        throw UsageError("--entry needs a name");
 
     Command command;
     command.kind = syntax->kind;
     command.game = FileArgument(arguments[0], syntax->name);
     command.output = ArgumentBytes(output);
     command.tilesFolder = ArgumentBytes(tiles);
+    command.entry = ArgumentBytes(entry);
     switch (syntax->kind) {
     case CommandKind::Show:
         if (arguments.size() == 2)
@@ -155,6 +172,8 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         break;
     case CommandKind::Export:
     case CommandKind::Sheet:
+    case CommandKind::List:
+    case CommandKind::Check:
         break;
     }
     return command;
@@ -175,10 +194,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes
     const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
     const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",
                                          "DIR");
+    const QCommandLineOption entryOption("entry", "The game's entry in a disk image, PC64 file or tape archive.",
+                                         "NAME");
     parser.addOption(outputOption);
     parser.addOption(tilesOption);
+    parser.addOption(entryOption);
     parser.addPositionalArgument("command",
-                                 "show, export, import, render, lives, copy, move, diff or sheet.");
+                                 "show, export, import, render, lives, copy, move, diff, sheet, list or check.");
     parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
 
     ParsedCommandLine parsed;
@@ -204,7 +226,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes
     try {
         parsed.command = BuildCommand(parser.positionalArguments(), parser.value(outputOption),
                                       parser.isSet(outputOption), parser.value(tilesOption),
-                                      parser.isSet(tilesOption));
+                                      parser.isSet(tilesOption), parser.value(entryOption),
+                                      parser.isSet(entryOption));
         parsed.outcome = ParsedCommandLine::Run;
     } catch (const UsageError& error) {
         parsed.text = error.what;

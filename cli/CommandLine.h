@@ -8,7 +8,7 @@ namespace zq::cli {
 // any command's -o.
 inline constexpr const char* StandardStreamArgument = "-";
 
-enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, Sheet };
+enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, Sheet, List, Check };
 
 // One call of zq-levels, its arguments checked.
 struct Command {
@@ -22,6 +22,8 @@ struct Command {
                                  // standard output; empty when not given
     std::string tilesFolder;     // --tiles DIR of render and sheet; empty for the shipped tiles
     bool unlimitedLives = false; // lives on|off
+    std::string entry;           // --entry NAME: the game's entry in every disk image, PC64 file or tape
+                                 // archive the command reads; empty when not given
 };
 
 // What the command line asks for.

@@ -4,6 +4,7 @@
 
 #include "cli/CommandOutput.h"
 #include "cli/FileSteps.h"
+#include "cli/GameFileCommands.h"
 #include "cli/GameFile.h"
 #include "cli/LevelCommands.h"
 #include "cli/LevelDiff.h"
@@ -25,7 +26,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view text)
 
 void Show(const Command& command, std::ostream& out)
 {
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const int first = command.level ? command.level : 1;
     const int last = command.level ? command.level : LevelCount;
     out << WriteLevelText(game.levels, game.unlimitedLives, first, last);
@@ -33,7 +34,7 @@ void Show(const Command& command, std::ostream& out)
 
 void Export(const Command& command, std::ostream& out)
 {
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const std::string text = WriteExportText(game.levels, game.unlimitedLives);
     if (command.output.empty()) {
         out << text;
@@ -50,7 +51,8 @@ void Import(const Command& command)
     const bool inPlace = command.output.empty();
     const std::string& target = inPlace ? command.game : command.output;
     const FileLock lock = LockGame(target);
-    const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
+    const OpenedGame opened = OpenGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly, command.entry);
+    const DecodedProgram game = ForFile(command.game, [&] { return DecodeProgram(opened.program); });
     const bool fromStandardInput = command.text == StandardStreamArgument;
     if (inPlace)
         RefuseOutputOverInput(target, fromStandardInput ? std::vector<std::string>{} : std::vector{command.text});
@@ -66,15 +68,15 @@ void Import(const Command& command)
     });
     const std::string_view text(reinterpret_cast<const char*>(textBytes.data()), textBytes.size());
     const DecodedProgram imported = ForFile(textName, [&] { return ReadLevelText(text, game.levels); });
-    const auto bytes = EncodeProgram(imported.levels, imported.unlimitedLives);
-    output.Write(bytes);
+    // Inside a disk image or PC64 file the game goes back into its own place, the rest kept.
+    output.Write(WithGame(command.game, opened, EncodeProgram(imported.levels, imported.unlimitedLives)));
 }
 
 void Lives(const Command& command)
 {
     const FileLock lock = LockGame(command.game);
-    std::vector<std::uint8_t> bytes =
-        ForFile(command.game, [&] { return ReadWholeFile(command.game, FileAccess::ForUpdate, MaxProgramFileBytes); });
+    const OpenedGame opened = OpenGame(command.game, FileAccess::ForUpdate, command.entry);
+    std::vector<std::uint8_t> bytes = opened.program;
     const DecodedProgram game = ForFile(command.game, [&] { return DecodeProgram(bytes); });
     // Only the patch changes: the rest of the file keeps every byte, also those the editor's save
     // would normalise.
@@ -84,14 +86,15 @@ void Lives(const Command& command)
                    bytes.begin() + LivesPatchOffset))
         return;
     std::copy_n(encoded.begin() + LivesPatchOffset, 3, bytes.begin() + LivesPatchOffset);
-    ForFile(command.game, [&] { WriteWholeFile(command.game, bytes); });
+    const auto file = WithGame(command.game, opened, bytes);
+    ForFile(command.game, [&] { WriteWholeFile(command.game, file); });
 }
 
 void Render(const Command& command)
 {
     RefuseOutputOverInput(command.output, PictureInputs(command));
     CommandOutput output(command.output, OutputContent::Picture);
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const TileSet tiles = LoadTilesFrom(command.tilesFolder);
     WritePicture(DrawLevelPicture(tiles, game.levels, command.level), output);
 }
@@ -110,13 +113,15 @@ int RunCommand(const Command& command, std::ostream& out)
     case CommandKind::Move: MoveLevelCommand(command); break;
     case CommandKind::Diff: return DiffCommand(command, out);
     case CommandKind::Sheet: SheetCommand(command); break;
+    case CommandKind::List: ListCommand(command, out); break;
+    case CommandKind::Check: return CheckCommand(command, out);
     }
     return 0;
 }
 
 int FailureExitStatus(CommandKind kind)
 {
-    return kind == CommandKind::Diff ? DiffTrouble : 1;
+    return kind == CommandKind::Diff || kind == CommandKind::Check ? DiffTrouble : 1;
 }
 
 } // namespace zq::cli
