@@ -12,10 +12,8 @@
 #include "platform/InOutError.h"
 
 namespace zq {
-namespace {
 
-// The suffix of a name's last part, in small letters, without its ".".
-std::string Suffix(const std::string& name)
+std::string NameSuffix(const std::string& name)
 {
     const std::size_t dot = name.find_last_of('.');
     if (dot == std::string::npos || name.find('/', dot) != std::string::npos)
@@ -31,6 +29,8 @@ bool IsPc64Suffix(const std::string& suffix)
     return suffix.size() == 3 && suffix[0] == 'p' && std::isdigit(static_cast<unsigned char>(suffix[1])) &&
            std::isdigit(static_cast<unsigned char>(suffix[2]));
 }
+
+namespace {
 
 // A program of at least 12,288 bytes could be the game; so could one whose chain is broken but whose
 // directory gives it blocks enough (49 blocks of 254 bytes), so that its damage is told.
@@ -80,7 +80,7 @@ GameContainer Unpacked(const std::string& name, std::span<const std::uint8_t> by
         container.entries = std::move(tape.entries);
         return container;
     }
-    const std::string suffix = Suffix(name);
+    const std::string suffix = NameSuffix(name);
     if (suffix == "d64" || suffix == "d71" || suffix == "d81")
         throw Failure(disk.fault);
     if (IsPc64Suffix(suffix))
@@ -95,14 +95,14 @@ GameContainer Unpacked(const std::string& name, std::span<const std::uint8_t> by
 // The name without its ".gz".
 std::string WithoutGzipSuffix(const std::string& name)
 {
-    return Suffix(name) == "gz" ? name.substr(0, name.size() - 3) : name;
+    return NameSuffix(name) == "gz" ? name.substr(0, name.size() - 3) : name;
 }
 
 } // namespace
 
 bool HasContainerSuffix(const std::string& name)
 {
-    const std::string suffix = Suffix(name);
+    const std::string suffix = NameSuffix(name);
     return suffix == "d64" || suffix == "d71" || suffix == "d81" || suffix == "t64" || suffix == "gz" ||
            IsPc64Suffix(suffix);
 }
@@ -123,7 +123,7 @@ GameContainer ReadGameContainer(const std::string& name, std::span<const std::ui
         container.gzipped = true;
         return container;
     }
-    if (Suffix(name) == "gz")
+    if (NameSuffix(name) == "gz")
         throw Failure("it is not a gzip stream");
     return Unpacked(name, fileBytes, entryNamed);
 }

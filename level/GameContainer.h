@@ -32,6 +32,10 @@ struct GameContainer {
 // .p99, .gz, in any case): such a file that fails its format's check is refused, not loaded as a
 // program file.
 bool HasContainerSuffix(const std::string& name);
+// The suffix of a name's last part, in small letters and without its "." ("d64"); empty for none.
+std::string NameSuffix(const std::string& name);
+// Whether a suffix (as NameSuffix gives it) is that of a PC64 file, "p00" to "p99".
+bool IsPc64Suffix(const std::string& suffix);
 
 // Takes the bytes of the file named name apart. A file is read as a container only when it passes
 // that format's whole check; any other file is a program file, unless it has a container's suffix or an

@@ -22,6 +22,7 @@
 #include "level/AttributeItems.h"
 #include "platform/EventGuard.h"
 #include "ui/CheckBoxIndicator.h"
+#include "ui/EntryChooser.h"
 #include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
 #include "ui/KeyboardPainting.h"
@@ -159,6 +160,7 @@ TForm1::TForm1(QWidget* parent)
     CreateCellCommands();
     ConnectHistory();
     session_.SetSaveNameChooser([this] { return SaveDialog()->Run(); });
+    session_.SetEntryChooser(ChooseEntryIn(this));
 
     clientArea = Named(new QScrollArea(this), "clientArea");
     clientArea->setFocusPolicy(Qt::NoFocus);
