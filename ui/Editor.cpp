@@ -362,11 +362,11 @@ void TForm1::ConnectHandlers()
     RouteUndoKeys();
 }
 
-void TForm1::FormCreate(const std::string& programFile)
+void TForm1::FormCreate(const std::string& programFile, const std::string& entry)
 {
     // The document starts at level 1 with no file name; the load shows level 1 on the frame.
     LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
-    session_.Load(programFile);
+    session_.Load(programFile, entry);
 }
 
 void TForm1::ShowAtStart()

@@ -3,6 +3,7 @@
 // choice among programs is asked, a damaged image is refused naming the file.
 #include <QApplication>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "EditorFixture.h"
@@ -12,6 +13,7 @@
 #include "level/ProgramFile.h"
 #include "tests/level/DiskImageFixture.h"
 #include "ui/EntryChooser.h"
+#include "ui/StartUp.h"
 
 namespace zq::test {
 namespace {
@@ -139,6 +141,17 @@ TEST_F(GameImageTest, AChoiceAmongLargeProgramsIsAskedAndACancelChangesNothing)
     shown.clear();
     AnswerChooser(2, &shown);
     EXPECT_TRUE(window->Session().Load("TWO.D64"));
+    EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : TWO.D64: SECOND GAME");
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(GameImageTest, TheEntryNamedOnTheCommandLineIsOpenedWithoutAQuestion)
+{
+    TestDisk disk = GameDisk(Sample());
+    disk.Add("SECOND GAME", 0x82, Sample());
+    Write("TWO.D64", disk.Bytes());
+    window = StartEditor("TWO.D64", "second game");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : TWO.D64: SECOND GAME");
     EXPECT_TRUE(MessageTexts().empty());
 }
