@@ -24,11 +24,14 @@ head -c 300 "$data/ZELMO.PRG" > loader.prg
 printf 'HIGH SCORES\r' > scores.seq
 tail -c 13000 zelmo.prg > other.prg
 
-# image GAME_FILE IMAGE [extra cc1541 file arguments...]: the image cc1541 builds around a game file.
+# image GAME_FILE IMAGE [extra cc1541 file arguments...]: the image cc1541 builds around a game file;
+# with image_options=-4, one of 40 tracks.
+image_options=
 image() {
   local game=$1 target=$2; shift 2
   rm -f "$target"
-  cc1541 -n zelmo -f loader -w loader.prg -f zelmo -w "$game" -f scores -T SEQ -w scores.seq "$@" "$target" >/dev/null
+  # shellcheck disable=SC2086
+  cc1541 $image_options -n zelmo -f loader -w loader.prg -f zelmo -w "$game" -f scores -T SEQ -w scores.seq "$@" "$target" >/dev/null
 }
 
 # take_out IMAGE: the game as cbmconvert takes it out of the image, into out/zelmo.prg.
@@ -69,6 +72,20 @@ edit_image d71 0 lives GAME on
 edit_image d71 1366 move GAME 2 3
 edit_image d81 0 move GAME 32 1
 edit_image d81 3200 lives GAME on
+
+# 40 tracks, with their 768 error bytes: cbmconvert reads no such image, so the whole image is compared
+# with the one cc1541 builds around the game the rules give.
+image_options=-4
+image zelmo.prg GAME40.d64
+head -c 768 /dev/zero | tr '\0' '\1' >> GAME40.d64
+"$zq" lives GAME40.d64 on
+cp zelmo.prg expected.prg
+"$zq" lives expected.prg on
+image expected.prg want40.d64
+head -c 768 /dev/zero | tr '\0' '\1' >> want40.d64
+[ "$(stat -c %s GAME40.d64)" -eq $((768 * 257)) ] || fail "GAME40.d64 is no 40-track image with error bytes"
+cmp -s GAME40.d64 want40.d64 || fail "lives on a 40-track image differs from the image cc1541 builds"
+image_options=
 
 # import and copy, through a disk image; the level text comes from the program file's export.
 "$zq" export zelmo.prg -o levels.txt
