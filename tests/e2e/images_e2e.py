@@ -4,8 +4,9 @@
 Starts its own Xvfb and the built Zq_Edit with GAME.D64 on its command line (a path to another folder),
 an image cc1541 builds of a small loader, the game and a text file. The caption names the image and the entry; a brick painted with
 the mouse and Ctrl+S put the game back into the image: cbmconvert takes out the game the rules give, and
-the image is the one cc1541 builds around that game, every other byte as it was. Exit 77 when a tool is
-missing.
+the image is the one cc1541 builds around that game, every other byte as it was. With two large programs
+on the image the editor asks which is the game: Down and Enter in its list choose the second. Exit 77
+when a tool is missing.
 """
 import os
 import subprocess
@@ -19,7 +20,7 @@ from editor_e2e import (COLOURED, Editor, GameFile, check, expected_playfield, p
 LOADED_CAPTION = "Zelmo Quab leveleditor : "
 
 
-def build_image(folder, game, image):
+def build_image(folder, game, image, *more):
     """The image cc1541 builds in folder around the game file named game."""
     with open(os.path.join(folder, "loader.prg"), "wb") as loader:
         loader.write(bytes(range(256)) + bytes(44))
@@ -29,7 +30,7 @@ def build_image(folder, game, image):
     if os.path.exists(target):
         os.remove(target)
     subprocess.run(["cc1541", "-n", "zelmo", "-f", "loader", "-w", "loader.prg", "-f", "zelmo", "-w", game,
-                    "-f", "scores", "-T", "SEQ", "-w", "scores.seq", image],
+                    "-f", "scores", "-T", "SEQ", "-w", "scores.seq", *more, image],
                    cwd=folder, check=True, stdout=subprocess.DEVNULL)
     return open(target, "rb").read()
 
@@ -41,6 +42,25 @@ def taken_out(image):
         path = os.path.join(out, "zelmo.prg")
         check(os.path.exists(path), f"cbmconvert took no zelmo.prg out of {image}")
         return open(path, "rb").read()
+
+
+def case_choice_of_the_game(session):
+    say("the choice between two large programs, made with the keyboard")
+    folder = session.new_folder()
+    with open(os.path.join(folder, "zelmo.prg"), "wb") as game:
+        game.write(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
+    build_image(folder, "zelmo.prg", "TWO.D64", "-f", "second game", "-w", "zelmo.prg")
+    image = os.path.join(folder, "TWO.D64")
+    editor = Editor(session, arguments=(image,))
+    chooser = editor.wait_for_window("^Which program is the game\\?$", "the question which program is the game")
+    session.focus(chooser)
+    session.xdotool("key", "Down")
+    session.xdotool("key", "Return")
+    editor.wait_ready()
+    caption = LOADED_CAPTION + image + ": SECOND GAME"
+    wait_until("the caption to name the program chosen", lambda: session.caption(editor.window) == caption)
+    editor.menu("f", "e")
+    check(editor.wait_exit("File, Exit") == 0, "the editor did not end with exit code 0")
 
 
 def run(session):
@@ -72,6 +92,7 @@ def run(session):
           "the save changed bytes of GAME.D64 outside the game's first 12,288")
     editor.menu("f", "e")
     check(editor.wait_exit("File, Exit") == 0, "the editor did not end with exit code 0")
+    case_choice_of_the_game(session)
 
 
 if __name__ == "__main__":
