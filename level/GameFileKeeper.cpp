@@ -137,6 +137,9 @@ void GameFileKeeper::Save(const LevelDocument& document, const std::string& name
             SaveProgramFile(document, name);
         return;
     }
+    // With no game loaded there is no game around the levels to write into a container.
+    if (document.CurrentFileName().empty())
+        throw Failure(PrintableFileName(target) + ": with no game loaded, the levels are saved into a program file only");
     const std::vector<std::uint8_t> bytes = NamingFile(target, [&] { return Encoded(document, target); });
     // zq-levels changing the same file waits until the save is done, and the save until it is done.
     const FileLock lock(target);

@@ -38,7 +38,8 @@ public:
     // when it was not loaded from an image of that kind); .p00 to .p99 a PC64 file named with the
     // entry's name, or else the file's name cut to 16 characters; .gz the gzip of what the rest of the
     // name says; .t64 is refused; any other the program file SaveProgramFile writes (with nothing
-    // loaded, SaveLevelsIntoGameFile's). Under the file's lock, with the safe save.
+    // loaded, SaveLevelsIntoGameFile's; with nothing loaded a container is refused, as it would hold
+    // no game). Under the file's lock, with the safe save.
     void Save(const LevelDocument& document, const std::string& name) const;
 
 private:

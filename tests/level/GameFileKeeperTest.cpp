@@ -72,6 +72,19 @@ TEST(GameFileKeeperTest, TheImageIsWrittenOnlyForTheFileItCameFrom)
               folder / "OTHER.D64" + ": the game was not loaded from a D64 disk image, so it cannot be saved as one");
 }
 
+TEST(GameFileKeeperTest, WithNothingLoadedNoContainerIsWritten)
+{
+    TempFolder folder;
+    GameFileKeeper keeper;
+    const LevelDocument nothingLoaded;
+    for (const char* refused : {"LEVELS.P00", "LEVELS.D64", "LEVELS.PRG.GZ"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(MessageOf([&] { keeper.Save(nothingLoaded, folder / refused); }),
+                  folder / refused + ": with no game loaded, the levels are saved into a program file only");
+        EXPECT_FALSE(std::filesystem::exists(folder / refused));
+    }
+}
+
 TEST(GameFileKeeperTest, ACancelledChoiceChangesNothing)
 {
     TempFolder folder;
