@@ -97,9 +97,27 @@ std::string GameFileKeeper::EntryName(const std::string& currentFileName) const
     return currentFileName == loadedName_ ? entryName_ : std::string();
 }
 
-const GameContainer* GameFileKeeper::ContainerOf(const LevelDocument& document) const
+std::optional<GameFileKeeper::HeldGame> GameFileKeeper::ContainerOf(const LevelDocument& document) const
 {
-    return container_ && document.CurrentFileName() == loadedName_ ? &*container_ : nullptr;
+    if (container_ && document.CurrentFileName() == loadedName_)
+        return HeldGame{*container_, index_};
+    // The levels of another load (a recovered session): the image as its file holds it now, where its
+    // game is clear.
+    const std::string& name = document.CurrentFileName();
+    if (name.empty() || !HasContainerSuffix(name))
+        return std::nullopt;
+    try {
+        BinaryFile file = BinaryFile::OpenForReading(name);
+        const std::vector<std::uint8_t> bytes = file.ReadToEnd(MaxGameFileBytes);
+        file.Close();
+        HeldGame held{ReadGameContainer(name, bytes, false), 0};
+        held.index = GameEntryIndex(held.container, "");
+        if (GameProgram(held.container, held.index).size() < ProgramImageSize)
+            return std::nullopt;
+        return held;
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<std::uint8_t> GameFileKeeper::Encoded(const LevelDocument& document, const std::string& target) const
@@ -109,12 +127,11 @@ std::vector<std::uint8_t> GameFileKeeper::Encoded(const LevelDocument& document,
         return Gzip(Encoded(document, target.substr(0, target.size() - 3)));
     const std::vector<std::uint8_t> program = EncodeProgram(document.Levels(), document.UnlimitedLives());
     if (const std::string format = DiskFormatOf(suffix); !format.empty()) {
-        const GameContainer* loaded = ContainerOf(document);
-        if (!loaded || loaded->format != format)
+        std::optional<HeldGame> held = ContainerOf(document);
+        if (!held || held->container.format != format)
             throw Failure("the game was not loaded from a " + format + " disk image, so it cannot be saved as one");
-        GameContainer unpacked = *loaded;
-        unpacked.gzipped = false;
-        return ContainerWithGame(unpacked, index_, program);
+        held->container.gzipped = false;
+        return ContainerWithGame(held->container, held->index, program);
     }
     if (IsPc64Suffix(suffix))
     {

@@ -44,8 +44,14 @@ public:
 
 private:
     std::vector<std::uint8_t> Encoded(const LevelDocument& document, const std::string& target) const;
-    // The container of the load, while the document holds its file; else none.
-    const GameContainer* ContainerOf(const LevelDocument& document) const;
+    // The container of the load and its game's entry, while the document holds its file; for the
+    // levels of another load of a container (a recovery), that file as it is now when its one game is
+    // clear; else none.
+    struct HeldGame {
+        GameContainer container;
+        std::size_t index = 0;
+    };
+    std::optional<HeldGame> ContainerOf(const LevelDocument& document) const;
 
     std::string loadedName_;
     std::optional<GameContainer> container_;   // none for a program file

@@ -65,11 +65,22 @@ TEST(GameFileKeeperTest, TheImageIsWrittenOnlyForTheFileItCameFrom)
     keeper.Save(document, folder / "copy.d64");
     EXPECT_EQ(ReadBytes(folder / "copy.d64"), disk.Bytes());
 
-    // A recovery puts another image's levels in place without this load: this image is not theirs.
-    LoadProgramBytes(document, folder / "OTHER.D64", game);
+    // A recovery puts another image's levels in place without this load: this image is not theirs, and
+    // their own image takes them where its game is clear.
+    TestDisk other;
+    other.Add("OTHER", 0x82, game);
+    WriteBytes(folder / "OTHER.D64", other.Bytes());
+    std::vector<std::uint8_t> unlimited = game;
+    std::copy_n("\xEA\xEA\xEA", 3, unlimited.begin() + LivesPatchOffset);
+    LoadProgramBytes(document, folder / "OTHER.D64", unlimited);
     EXPECT_EQ(keeper.EntryName(document.CurrentFileName()), "");
-    EXPECT_EQ(MessageOf([&] { keeper.Save(document, folder / "OTHER.D64"); }),
-              folder / "OTHER.D64" + ": the game was not loaded from a D64 disk image, so it cannot be saved as one");
+    keeper.Save(document, folder / "OTHER.D64");
+    TestDisk expected;
+    expected.Add("OTHER", 0x82, unlimited);
+    EXPECT_EQ(ReadBytes(folder / "OTHER.D64"), expected.Bytes());
+    LoadProgramBytes(document, folder / "THIRD.D64", game);
+    EXPECT_EQ(MessageOf([&] { keeper.Save(document, folder / "THIRD.D64"); }),
+              folder / "THIRD.D64" + ": the game was not loaded from a D64 disk image, so it cannot be saved as one");
 }
 
 TEST(GameFileKeeperTest, WithNothingLoadedNoContainerIsWritten)
