@@ -30,16 +30,6 @@ struct GameDisk {
     }
 };
 
-std::string MessageOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const Failure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
-
 TEST(GameContainerTest, TheOneLargeProgramOfADiskIsTheGameAndGoesBackIntoItsOwnSectorsOnly)
 {
     GameDisk d;
@@ -78,17 +68,17 @@ TEST(GameContainerTest, AChoiceIsNeededAmongSeveralLargeProgramsAndAnEntryNamesO
     GameDisk d;
     d.disk.Add("OTHER GAME", 0x82, RandomProgram(4, 20000));
     const GameContainer container = ReadGameContainer("GAME.D64", d.disk.Bytes(), false);
-    EXPECT_EQ(MessageOf([&] { GameEntryIndex(container, ""); }),
+    EXPECT_EQ(FailureMessageOf([&] { GameEntryIndex(container, ""); }),
               "it holds 2 programs that may be the game (ZELMO, OTHER GAME); name one with --entry");
     EXPECT_THROW(GameEntryIndex(container, ""), GameChoiceNeeded);
     EXPECT_EQ(container.entries[GameEntryIndex(container, "other game")].name, "OTHER GAME");
     EXPECT_EQ(container.entries[GameEntryIndex(container, "HISCORE")].name, "HISCORE");
-    EXPECT_EQ(MessageOf([&] { GameEntryIndex(container, "README"); }), "it holds no program named README");
+    EXPECT_EQ(FailureMessageOf([&] { GameEntryIndex(container, "README"); }), "it holds no program named README");
     EXPECT_EQ(ProgramEntries(container).size(), 4u);
 
     TestDisk small;
     small.Add("LOADER", 0x82, RandomProgram(1, 300));
-    EXPECT_EQ(MessageOf([&] { GameEntryIndex(ReadGameContainer("G.D64", small.Bytes(), false), ""); }),
+    EXPECT_EQ(FailureMessageOf([&] { GameEntryIndex(ReadGameContainer("G.D64", small.Bytes(), false), ""); }),
               "it holds no program of at least 12,288 bytes, as the game is; name one with --entry");
 }
 
@@ -164,7 +154,7 @@ TEST(GameContainerTest, ATapeArchiveEntryRunsToTheNextFileAndIsNotWritten)
     std::vector<std::uint8_t> expected{0x01, 0x08};
     expected.insert(expected.end(), game.begin(), game.end());
     EXPECT_EQ(GameProgram(container, index), expected);
-    EXPECT_EQ(MessageOf([&] { ContainerWithGame(container, index, expected); }),
+    EXPECT_EQ(FailureMessageOf([&] { ContainerWithGame(container, index, expected); }),
               "a tape archive (.t64) is not written; save the game as a program file, a PC64 file or into a "
               "disk image");
 }
@@ -262,7 +252,7 @@ TEST(GameContainerTest, DamagedContainersAreRefusedSayingWhatIsWrong)
         SCOPED_TRACE(c.what);
         GameDisk d;
         const std::vector<std::uint8_t> bytes = c.bytes(d);
-        EXPECT_EQ(MessageOf([&] {
+        EXPECT_EQ(FailureMessageOf([&] {
                       const GameContainer container = ReadGameContainer(c.name, bytes, *c.entry != 0);
                       GameProgram(container, GameEntryIndex(container, c.entry));
                   }),
@@ -282,7 +272,7 @@ TEST(GameContainerTest, AFileThatFailsEveryCheckWithoutASuffixIsAProgramFile)
         EXPECT_EQ(container.kind, ContainerKind::ProgramFile);
         EXPECT_EQ(GameProgram(container, GameEntryIndex(container, "")), bytes);
     }
-    EXPECT_EQ(MessageOf([] { ReadGameContainer("BIG", std::vector<std::uint8_t>(D64Bytes), false); }),
+    EXPECT_EQ(FailureMessageOf([] { ReadGameContainer("BIG", std::vector<std::uint8_t>(D64Bytes), false); }),
               "File too large");
 }
 

@@ -13,16 +13,6 @@
 namespace zq::test {
 namespace {
 
-std::string MessageOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const Failure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
-
 TEST(GameFileKeeperTest, SaveAsFromAProgramFileWritesWhatTheSuffixSaysAndNoImage)
 {
     TempFolder folder;
@@ -41,10 +31,10 @@ TEST(GameFileKeeperTest, SaveAsFromAProgramFileWritesWhatTheSuffixSaysAndNoImage
     EXPECT_EQ(ReadBytes(folder / "PLAIN.PRG"), game);
     for (const char* refused : {"GAME.D64", "GAME.d71.gz", "GAME.T64"}) {
         SCOPED_TRACE(refused);
-        EXPECT_NE(MessageOf([&] { keeper.Save(document, folder / refused); }), "no failure");
+        EXPECT_NE(FailureMessageOf([&] { keeper.Save(document, folder / refused); }), "no failure");
         EXPECT_FALSE(std::filesystem::exists(folder / refused));
     }
-    EXPECT_EQ(MessageOf([&] { keeper.Save(document, folder / "GAME.D64"); }),
+    EXPECT_EQ(FailureMessageOf([&] { keeper.Save(document, folder / "GAME.D64"); }),
               folder / "GAME.D64" + ": the game was not loaded from a D64 disk image, so it cannot be saved as one");
 }
 
@@ -79,7 +69,7 @@ TEST(GameFileKeeperTest, TheImageIsWrittenOnlyForTheFileItCameFrom)
     expected.Add("OTHER", 0x82, unlimited);
     EXPECT_EQ(ReadBytes(folder / "OTHER.D64"), expected.Bytes());
     LoadProgramBytes(document, folder / "THIRD.D64", game);
-    EXPECT_EQ(MessageOf([&] { keeper.Save(document, folder / "THIRD.D64"); }),
+    EXPECT_EQ(FailureMessageOf([&] { keeper.Save(document, folder / "THIRD.D64"); }),
               folder / "THIRD.D64" + ": the game was not loaded from a D64 disk image, so it cannot be saved as one");
 }
 
@@ -90,7 +80,7 @@ TEST(GameFileKeeperTest, WithNothingLoadedNoContainerIsWritten)
     const LevelDocument nothingLoaded;
     for (const char* refused : {"LEVELS.P00", "LEVELS.D64", "LEVELS.PRG.GZ"}) {
         SCOPED_TRACE(refused);
-        EXPECT_EQ(MessageOf([&] { keeper.Save(nothingLoaded, folder / refused); }),
+        EXPECT_EQ(FailureMessageOf([&] { keeper.Save(nothingLoaded, folder / refused); }),
                   folder / refused + ": with no game loaded, the levels are saved into a program file only");
         EXPECT_FALSE(std::filesystem::exists(folder / refused));
     }
