@@ -30,13 +30,22 @@ const char* const Description =
     "                                       exit status 0 the same, 1 different, 2 trouble\n"
     "  sheet GAME -o PICTURE.png [--tiles DIR]\n"
     "                                       all 32 levels in one picture, numbered and named\n"
+    "  list IMAGE                           the programs in a disk image, PC64 file or tape archive:\n"
+    "                                       size in blocks and name\n"
+    "  check GAME                           whether GAME looks like the game, and each level's bricks;\n"
+    "                                       exit status 0 it does, 1 it does not, 2 trouble\n"
     "  testcopy GAME LEVEL -o OUT [--lives on|off]\n"
     "                                       the copy of GAME that the editor's test play starts:\n"
     "                                       LEVEL played first, then the levels after it, then those\n"
     "                                       before; --lives sets the lives code (the game's own\n"
     "                                       without it)\n"
     "\n"
-    "Exit status: 0 success, 1 failure, 2 wrong usage (diff: 2 for any trouble).";
+    "GAME may be a program file or a disk image (.d64, .d71, .d81), a PC64 file (.p00) or a tape\n"
+    "archive (.t64) holding it, each also gzipped (.gz). In an image the game is the one program of at\n"
+    "least 12,288 bytes; --entry NAME names it where there are more, as 'list' shows the name. What is\n"
+    "written goes back into the image; a .t64 is only read.\n"
+    "\n"
+    "Exit status: 0 success, 1 failure, 2 wrong usage (diff and check: 2 for any trouble).";
 
 const char* const OptionsHelp =
     "Options:\n"
@@ -46,10 +55,12 @@ const char* const OptionsHelp =
     "  --tiles <DIR>        render and sheet: the folder of the seven tile bitmaps.\n"
     "  --lives <on|off>     testcopy: the copy's lives code, on (unlimited lives) or\n"
     "                       off.\n"
+    "  --entry <NAME>       The game's entry in a disk image, PC64 file or tape\n"
+    "                       archive.\n"
     "\n"
     "Arguments:\n"
     "  command              show, export, import, render, lives, copy, move, diff,\n"
-    "                       sheet or testcopy.\n"
+    "                       sheet, testcopy, list or check.\n"
     "  arguments            The command's arguments.\n";
 
 struct CommandSyntax {
@@ -61,6 +72,7 @@ struct CommandSyntax {
     const char* neededOutput;   // what -o names where the command needs it
     bool takesTiles;
     bool takesLives;
+    bool takesEntry = true;
 };
 
 constexpr CommandSyntax Commands[] = {
@@ -74,6 +86,8 @@ constexpr CommandSyntax Commands[] = {
     {"diff", CommandKind::Diff, 2, 3, false, nullptr, false, false},
     {"sheet", CommandKind::Sheet, 1, 1, true, "PICTURE.png", true, false},
     {"testcopy", CommandKind::TestCopy, 2, 2, true, "OUT", false, true},
+    {"list", CommandKind::List, 1, 1, false, nullptr, false, false, false},
+    {"check", CommandKind::Check, 1, 1, false, nullptr, false, false},
 };
 
 class UsageError {
@@ -156,12 +170,17 @@ Command BuildCommand(const std::vector<std::string>& positional, const CommandOp
         throw UsageError("--tiles needs a folder");
     if (options.lives && !syntax->takesLives)
         throw UsageError(std::string(syntax->name) + " takes no --lives");
+    if (options.entry && !syntax->takesEntry)
+        throw UsageError(std::string(syntax->name) + " takes no --entry");
+    if (options.entry && options.entry->empty())
+        throw UsageError("--entry needs a name");
 
     Command command;
     command.kind = syntax->kind;
     command.game = FileArgument(arguments[0], syntax->name);
     command.output = options.output.value_or(std::string());
     command.tilesFolder = options.tiles.value_or(std::string());
+    command.entry = options.entry.value_or(std::string());
     if (options.lives)
         command.copyLives = ParseOnOff(*options.lives, "--lives");
     switch (syntax->kind) {
@@ -195,6 +214,8 @@ Command BuildCommand(const std::vector<std::string>& positional, const CommandOp
         break;
     case CommandKind::Export:
     case CommandKind::Sheet:
+    case CommandKind::List:
+    case CommandKind::Check:
         break;
     }
     return command;

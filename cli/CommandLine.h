@@ -9,7 +9,7 @@ namespace zq::cli {
 // any command's -o.
 inline constexpr const char* StandardStreamArgument = "-";
 
-enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, Sheet, TestCopy };
+enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, Sheet, TestCopy, List, Check };
 
 // One call of zq-levels, its arguments checked.
 struct Command {
@@ -25,6 +25,8 @@ struct Command {
     std::string tilesFolder;     // --tiles DIR of render and sheet; empty for the shipped tiles
     bool unlimitedLives = false; // lives on|off
     std::optional<bool> copyLives; // --lives on|off of testcopy; none keeps the game's own lives code
+    std::string entry;           // --entry NAME: the game's entry in every disk image, PC64 file or tape
+                                 // archive the command reads; empty when not given
 };
 
 // What the command line asks for.

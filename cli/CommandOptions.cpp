@@ -5,7 +5,7 @@
 namespace zq::cli {
 namespace {
 
-enum class Option { None, Help, Version, Output, Tiles, Lives };
+enum class Option { None, Help, Version, Output, Tiles, Lives, Entry };
 
 Option OptionNamed(std::string_view name)
 {
@@ -19,12 +19,15 @@ Option OptionNamed(std::string_view name)
         return Option::Tiles;
     if (name == "lives")
         return Option::Lives;
+    if (name == "entry")
+        return Option::Entry;
     return Option::None;
 }
 
 bool TakesValue(Option option)
 {
-    return option == Option::Output || option == Option::Tiles || option == Option::Lives;
+    return option == Option::Output || option == Option::Tiles || option == Option::Lives ||
+           option == Option::Entry;
 }
 
 class OptionReader {
@@ -77,10 +80,19 @@ private:
         return true;
     }
 
+    std::optional<std::string>& ValueOf(Option option)
+    {
+        switch (option) {
+        case Option::Tiles: return options_.tiles;
+        case Option::Lives: return options_.lives;
+        case Option::Entry: return options_.entry;
+        default: return options_.output;
+        }
+    }
+
     void SetValue(Option option, std::string value)
     {
-        (option == Option::Output ? options_.output : option == Option::Tiles ? options_.tiles : options_.lives) =
-            std::move(value);
+        ValueOf(option) = std::move(value);
     }
 
     // The value of the option named name, found in argument: after its "=", else the next argument.

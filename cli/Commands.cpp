@@ -5,6 +5,7 @@
 
 #include "cli/CommandOutput.h"
 #include "cli/FileSteps.h"
+#include "cli/GameFileCommands.h"
 #include "cli/GameFile.h"
 #include "cli/LevelCommands.h"
 #include "cli/LevelDiff.h"
@@ -29,7 +30,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view text)
 void Show(const Command& command, std::ostream& out)
 {
     RefuseOutputOverInput(StandardStreamArgument, {command.game});
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const int first = command.level ? command.level : 1;
     const int last = command.level ? command.level : LevelCount;
     out << WriteLevelText(game.levels, game.unlimitedLives, first, last);
@@ -43,7 +44,7 @@ void Export(const Command& command, std::ostream& out)
     std::optional<CommandOutput> output;
     if (!command.output.empty())
         output.emplace(command.output, OutputContent::Text);
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const std::string text = WriteExportText(game.levels, game.unlimitedLives);
     if (!output) {
         out << text;
@@ -57,10 +58,7 @@ void Import(const Command& command)
     // Written in place, the game file is opened the way the editor's load opens it.
     const bool inPlace = command.output.empty();
     const std::string& target = inPlace ? command.game : command.output;
-    // Standard output is no file to lock: "-" names none.
-    std::optional<FileLock> lock;
-    if (target != StandardStreamArgument)
-        ForFile(target, [&] { lock.emplace(target); });
+    const auto lock = LockGame(target);
     const bool fromStandardInput = command.text == StandardStreamArgument;
     if (inPlace)
         RefuseOutputOverInput(target, fromStandardInput ? std::vector<std::string>{} : std::vector{command.text});
@@ -70,7 +68,8 @@ void Import(const Command& command)
         RefuseOutputOverStandardInput(target);
     // An output that cannot be written is refused before the game is read.
     CommandOutput output(target, OutputContent::GameFile);
-    const DecodedProgram game = ReadGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly);
+    const OpenedGame opened = OpenGame(command.game, inPlace ? FileAccess::ForUpdate : FileAccess::ReadOnly, command.entry);
+    const DecodedProgram game = ForFile(command.game, [&] { return DecodeProgram(opened.program); });
     const std::string textName = fromStandardInput ? "standard input" : command.text;
     const std::vector<std::uint8_t> textBytes = ForFile(textName, [&] {
         return fromStandardInput ? ReadStandardInput(MaxLevelTextBytes)
@@ -78,15 +77,15 @@ void Import(const Command& command)
     });
     const std::string_view text(reinterpret_cast<const char*>(textBytes.data()), textBytes.size());
     const DecodedProgram imported = ForFile(textName, [&] { return ReadLevelText(text, game.levels); });
-    const auto bytes = EncodeProgram(imported.levels, imported.unlimitedLives);
-    output.Write(bytes);
+    // Inside a disk image or PC64 file the game goes back into its own place, the rest kept.
+    output.Write(WithGame(command.game, opened, EncodeProgram(imported.levels, imported.unlimitedLives)));
 }
 
 void Lives(const Command& command)
 {
-    const FileLock lock = LockGame(command.game);
-    std::vector<std::uint8_t> bytes =
-        ForFile(command.game, [&] { return ReadWholeFile(command.game, FileAccess::ForUpdate, MaxProgramFileBytes); });
+    const auto lock = LockGame(command.game);
+    const OpenedGame opened = OpenGame(command.game, FileAccess::ForUpdate, command.entry);
+    std::vector<std::uint8_t> bytes = opened.program;
     const DecodedProgram game = ForFile(command.game, [&] { return DecodeProgram(bytes); });
     // Only the patch changes: the rest of the file keeps every byte, also those the editor's save
     // would normalise.
@@ -96,14 +95,15 @@ void Lives(const Command& command)
                    bytes.begin() + LivesPatchOffset))
         return;
     std::copy_n(encoded.begin() + LivesPatchOffset, 3, bytes.begin() + LivesPatchOffset);
-    ForFile(command.game, [&] { WriteWholeFile(command.game, bytes); });
+    const auto file = WithGame(command.game, opened, bytes);
+    ForFile(command.game, [&] { WriteWholeFile(command.game, file); });
 }
 
 void Render(const Command& command)
 {
     RefuseOutputOverInput(command.output, PictureInputs(command));
     CommandOutput output(command.output, OutputContent::Picture);
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const TilePictures tiles = LoadTilesFrom(command.tilesFolder);
     WritePicture(DrawLevelPicture(ViewsOf(tiles), game.levels, command.level), output);
 }
@@ -112,10 +112,10 @@ void Render(const Command& command)
 // editor writes it, from the game file as it is.
 void TestCopy(const Command& command)
 {
-    const FileLock lock = LockGame(command.output);
+    const auto lock = LockGame(command.output);
     RefuseOutputOverInput(command.output, {command.game});
     CommandOutput output(command.output, OutputContent::GameFile);
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const bool unlimitedLives = command.copyLives.value_or(game.unlimitedLives);
     output.Write(EncodeTestPlayCopy(game.levels, unlimitedLives, command.level));
 }
@@ -135,13 +135,15 @@ int RunCommand(const Command& command, std::ostream& out)
     case CommandKind::Diff: return DiffCommand(command, out);
     case CommandKind::Sheet: SheetCommand(command); break;
     case CommandKind::TestCopy: TestCopy(command); break;
+    case CommandKind::List: ListCommand(command, out); break;
+    case CommandKind::Check: return CheckCommand(command, out);
     }
     return 0;
 }
 
 int FailureExitStatus(CommandKind kind)
 {
-    return kind == CommandKind::Diff ? DiffTrouble : 1;
+    return kind == CommandKind::Diff || kind == CommandKind::Check ? DiffTrouble : 1;
 }
 
 } // namespace zq::cli

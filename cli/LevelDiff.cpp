@@ -134,8 +134,8 @@ std::string DescribeDifferences(const DecodedProgram& a, const std::string& name
 int DiffCommand(const Command& command, std::ostream& out)
 {
     RefuseOutputOverInput(StandardStreamArgument, {command.game, command.secondGame});
-    const DecodedProgram a = ReadGame(command.game, FileAccess::ReadOnly);
-    const DecodedProgram b = ReadGame(command.secondGame, FileAccess::ReadOnly);
+    const DecodedProgram a = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
+    const DecodedProgram b = ReadGame(command.secondGame, FileAccess::ReadOnly, command.entry);
     // The names head the columns as messages show them: a name may hold control characters.
     const std::string differences =
         DescribeDifferences(a, PrintableFileName(command.game), b, PrintableFileName(command.secondGame),

@@ -12,7 +12,7 @@ void SheetCommand(const Command& command)
 {
     RefuseOutputOverInput(command.output, PictureInputs(command));
     CommandOutput output(command.output, OutputContent::Picture);
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const TilePictures tiles = LoadTilesFrom(command.tilesFolder);
     WritePicture(DrawLevelSheet(ViewsOf(tiles), game.levels), output);
 }

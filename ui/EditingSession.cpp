@@ -60,10 +60,12 @@ void EditingSession::Redo()
     history_.redo();
 }
 
-void EditingSession::Load(const std::string& name)
+bool EditingSession::Load(const std::string& name, const std::string& entry)
 {
-    LoadProgramFile(document_, name);
+    if (!gameFile_.Load(document_, name, entry, chooseEntry_))
+        return false;
     StartNewHistory();
+    return true;
 }
 
 bool EditingSession::Open(const QString& path)
@@ -76,8 +78,8 @@ bool EditingSession::Open(const QString& path)
 
 void EditingSession::LoadChosenFile(const QString& path)
 {
-    Load(FileSystemName(path));
-    emit gameFileOpened(path);
+    if (Load(FileSystemName(path)))
+        emit gameFileOpened(path);
 }
 
 void EditingSession::StartNewHistory()
@@ -134,9 +136,7 @@ bool EditingSession::SaveAs()
 
 bool EditingSession::SaveInto(const std::string& name, const std::function<bool()>& mayWriteOver)
 {
-    if (document_.CurrentFileName().empty())
-        SaveLevelsIntoGameFile(document_, name);
-    else if (!SaveProgramFile(document_, name, mayWriteOver))
+    if (!gameFile_.Save(document_, name, mayWriteOver))
         return false;
     savedFile_.RecordSave(document_.CurrentFileName(), name, document_.Levels(), document_.UnlimitedLives());
     emit gameFileSaved(ShownName(name));

@@ -65,7 +65,7 @@ public:
     // Start-up's work inside the window: the tiles from the working directory, the game file (ZELMO.PRG
     // unless the command line named another), the frame and level 1. Failures are raised; start-up
     // reports them.
-    void FormCreate(const std::string& programFile);
+    void FormCreate(const std::string& programFile, const std::string& entry = {});
 
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
