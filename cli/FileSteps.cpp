@@ -25,14 +25,12 @@ std::vector<std::uint8_t> WithGame(const std::string& game, const OpenedGame& op
     return ForFile(game, [&] { return ContainerWithGame(opened.container, opened.index, program); });
 }
 
-std::optional<FileLock> LockGame(const std::string& game)
+std::unique_ptr<FileLock> LockGame(const std::string& game)
 {
     // Standard output is no file to lock: "-" names none.
     if (game == StandardStreamArgument)
-        return std::nullopt;
-    std::optional<FileLock> lock;
-    ForFile(game, [&] { lock.emplace(game); });
-    return lock;
+        return nullptr;
+    return ForFile(game, [&] { return std::make_unique<FileLock>(game); });
 }
 
 } // namespace zq::cli

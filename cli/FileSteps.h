@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "cli/Commands.h"
@@ -47,6 +47,6 @@ std::vector<std::uint8_t> WithGame(const std::string& game, const OpenedGame& op
 // The lock that a command holds on a game file from before it reads it until it has written it back,
 // so that two commands changing one game take turns (see FileLock.h); failures are told with its name.
 // Standard output ("-") is no file and takes no lock.
-std::optional<FileLock> LockGame(const std::string& game);
+std::unique_ptr<FileLock> LockGame(const std::string& game);
 
 } // namespace zq::cli
