@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "editing/CellEdits.h"
+#include "editing/EditingSession.h"
 #include "level/AttributeItems.h"
 #include "level/LevelDocument.h"
-#include "ui/CellEdits.h"
-#include "ui/EditingSession.h"
+#include "ui/Questions.h"
 #include "view/Playfield.h"
 #include "view/PlayfieldView.h"
 #include "view/Tiles.h"
@@ -344,7 +345,8 @@ private:
     // Declared in this order so that the session's document outlives its views.
     TileSet tiles_;
     PlayfieldSurface playfield_{tiles_};
-    EditingSession session_{this};
+    WindowQuestions questions_{this};
+    EditingSession session_{questions_};
     PlayfieldView playfieldView_{session_.Document(), playfield_};
 
     FocusExitTracker* exitTracker_ = nullptr;

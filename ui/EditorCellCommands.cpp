@@ -5,11 +5,11 @@
 #include <QAction>
 #include <QMenu>
 
+#include "editing/CellSelection.h"
+#include "editing/CellsClipboard.h"
 #include "level/CellsText.h"
 #include "level/LevelTextReader.h"
 #include "platform/EventGuard.h"
-#include "ui/CellSelection.h"
-#include "ui/CellsClipboard.h"
 #include "ui/NamedItems.h"
 #include "ui/tools/ToolBox.h"
 
@@ -59,7 +59,7 @@ void TForm1::CreateCellCommands()
 
 void TForm1::ConnectCellCommands()
 {
-    selection = &tools->Context().Selection();
+    selection = &session_.Selection();
     const auto guarded = [this](auto handler) { return Guarded(this, handler); };
     connect(SelectAll1, &QAction::triggered, this, guarded(&TForm1::SelectAll1Click));
     connect(Deselect1, &QAction::triggered, this, guarded(&TForm1::Deselect1Click));

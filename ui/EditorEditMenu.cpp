@@ -11,8 +11,8 @@
 #include <QUndoStack>
 #include <QUndoView>
 
+#include "editing/LevelEdits.h"
 #include "platform/EventGuard.h"
-#include "ui/LevelEdits.h"
 #include "ui/EditKeyRouter.h"
 #include "ui/NamedItems.h"
 #include "ui/tools/ToolBox.h"

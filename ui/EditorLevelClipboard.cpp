@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <chrono>
 
+#include "editing/CellSelection.h"
+#include "editing/LevelEdits.h"
 #include "level/LevelTextReader.h"
 #include "level/LevelTextWriter.h"
-#include "ui/CellSelection.h"
 #include "ui/ClipboardOwner.h"
-#include "ui/LevelEdits.h"
 
 namespace zq {
 

@@ -15,13 +15,13 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "editing/LevelEdits.h"
 #include "platform/EventGuard.h"
 #include "ui/ClientLayout.h"
-#include "ui/LevelEdits.h"
+#include "ui/EditorSettings.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/NamedItems.h"
 #include "ui/Questions.h"
-#include "ui/EditorSettings.h"
 
 namespace zq {
 

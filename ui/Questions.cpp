@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/ApplicationTitle.h"
+#include "platform/EventGuard.h"
 
 namespace zq {
 
@@ -138,6 +139,26 @@ bool AskToDuplicateLevel(QWidget* owner, const QString& question)
 {
     static const QuestionBox box{"duplicateQuestion", QMessageBox::Question, QMessageBox::Yes, QMessageBox::No};
     return Ask(owner, box, question) == Answer::Yes;
+}
+
+SaveChangesAnswer WindowQuestions::AskToSaveChanges(const QString& question)
+{
+    return zq::AskToSaveChanges(owner_, question);
+}
+
+bool WindowQuestions::AskToReplaceFile(const QString& fileName)
+{
+    return zq::AskToReplaceFile(owner_, fileName);
+}
+
+bool WindowQuestions::AskToSaveOverChangedFile(const QString& fileName)
+{
+    return zq::AskToSaveOverChangedFile(owner_, fileName);
+}
+
+void WindowQuestions::ReportCurrentFailure()
+{
+    zq::ReportCurrentFailure();
 }
 
 void SetQuestionResponder(QuestionResponder responder)

@@ -8,10 +8,10 @@
 #include <QLocale>
 #include <QStatusBar>
 
+#include "editing/EditingSession.h"
 #include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
 #include "platform/EventGuard.h"
-#include "ui/EditingSession.h"
 #include "ui/PlayfieldImage.h"
 #include "view/BrickPainting.h"
 #include "view/Playfield.h"

@@ -97,16 +97,4 @@ PressEffect PressEffectOf(PressButton button, bool shift, bool ctrl, int shotCou
     return effect;
 }
 
-BrickCode FillValue(bool shift, bool ctrl)
-{
-    if (shift) return bcGrey;
-    if (ctrl) return bcAlfal;
-    return bcColoured;
-}
-
-void FillLevel(LevelDocument& document, BrickCode code)
-{
-    document.FillCells(document.CurrentLevel(), {0, FirstEditableColumn, GridRows - 1, LastEditableColumn}, code);
-}
-
 } // namespace zq

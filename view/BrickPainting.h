@@ -1,5 +1,6 @@
 #pragma once
 #include "level/BrickCode.h"
+#include "level/PressRules.h"
 #include "view/StrokeLine.h"
 
 namespace zq {
@@ -41,11 +42,5 @@ inline bool GridCellAt(int x, int y, int& gridRow, int& gridColumn)
 {
     return GridCellOf(ScreenCellAt(x, y), gridRow, gridColumn);
 }
-
-// The brick a fill places for the modifier keys held.
-BrickCode FillValue(bool shift, bool ctrl);
-
-// Sets grid columns 1 to 14 of every row of the document's CurrentLevel to code, as one change.
-void FillLevel(LevelDocument& document, BrickCode code);
 
 } // namespace zq

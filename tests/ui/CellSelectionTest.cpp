@@ -11,9 +11,9 @@
 #include <QUndoStack>
 
 #include "EditorFixture.h"
+#include "editing/CellSelection.h"
 #include "level/CellBlock.h"
 #include "level/CellsText.h"
-#include "ui/CellSelection.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/tools/ToolBox.h"
 #include "view/Playfield.h"

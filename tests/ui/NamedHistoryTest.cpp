@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "EditorFixture.h"
+#include "editing/LevelEdits.h"
 #include "level/LevelSet.h"
-#include "ui/LevelEdits.h"
 #include "ui/LevelOverviewWidget.h"
 
 namespace zq::test {

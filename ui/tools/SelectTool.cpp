@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "editing/CellSelection.h"
 #include "level/CellBlock.h"
-#include "ui/CellSelection.h"
 #include "ui/tools/ShapeTool.h"
 #include "ui/tools/ToolContext.h"
 

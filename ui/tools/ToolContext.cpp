@@ -1,12 +1,17 @@
 #include "ui/tools/ToolContext.h"
 
-#include "ui/EditingSession.h"
+#include "editing/EditingSession.h"
 
 namespace zq {
 
 const LevelDocument& ToolContext::Document() const
 {
     return session_.Document();
+}
+
+CellSelection& ToolContext::Selection()
+{
+    return session_.Selection();
 }
 
 // The session's numbers: a move of selected cells takes its number there too.

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "level/CellShapes.h"
-#include "ui/CellSelection.h"
 #include "ui/tools/EditorTool.h"
 
 namespace zq {
 
+class CellSelection;
 class EditingSession;
 class LevelDocument;
 
@@ -18,7 +18,6 @@ class ToolContext {
 public:
     explicit ToolContext(EditingSession& session)
         : session_(session)
-        , selection_(session)
     {
     }
 
@@ -34,9 +33,8 @@ public:
     // A number for a gesture that puts its bricks in by parts, different from every earlier one.
     int NewStrokeNumber();
 
-    // The cells selected on the level, which the Select tool spans and moves and the Edit menu's
-    // commands take.
-    CellSelection& Selection() { return selection_; }
+    // The session's selection of cells, which the Select tool spans and moves.
+    CellSelection& Selection();
 
     bool MirrorDrawing() const { return mirrorDrawing_; }
     void SetMirrorDrawing(bool on) { mirrorDrawing_ = on; }
@@ -54,7 +52,6 @@ public:
 
 private:
     EditingSession& session_;
-    CellSelection selection_;
     bool mirrorDrawing_ = false;
 };
 

@@ -1,9 +1,9 @@
-#include "ui/CellSelection.h"
+#include "editing/CellSelection.h"
 
 #include <QScopedValueRollback>
 #include <QString>
 
-#include "ui/EditingSession.h"
+#include "editing/EditingSession.h"
 
 namespace zq {
 
