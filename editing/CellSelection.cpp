@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 #include <QString>
+#include <utility>
 
 #include "editing/EditingSession.h"
 
@@ -27,6 +28,10 @@ void CellSelection::FollowDocument()
     // they are, and a next move is a step of its own.
     connect(announcements, &DocumentSignals::cellsChanged, this, [this] {
         if (!moving_)
+            cellsChangedElsewhere_ = true;
+    });
+    connect(announcements, &DocumentSignals::changesDone, this, [this] {
+        if (std::exchange(cellsChangedElsewhere_, false))
             PutDown();
     });
 }

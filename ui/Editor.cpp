@@ -24,17 +24,17 @@
 #include "ui/CheckBoxIndicator.h"
 #include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
-#include "ui/KeyboardPainting.h"
-#include "ui/OverlayMarks.h"
-#include "ui/PointedCellOutline.h"
-#include "ui/tools/ToolBox.h"
 #include "ui/GameFileDialog.h"
+#include "ui/KeyboardPainting.h"
 #include "ui/LevelNameValidator.h"
 #include "ui/NamedItems.h"
+#include "ui/OverlayMarks.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/PointedCellOutline.h"
 #include "ui/WindowFont.h"
 #include "ui/WindowSettings.h"
+#include "ui/tools/ToolBox.h"
 
 namespace zq {
 
@@ -187,7 +187,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectLevelCommands();
     ConnectCellCommands();
     FollowDocument();
-    playfield_.changed = [this](const QRect& area) { imgScreen->ShowPictureArea(area); };
+    connect(&playfield_, &PlayfieldSurface::changed, imgScreen, &TPlayfieldImage::ShowPictureArea);
     CreateUserAids();
     CreateKeyboardEditing();
 

@@ -347,7 +347,7 @@ private:
     PlayfieldSurface playfield_{tiles_};
     WindowQuestions questions_{this};
     EditingSession session_{questions_};
-    PlayfieldView playfieldView_{session_.Document(), playfield_};
+    PlayfieldView playfieldView_{session_.Document(), session_.Signals(), playfield_};
 
     FocusExitTracker* exitTracker_ = nullptr;
 };

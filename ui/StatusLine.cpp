@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
+#include <utility>
 
 #include "editing/EditingSession.h"
 #include "level/LevelDocument.h"
@@ -125,13 +126,18 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
 
     connect(playfield, &TPlayfieldImage::pointerMoved, this, Guarded(this, &StatusLine::PointerAt));
     connect(playfield, &TPlayfieldImage::pointerLeft, this, Guarded(this, &StatusLine::PointerLeft));
-    // Whatever changes the level shown, its cells or its shot count changes what the line tells.
-    const auto refresh = Guarded(this, &StatusLine::Refresh);
+    // Whatever changes the level shown, its cells or its shot count changes what the line tells: it is
+    // told again once the change is done.
+    const auto stale = [this] { stale_ = true; };
     DocumentSignals* document = &session.Signals();
-    connect(document, &DocumentSignals::levelSetReplaced, this, refresh);
-    connect(document, &DocumentSignals::currentLevelChanged, this, refresh);
-    connect(document, &DocumentSignals::cellsChanged, this, refresh);
-    connect(document, &DocumentSignals::levelAttributeChanged, this, refresh);
+    connect(document, &DocumentSignals::levelSetReplaced, this, stale);
+    connect(document, &DocumentSignals::currentLevelChanged, this, stale);
+    connect(document, &DocumentSignals::cellsChanged, this, stale);
+    connect(document, &DocumentSignals::levelAttributeChanged, this, stale);
+    connect(document, &DocumentSignals::changesDone, this, Guarded([this] {
+                if (std::exchange(stale_, false))
+                    Refresh();
+            }));
     connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
         RunGuarded([this] {
             const std::string& name = document_.CurrentFileName();

@@ -62,6 +62,7 @@ private:
     QString toolText_;
     bool toolHeld_ = false;
     Qt::KeyboardModifiers held_;
+    bool stale_ = false;   // the document changed what the line tells since it was last told
 };
 
 } // namespace zq

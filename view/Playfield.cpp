@@ -19,7 +19,8 @@ void PlayfieldSurface::DrawTile(int x, int y, int tile)
         painter.drawImage(x, y, image);
     }
     const QRect area = QRect(x, y, image.width(), image.height()) & picture_.rect();
-    if (changed && !area.isEmpty()) changed(area);
+    if (!area.isEmpty())
+        emit changed(area);
 }
 
 void PlayfieldSurface::Clear()

@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
 #include <QImage>
+#include <QObject>
 #include <QRect>
 
 #include "level/BrickCode.h"
@@ -19,7 +19,8 @@ inline constexpr int GridTopScreenRow = 3;   // grid row j is screen row j + 3
 
 // The playfield's persistent picture, drawn with a tile set. Nothing is shown until the first drawing,
 // which gives it a white 448 by 384 picture; from then on it keeps everything drawn on it.
-class PlayfieldSurface {
+class PlayfieldSurface : public QObject {
+    Q_OBJECT
 public:
     explicit PlayfieldSurface(const TileSet& tiles)
         : tiles_(tiles)
@@ -33,11 +34,12 @@ public:
     // outside the surface is clipped away.
     void DrawTile(int x, int y, int tile);
 
-    // Called with the changed area after every drawing, so that a widget can repaint it.
-    std::function<void(const QRect&)> changed;
-
     // Forgets the picture (back to nothing drawn).
     void Clear();
+
+signals:
+    // The changed area, after every drawing, so that a widget can repaint it.
+    void changed(const QRect& area);
 
 private:
     const TileSet& tiles_;

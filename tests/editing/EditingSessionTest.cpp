@@ -15,6 +15,7 @@
 #include "editing/CellEdits.h"
 #include "editing/CellSelection.h"
 #include "editing/CellsClipboard.h"
+#include "editing/DocumentSignals.h"
 #include "editing/EditingSession.h"
 #include "editing/LevelEdits.h"
 #include "level/CellBlock.h"
@@ -258,6 +259,36 @@ TEST_F(EditingSessionTest, TheSelectionFollowsTheSessionsLevelAndItsMoveIsOneSte
     EXPECT_EQ(Document().CurrentLevel(), 2);
     EXPECT_EQ(Document().CurrentCell(3, 3), bcAlfal);
     EXPECT_EQ(Document().CurrentCell(4, 5), bcEmpty);
+}
+
+// Every view follows the one relay, and draws what a change touched when it is told the change is done:
+// each change (an edit, its undo, a load) ends with exactly one changesDone, after all it announced.
+TEST_F(EditingSessionTest, EachChangeIsAnnouncedAsOneBatchThatEndsWithChangesDone)
+{
+    QStringList heard;
+    DocumentSignals& relay = session.Signals();
+    QObject::connect(&relay, &DocumentSignals::cellsChanged, [&] { heard << QStringLiteral("cells"); });
+    QObject::connect(&relay, &DocumentSignals::levelNameChanged, [&] { heard << QStringLiteral("name"); });
+    QObject::connect(&relay, &DocumentSignals::levelAttributeChanged, [&] { heard << QStringLiteral("attribute"); });
+    QObject::connect(&relay, &DocumentSignals::currentLevelChanged, [&] { heard << QStringLiteral("level"); });
+    QObject::connect(&relay, &DocumentSignals::levelSetReplaced, [&] { heard << QStringLiteral("replaced"); });
+    QObject::connect(&relay, &DocumentSignals::changesDone, [&] { heard << QStringLiteral("done"); });
+    const auto batch = [&](const auto& change) {
+        heard.clear();
+        change();
+        return heard;
+    };
+
+    const QStringList swap = batch([&] { SwapCurrentLevelWith(session, 5); });
+    EXPECT_GT(swap.size(), 2) << swap.join(u' ').toStdString();
+    EXPECT_EQ(swap.count(QStringLiteral("done")), 1) << swap.join(u' ').toStdString();
+    EXPECT_EQ(swap.last(), QStringLiteral("done"));
+    for (const QStringList& heardOnce : {batch([&] { session.Undo(); }), batch([&] { session.Redo(); }),
+                                         batch([&] { session.Load(QFile::encodeName(game).toStdString()); })}) {
+        SCOPED_TRACE(heardOnce.join(u' ').toStdString());
+        EXPECT_EQ(heardOnce.count(QStringLiteral("done")), 1);
+        EXPECT_EQ(heardOnce.last(), QStringLiteral("done"));
+    }
 }
 
 TEST_F(EditingSessionTest, CellsPutOnTheClipboardComeBackWithTheirOrigin)

@@ -83,22 +83,20 @@ TEST_F(EditorTest, ALoadDrawsTheFrameAndTheLevelOnce)
 {
     Start();
     PlayfieldSurface& playfield = window->Playfield();
-    const auto shows = playfield.changed;
     const QRect wall(5 * TileWidth, 0, TileWidth, TileHeight);   // a tile of the top wall
     const QRect cell(5 * TileWidth, (5 + GridTopScreenRow) * TileHeight, TileWidth, TileHeight);
     int wallDraws = 0;
     int cellDraws = 0;
-    playfield.changed = [&](const QRect& area) {
+    const QMetaObject::Connection counting = QObject::connect(&playfield, &PlayfieldSurface::changed, [&](const QRect& area) {
         wallDraws += area == wall;
         cellDraws += area == cell;
-        shows(area);
-    };
+    });
     {
         FileDialogAnswer answer(Type(PathOf(QStringLiteral("ZELMO.PRG"))));
         window->Open1->trigger();
         ASSERT_EQ(answer.Shown(), 1);
     }
-    playfield.changed = shows;
+    QObject::disconnect(counting);
     EXPECT_EQ(wallDraws, 1);
     EXPECT_EQ(cellDraws, 2) << "cleared by the frame, then drawn by the level";
     EXPECT_EQ(ShownGridTile(5, 5), TileForCell(Levels().LevelGrids[CellIndex(1, 5, 5)], 5));

@@ -72,7 +72,7 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
     , mirrorLine_(std::make_unique<MirrorLine>())
 {
     group_->setExclusive(true);
-    context_.toolChanged = [this] { ToolChanged(); };
+    connect(&context_, &ToolContext::toolChanged, this, &ToolBox::ToolChanged);
     playfield_->AddOverlay(this, ToolDepth);
 
     mirror_->setObjectName(QStringLiteral("MirrorDrawing1"));

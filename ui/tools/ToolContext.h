@@ -1,6 +1,6 @@
 #pragma once
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <vector>
 
 #include "level/CellShapes.h"
@@ -14,7 +14,8 @@ class LevelDocument;
 
 // What a tool works with: the editing session, and the one way of putting bricks into cells, which
 // follows mirror drawing. Keyboard painting and every tool put their cells in here.
-class ToolContext {
+class ToolContext : public QObject {
+    Q_OBJECT
 public:
     explicit ToolContext(EditingSession& session)
         : session_(session)
@@ -43,12 +44,10 @@ public:
     std::vector<GridCell> CellsPutInto(const std::vector<GridCell>& cells) const;
 
     // A tool tells that its preview or its status text changed.
-    void ToolChanged() const
-    {
-        if (toolChanged)
-            toolChanged();
-    }
-    std::function<void()> toolChanged;
+    void ToolChanged() { emit toolChanged(); }
+
+signals:
+    void toolChanged();
 
 private:
     EditingSession& session_;
