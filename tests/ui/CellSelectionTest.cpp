@@ -183,7 +183,7 @@ TEST_F(CellSelectionTest, SelectAllAndDeleteEmptyEveryEditableCellOnly)
     Key(Qt::Key_Delete);
     for (int row = 0; row < GridRows; ++row)
         for (int column = 0; column < GridColumns; ++column)
-            ASSERT_EQ(Cell(row, column), Contains(EditableArea, row, column) ? bcEmpty
+            ASSERT_EQ(Cell(row, column), Contains(EditableArea, {row, column}) ? bcEmpty
                                                                               : before.LevelGrids[CellIndex(Level, row, column)]);
     ExpectShown();
     EXPECT_EQ(History().undoText(), "Delete cells");

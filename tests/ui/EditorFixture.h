@@ -11,11 +11,11 @@
 
 #include "level/AttributeItems.h"
 #include "level/BrickCode.h"
+#include "level/PressRules.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
 #include "ui/Questions.h"
-#include "view/BrickPainting.h"
 
 class QFileDialog;
 

@@ -13,6 +13,7 @@
 #include "ui/EditorSettings.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/tools/MirrorLine.h"
+#include "view/PixelCells.h"
 #include "view/Playfield.h"
 
 namespace zq {
@@ -157,9 +158,7 @@ void ToolBox::SetMirrorDrawing(bool on)
 
 ToolPointer ToolBox::PointerAt(Qt::KeyboardModifiers modifiers, int x, int y) const
 {
-    const ScreenCell screen = ScreenCellAt(x, y);
-    return {{screen.row - GridTopScreenRow, screen.column}, x, y, bool(modifiers & Qt::ShiftModifier),
-            bool(modifiers & Qt::ControlModifier)};
+    return {CellAtPixel(x, y), x, y, bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::ControlModifier)};
 }
 
 void ToolBox::Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)

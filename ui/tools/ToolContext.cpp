@@ -37,7 +37,7 @@ void ToolContext::PutBricks(const QString& what, const std::vector<GridCell>& ce
         what,
         [&](LevelDocument& document) {
             for (const GridCell& cell : into)
-                PaintCell(document, cell.row, cell.column, press.button, press.shift, press.ctrl);
+                PaintCell(document, cell, press.button, press.shift, press.ctrl);
         },
         strokeNumber != 0 ? StepMerge::Stroke(strokeNumber) : StepMerge{});
 }
