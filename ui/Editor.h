@@ -38,6 +38,7 @@ class CellSelection;
 class CommandKeyRouter;
 class FileDrop;
 class KeyboardPainting;
+class PanelDock;
 class PlayfieldGrid;
 class PointedCellOutline;
 class FocusExitTracker;
@@ -337,10 +338,10 @@ private:
     // area so that the outer size is the stored one.
     void FitRestoredBounds();
     bool restoredBoundsFitted_ = false;
-    // The user's wish for the Levels panel, kept in the settings; the panel can be hidden for want of
-    // room while the wish is to see it.
-    bool levelsPanelWanted_ = false;
-    bool levelsPanelHiddenForRoom_ = false;
+    // The docks of the Levels panel (its user's wish remembered, hidden for want of room) and of the
+    // History panel.
+    PanelDock* levelsDock_ = nullptr;
+    PanelDock* historyDock_ = nullptr;
 
     // Declared in this order so that the session's document outlives its views.
     TileSet tiles_;

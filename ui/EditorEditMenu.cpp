@@ -15,6 +15,7 @@
 #include "platform/EventGuard.h"
 #include "ui/EditKeyRouter.h"
 #include "ui/NamedItems.h"
+#include "ui/PanelDock.h"
 #include "ui/tools/ToolBox.h"
 
 namespace zq {
@@ -54,40 +55,23 @@ void TForm1::ConnectHistory()
 
 void TForm1::CreateHistoryPanel()
 {
-    dockHistory = Named(new QDockWidget(QStringLiteral("History"), this), "dockHistory");
-    dockHistory->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     historyView = Named(new QUndoView(&session_.History()), "historyView");
     // The first row is the levels as they were loaded; the saved state of the file bears a mark.
     historyView->setEmptyLabel(QStringLiteral("As opened"));
     historyView->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    dockHistory->setWidget(historyView);
-    // Below the Levels panel where that is docked, in the same column beside the layout.
-    addDockWidget(Qt::RightDockWidgetArea, dockHistory, Qt::Vertical);
-    dockHistory->hide();
-
     History1 = MenuItem(View1, "History1", "Hi&story");
     History1->setCheckable(true);
+    // Below the Levels panel where that is docked, in the same column beside the layout.
+    historyDock_ = new PanelDock(this, "dockHistory", QStringLiteral("History"), historyView, History1);
+    dockHistory = historyDock_->Dock();
     connect(History1, &QAction::triggered, this, Guarded(this, &TForm1::History1Click));
-    connect(dockHistory, &QDockWidget::visibilityChanged, History1,
-            [this] { History1->setChecked(dockHistory->isVisible()); });
 }
 
+// Docked under the Levels panel it takes no room from the layout; without that place and without room
+// beside the layout it floats beside the window instead of covering the level panel.
 void TForm1::History1Click(bool checked)
 {
-    if (!checked) {
-        dockHistory->hide();
-        return;
-    }
-    // Docked under the Levels panel it takes no room from the layout; without that place and without
-    // room beside the layout it floats beside the window instead of covering the level panel.
-    const bool besideLevels = dockLevels->isVisible() && !dockLevels->isFloating();
-    if (!dockHistory->isFloating() && !besideLevels && !HasRoomForLevelsPanel()) {
-        dockHistory->setFloating(true);
-        const QRect frame = frameGeometry();
-        dockHistory->move(frame.right() + 1, frame.top());
-    }
-    dockHistory->show();
-    dockHistory->raise();
+    historyDock_->ShowOrHide(checked, (dockLevels->isVisible() && !dockLevels->isFloating()) || HasRoomForLevelsPanel());
 }
 
 void TForm1::RouteUndoKeys()
