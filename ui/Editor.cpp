@@ -154,7 +154,6 @@ TForm1::TForm1(QWidget* parent)
     setWindowIcon(EditorIcon());
 
     CreateMenus();
-    CreateExportCommands();
     CreateLevelCommands();
     CreateCellCommands();
     ConnectHistory();

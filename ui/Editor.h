@@ -96,10 +96,6 @@ public:
     QAction* Save1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* RecentFiles1 = nullptr;   // File, Recent files
-    // File, Export level picture... and File, Export all levels...: the current level, and the sheet of
-    // all 32, as PNG pictures.
-    QAction* ExportLevelPicture1 = nullptr;
-    QAction* ExportAllLevels1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
@@ -152,8 +148,6 @@ public:
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
-    QFileDialog* dlgExportLevel = nullptr;
-    QFileDialog* dlgExportSheet = nullptr;
 
     // Level panel
     QLineEdit* eLevelNumber = nullptr;
@@ -228,8 +222,6 @@ public:
     void Save1Click();
     void Saveas1Click();
     void Exit1Click();
-    void ExportLevelPicture1Click();
-    void ExportAllLevels1Click();
     void Undo1Click();
     void Redo1Click();
     void CutLevel1Click();
@@ -296,12 +288,6 @@ private:
     void CreatePanel(QWidget* client);
     GameFileDialog* OpenDialog();
     GameFileDialog* SaveDialog();
-    void CreateExportCommands();
-    // The dialog of a picture export, made on its first use (named name, with its title) and kept in dialog.
-    GameFileDialog* PictureDialog(QFileDialog*& dialog, const char* name, const QString& title);
-    // Asks for a PNG file in dialog and writes picture into it; nothing when the user cancels.
-    // Failures are raised.
-    void ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what);
     void ConnectHistory();
     void CreateHistoryPanel();
     void History1Click(bool checked);

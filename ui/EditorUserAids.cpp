@@ -1,12 +1,14 @@
-// What the window offers beyond the level editing itself: the status line, the zoom of the playfield,
-// the layout that follows it, the recent files and the drop of a file on the window.
+// What the window offers beyond the level editing itself: the status line, the picture exports, the zoom
+// of the playfield, the layout that follows it, the recent files and the drop of a file on the window.
 #include "ui/Editor.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QScrollArea>
 
 #include "platform/EventGuard.h"
 #include "ui/ClientLayout.h"
+#include "ui/ExportCommands.h"
 #include "ui/FileDrop.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/PlayfieldZoom.h"
@@ -21,6 +23,7 @@ void TForm1::CreateUserAids()
     statusLine = new StatusLine(session_, imgScreen, statusBar());
     connect(tools, &ToolBox::statusChanged, statusLine, &StatusLine::ShowTool);
     statusLine->ShowTool(tools->ActiveName(), tools->StatusText(), false);
+    new ExportCommands(this, File1, RecentFiles1->menuAction(), Document(), tiles_, *statusLine);
 
     clientLayout = new ClientLayout(clientArea, playfieldArea, this);
     zoom = new PlayfieldZoom(imgScreen, this);

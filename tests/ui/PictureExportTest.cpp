@@ -33,6 +33,14 @@ protected:
         return QImage(PathOf(picture)).convertToFormat(QImage::Format_RGB32);
     }
 
+    // An item of the window's menus, found by its object name.
+    QAction* Item(const char* name) const
+    {
+        auto* const item = window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(item, nullptr) << name;
+        return item;
+    }
+
     static QImage Exported(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
 
     // Edits the level set so that the pictures show the document, not the file on disk, then saves it
@@ -57,8 +65,8 @@ TEST_F(PictureExportTest, TheLevelPictureAndTheSheetAreTheCompanionsPictures)
         QAction* command;
         QStringList companionArguments;
     } exports[] = {
-        {"level picture", window->ExportLevelPicture1, {QStringLiteral("render"), PathOf("ZELMO.PRG"), QStringLiteral("9")}},
-        {"sheet", window->ExportAllLevels1, {QStringLiteral("sheet"), PathOf("ZELMO.PRG")}},
+        {"level picture", Item("ExportLevelPicture1"), {QStringLiteral("render"), PathOf("ZELMO.PRG"), QStringLiteral("9")}},
+        {"sheet", Item("ExportAllLevels1"), {QStringLiteral("sheet"), PathOf("ZELMO.PRG")}},
     };
     for (const auto& picture : exports) {
         SCOPED_TRACE(picture.what);
@@ -85,7 +93,7 @@ TEST_F(PictureExportTest, TheDialogKeepsItsFolderAndAsksBeforeReplacingAFile)
     const QString folder = PathOf(QStringLiteral("pictures"));
     {
         FileDialogAnswer answer(Type(folder + "/one.png"));
-        window->ExportLevelPicture1->trigger();
+        Item("ExportLevelPicture1")->trigger();
     }
     ASSERT_TRUE(QFile::exists(folder + "/one.png"));
     EXPECT_TRUE(replaceQuestions.empty());
@@ -97,7 +105,7 @@ TEST_F(PictureExportTest, TheDialogKeepsItsFolderAndAsksBeforeReplacingAFile)
     {
         int shown = 0;
         FileDialogAnswer answer([&](QFileDialog&) { return ++shown == 1 ? QStringLiteral("one.png") : QString(); });
-        window->ExportLevelPicture1->trigger();
+        Item("ExportLevelPicture1")->trigger();
         EXPECT_EQ(answer.Directory(), QDir(folder).absolutePath());
         EXPECT_EQ(answer.Shown(), 2);
     }
@@ -107,13 +115,13 @@ TEST_F(PictureExportTest, TheDialogKeepsItsFolderAndAsksBeforeReplacingAFile)
     replaceAnswer = true;
     {
         FileDialogAnswer answer(Type(QStringLiteral("one.png")));
-        window->ExportLevelPicture1->trigger();
+        Item("ExportLevelPicture1")->trigger();
     }
     EXPECT_NE(ReadFile(QStringLiteral("pictures/one.png")), first);
     // A cancelled dialog writes nothing.
     {
         FileDialogAnswer answer(Cancel());
-        window->ExportAllLevels1->trigger();
+        Item("ExportAllLevels1")->trigger();
         EXPECT_EQ(answer.Shown(), 1);
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"one.png"});
