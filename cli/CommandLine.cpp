@@ -97,7 +97,7 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
 {
     if (positional.isEmpty())
         throw UsageError("no command given");
-    const QString name = positional.front();
+    const QString& name = positional.front();
     const CommandSyntax* syntax = nullptr;
     for (const auto& candidate : Commands)
         if (name == QLatin1String(candidate.name))

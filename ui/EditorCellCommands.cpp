@@ -17,7 +17,7 @@ namespace zq {
 
 namespace {
 
-QAction* KeyAction(QWidget* window, const char* name, const char* caption, QKeySequence key)
+QAction* KeyAction(QWidget* window, const char* name, const char* caption, const QKeySequence& key)
 {
     auto* action = Named(new QAction(QString::fromLatin1(caption), window), name);
     action->setShortcut(key);
