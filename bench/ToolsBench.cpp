@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(QStringLiteral(ZQ_DATA_DIR));
     std::unique_ptr<zq::TForm1> editor = zq::StartEditor();
     window = editor.get();
-    editor->zoom->SetFactor(4);
+    editor->findChild<zq::PlayfieldZoom*>()->SetFactor(4);
     editor->resize(2600, 1800);
     editor->dockLevels->show();
     LetViewsDraw();

@@ -254,16 +254,8 @@ void TForm1::CreateMenus()
 
 void TForm1::CreateViewMenu()
 {
+    // The zoom's items go first, before this separator (ZoomCommands).
     View1 = Named(MainMenu1->addMenu(QStringLiteral("&View")), "View1");
-    ZoomIn1 = MenuItem(View1, "ZoomIn1", "Zoom &in");
-    // Ctrl+= as well: "+" needs Shift on most keyboards.
-    ZoomIn1->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ZoomOut1 = MenuItem(View1, "ZoomOut1", "Zoom &out");
-    ZoomOut1->setShortcut(QKeySequence::ZoomOut);
-    ActualSize1 = MenuItem(View1, "ActualSize1", "&Actual size");
-    ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    ZoomToFit1 = MenuItem(View1, "ZoomToFit1", "Zoom to &fit");
-    ZoomToFit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
     View1->addSeparator();
     PreviousLevel1 = MenuItem(View1, "PreviousLevel1", "&Previous level");
     PreviousLevel1->setShortcut(QKeySequence(Qt::Key_PageUp));

@@ -33,7 +33,6 @@ class QToolBar;
 
 namespace zq {
 
-class ClientLayout;
 class CellSelection;
 class CommandKeyRouter;
 class FileDrop;
@@ -44,7 +43,6 @@ class PointedCellOutline;
 class FocusExitTracker;
 class TLevelOverview;
 class GameFileDialog;
-class PlayfieldZoom;
 class RecentFiles;
 class StatusLine;
 class TPlayfieldImage;
@@ -99,12 +97,8 @@ public:
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
-    // View: the zoom of the playfield, and moving between the levels by key.
+    // View: the zoom of the playfield (ZoomCommands), and moving between the levels by key.
     QMenu* View1 = nullptr;
-    QAction* ZoomIn1 = nullptr;
-    QAction* ZoomOut1 = nullptr;
-    QAction* ActualSize1 = nullptr;
-    QAction* ZoomToFit1 = nullptr;
     QAction* PreviousLevel1 = nullptr;
     QAction* NextLevel1 = nullptr;
     QAction* FirstLevel1 = nullptr;
@@ -178,11 +172,9 @@ public:
     // playfield scrolls in when it is magnified beyond the room the panel leaves.
     QScrollArea* clientArea = nullptr;
     QScrollArea* playfieldArea = nullptr;
-    ClientLayout* clientLayout = nullptr;
 
-    // The status line, the zoom, the recent files and the drop of a file on the window.
+    // The status line, the recent files and the drop of a file on the window.
     StatusLine* statusLine = nullptr;
-    PlayfieldZoom* zoom = nullptr;
     RecentFiles* recentFiles = nullptr;
     FileDrop* fileDrop = nullptr;
     // Decides whether a key of an editing command runs it or stays with the control that has the

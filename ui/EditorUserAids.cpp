@@ -7,13 +7,11 @@
 #include <QScrollArea>
 
 #include "platform/EventGuard.h"
-#include "ui/ClientLayout.h"
 #include "ui/ExportCommands.h"
 #include "ui/FileDrop.h"
-#include "ui/PlayfieldImage.h"
-#include "ui/PlayfieldZoom.h"
 #include "ui/RecentFiles.h"
 #include "ui/StatusLine.h"
+#include "ui/ZoomCommands.h"
 #include "ui/tools/ToolBox.h"
 
 namespace zq {
@@ -25,19 +23,7 @@ void TForm1::CreateUserAids()
     statusLine->ShowTool(tools->ActiveName(), tools->StatusText(), false);
     new ExportCommands(this, File1, RecentFiles1->menuAction(), Document(), tiles_, *statusLine);
 
-    clientLayout = new ClientLayout(clientArea, playfieldArea, this);
-    zoom = new PlayfieldZoom(imgScreen, this);
-    connect(ZoomIn1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ZoomIn));
-    connect(ZoomOut1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ZoomOut));
-    connect(ActualSize1, &QAction::triggered, zoom, Guarded(zoom, &PlayfieldZoom::ActualSize));
-    connect(ZoomToFit1, &QAction::triggered, zoom,
-            Guarded([this] { zoom->SetFactor(FittingZoomFactor(clientLayout->Room())); }));
-    connect(imgScreen, &TPlayfieldImage::zoomWheel, zoom, Guarded(zoom, &PlayfieldZoom::ZoomBy));
-    connect(zoom, &PlayfieldZoom::factorChanged, this, [this](int factor) {
-        ZoomIn1->setEnabled(factor < TPlayfieldImage::MaximumScale);
-        ZoomOut1->setEnabled(factor > TPlayfieldImage::MinimumScale);
-    });
-    zoom->RestoreFactor();
+    new ZoomCommands(View1, View1->actions().value(0), imgScreen, clientArea, playfieldArea, this);
 
     recentFiles = new RecentFiles(RecentFiles1, this);
     connect(&session_, &EditingSession::gameFileOpened, recentFiles, Guarded(recentFiles, &RecentFiles::Add));

@@ -33,14 +33,6 @@ protected:
         return QImage(PathOf(picture)).convertToFormat(QImage::Format_RGB32);
     }
 
-    // An item of the window's menus, found by its object name.
-    QAction* Item(const char* name) const
-    {
-        auto* const item = window->findChild<QAction*>(QString::fromLatin1(name));
-        EXPECT_NE(item, nullptr) << name;
-        return item;
-    }
-
     static QImage Exported(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
 
     // Edits the level set so that the pictures show the document, not the file on disk, then saves it

@@ -61,7 +61,7 @@ TEST_F(PlayfieldMarksTest, TheGridLiesOnTheCellBordersAtEveryZoomAndOnlyOverTheW
     const QImage picture = window->Playfield().Picture();
     window->ShowGrid1->trigger();
     for (const int scale : {1, 2, 4}) {
-        window->zoom->SetFactor(scale);
+        Zoom().SetFactor(scale);
         const QImage shown = Shown();
         const QImage plain = PictureAtZoom();
         const int cellWidth = TileWidth * scale;
