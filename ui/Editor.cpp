@@ -27,11 +27,10 @@
 #include "ui/GameFileDialog.h"
 #include "ui/KeyboardPainting.h"
 #include "ui/LevelNameValidator.h"
+#include "ui/MarkCommands.h"
 #include "ui/NamedItems.h"
-#include "ui/OverlayMarks.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
-#include "ui/PointedCellOutline.h"
 #include "ui/WindowFont.h"
 #include "ui/WindowSettings.h"
 #include "ui/tools/ToolBox.h"
@@ -216,10 +215,8 @@ TForm1::~TForm1()
     // What is drawn over the playfield goes before the playfield.
     delete keyboardPainting;
     keyboardPainting = nullptr;
-    delete pointedCell;
-    pointedCell = nullptr;
-    delete playfieldGrid;
-    playfieldGrid = nullptr;
+    delete marks;
+    marks = nullptr;
     delete tools;
     tools = nullptr;
 }
@@ -266,11 +263,7 @@ void TForm1::CreateViewMenu()
     LastLevel1 = MenuItem(View1, "LastLevel1", "&Last level");
     LastLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
     View1->addSeparator();
-    ShowGrid1 = MenuItem(View1, "ShowGrid1", "Show &grid");
-    ShowGrid1->setCheckable(true);
-    ShowGrid1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    HighlightCell1 = MenuItem(View1, "HighlightCell1", "&Highlight cell");
-    HighlightCell1->setCheckable(true);
+    marks = new MarkCommands(View1, this);
 }
 
 void TForm1::CreatePanel(QWidget* client)

@@ -38,8 +38,7 @@ class CommandKeyRouter;
 class FileDrop;
 class KeyboardPainting;
 class PanelDock;
-class PlayfieldGrid;
-class PointedCellOutline;
+class MarkCommands;
 class FocusExitTracker;
 class TLevelOverview;
 class GameFileDialog;
@@ -103,10 +102,6 @@ public:
     QAction* NextLevel1 = nullptr;
     QAction* FirstLevel1 = nullptr;
     QAction* LastLevel1 = nullptr;
-    // Marks over the playfield, each remembered across runs: the grid of the cells and the outline of
-    // the cell under the pointer.
-    QAction* ShowGrid1 = nullptr;
-    QAction* HighlightCell1 = nullptr;
     // Whole levels, on the Edit menu and the Levels panel's context menu.
     QAction* CutLevel1 = nullptr;
     QAction* CopyLevel1 = nullptr;
@@ -180,10 +175,10 @@ public:
     // Decides whether a key of an editing command runs it or stays with the control that has the
     // focus: the actions of the tools, the transforms and the selection put their keys under it.
     CommandKeyRouter* commandKeys = nullptr;
-    // What is drawn over the playfield besides the tools' shapes: the grid, the outline of the cell
-    // under the pointer, and the cell cursor of painting with the keyboard.
-    PlayfieldGrid* playfieldGrid = nullptr;
-    PointedCellOutline* pointedCell = nullptr;
+    // What is drawn over the playfield besides the tools' shapes: the grid and the outline of the cell
+    // under the pointer (View, Show grid and Highlight cell), and the cell cursor of painting with the
+    // keyboard.
+    MarkCommands* marks = nullptr;
     KeyboardPainting* keyboardPainting = nullptr;
 
     // The Levels panel: a dock beside the layout with the overview of all 32 levels.
