@@ -254,14 +254,23 @@ void TForm1::CreateViewMenu()
     // The zoom's items go first, before this separator (ZoomCommands).
     View1 = Named(MainMenu1->addMenu(QStringLiteral("&View")), "View1");
     View1->addSeparator();
-    PreviousLevel1 = MenuItem(View1, "PreviousLevel1", "&Previous level");
-    PreviousLevel1->setShortcut(QKeySequence(Qt::Key_PageUp));
-    NextLevel1 = MenuItem(View1, "NextLevel1", "&Next level");
-    NextLevel1->setShortcut(QKeySequence(Qt::Key_PageDown));
-    FirstLevel1 = MenuItem(View1, "FirstLevel1", "&First level");
-    FirstLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
-    LastLevel1 = MenuItem(View1, "LastLevel1", "&Last level");
-    LastLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+    // Moving between the levels by key: the same handlers as the level panel's buttons.
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeyCombination key;
+        void (TForm1::*handler)();
+    } levelItems[] = {
+        {"PreviousLevel1", "&Previous level", Qt::Key_PageUp, &TForm1::btnPrevClick},
+        {"NextLevel1", "&Next level", Qt::Key_PageDown, &TForm1::btnNextLevelClick},
+        {"FirstLevel1", "&First level", Qt::CTRL | Qt::Key_Home, &TForm1::btnFirstClick},
+        {"LastLevel1", "&Last level", Qt::CTRL | Qt::Key_End, &TForm1::btnLastClick},
+    };
+    for (const auto& item : levelItems) {
+        QAction* const action = MenuItem(View1, item.name, item.caption);
+        action->setShortcut(QKeySequence(item.key));
+        connect(action, &QAction::triggered, this, Guarded(this, item.handler));
+    }
     View1->addSeparator();
     marks = new MarkCommands(View1, this);
 }
@@ -330,10 +339,6 @@ void TForm1::ConnectHandlers()
     connect(Redo1, &QAction::triggered, this, guarded(&TForm1::Redo1Click));
     connect(Help2, &QAction::triggered, this, guarded(&TForm1::Help2Click));
     connect(About1, &QAction::triggered, this, guarded(&TForm1::About1Click));
-    connect(PreviousLevel1, &QAction::triggered, this, guarded(&TForm1::btnPrevClick));
-    connect(NextLevel1, &QAction::triggered, this, guarded(&TForm1::btnNextLevelClick));
-    connect(FirstLevel1, &QAction::triggered, this, guarded(&TForm1::btnFirstClick));
-    connect(LastLevel1, &QAction::triggered, this, guarded(&TForm1::btnLastClick));
     // Enter confirms the level number or the name, as leaving the edit does.
     connect(eLevelNumber, &QLineEdit::returnPressed, this, guarded(&TForm1::eLevelNumberExit));
     connect(eLevelName, &QLineEdit::returnPressed, this, guarded(&TForm1::eLevelNameExit));

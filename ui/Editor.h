@@ -98,10 +98,6 @@ public:
     QAction* Redo1 = nullptr;
     // View: the zoom of the playfield (ZoomCommands), and moving between the levels by key.
     QMenu* View1 = nullptr;
-    QAction* PreviousLevel1 = nullptr;
-    QAction* NextLevel1 = nullptr;
-    QAction* FirstLevel1 = nullptr;
-    QAction* LastLevel1 = nullptr;
     // Whole levels, on the Edit menu and the Levels panel's context menu.
     QAction* CutLevel1 = nullptr;
     QAction* CopyLevel1 = nullptr;
