@@ -42,7 +42,6 @@ class MarkCommands;
 class FocusExitTracker;
 class TLevelOverview;
 class GameFileDialog;
-class RecentFiles;
 class StatusLine;
 class TPlayfieldImage;
 class TPressButton;
@@ -164,9 +163,8 @@ public:
     QScrollArea* clientArea = nullptr;
     QScrollArea* playfieldArea = nullptr;
 
-    // The status line, the recent files and the drop of a file on the window.
+    // The status line and the drop of a file on the window (the recent files are a part of their own).
     StatusLine* statusLine = nullptr;
-    RecentFiles* recentFiles = nullptr;
     FileDrop* fileDrop = nullptr;
     // Decides whether a key of an editing command runs it or stays with the control that has the
     // focus: the actions of the tools, the transforms and the selection put their keys under it.

@@ -25,7 +25,7 @@ void TForm1::CreateUserAids()
 
     new ZoomCommands(View1, View1->actions().value(0), imgScreen, clientArea, playfieldArea, this);
 
-    recentFiles = new RecentFiles(RecentFiles1, this);
+    auto* const recentFiles = new RecentFiles(RecentFiles1, this);
     connect(&session_, &EditingSession::gameFileOpened, recentFiles, Guarded(recentFiles, &RecentFiles::Add));
     connect(&session_, &EditingSession::gameFileSaved, recentFiles, Guarded(recentFiles, &RecentFiles::Add));
     const auto open = Guarded([this](const QString& path) { session_.Open(path); });

@@ -99,7 +99,7 @@ TEST_F(WindowSettingsTest, ChoicesKeptInTheEarlierFileAreTakenOverOnce)
     }
     Start();
     EXPECT_EQ(Zoom().Factor(), 3);
-    EXPECT_EQ(window->recentFiles->Paths(), QStringList{PathOf("ZELMO.PRG")});
+    EXPECT_EQ(window->findChild<RecentFiles*>()->Paths(), QStringList{PathOf("ZELMO.PRG")});
     EXPECT_FALSE(QFile::exists(earlierFile));
     EXPECT_FALSE(EditorSettings().value(shownKey).toBool());
 
