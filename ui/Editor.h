@@ -33,7 +33,6 @@ class QToolBar;
 
 namespace zq {
 
-class CellSelection;
 class CommandKeyRouter;
 class FileDrop;
 class KeyboardPainting;
@@ -106,9 +105,9 @@ public:
     QAction* ClearLevel1 = nullptr;
     QAction* LevelsPanel1 = nullptr;
     QAction* History1 = nullptr;   // View, History: shows or hides the History panel
-    // The cells selected on the playfield: the selection commands on the Edit menu, the arrow keys that
-    // move the selected cells (window actions without a menu item) and the Edit, Transform submenu.
-    CellSelection* selection = nullptr;
+    // The commands of the cells selected on the playfield (the session's selection): the selection
+    // commands on the Edit menu, the arrow keys that move the selected cells (window actions without a
+    // menu item) and the Edit, Transform submenu.
     QAction* SelectAll1 = nullptr;
     QAction* Deselect1 = nullptr;
     QAction* DeleteCells1 = nullptr;

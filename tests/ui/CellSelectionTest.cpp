@@ -40,7 +40,7 @@ protected:
     }
 
     QUndoStack& History() { return window->Session().History(); }
-    CellSelection& Selection() { return *window->selection; }
+    CellSelection& Selection() { return window->Session().Selection(); }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
