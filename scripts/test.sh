@@ -9,6 +9,9 @@ zq_install_missing_packages "${zq_test_packages[@]}"
 zq_configure_and_build "$ZQ_BUILD" -DZQ_BENCHMARKS=ON
 
 export QT_QPA_PLATFORM=offscreen
+# As many tests at a time as the machine has cores (each end-to-end script has an X server of its own);
+# CTEST_PARALLEL_LEVEL chooses another number.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 ctest --test-dir "$ZQ_BUILD" --output-on-failure --timeout 600
 
 # The Debian package made from that build and installed for real, checked from outside and removed

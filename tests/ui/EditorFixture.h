@@ -12,6 +12,7 @@
 #include "level/AttributeItems.h"
 #include "level/BrickCode.h"
 #include "platform/MessageBoxes.h"
+#include "tests/support/TemporaryFolder.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
 #include "ui/Questions.h"
@@ -86,7 +87,7 @@ protected:
     bool duplicateAnswer = false;
 
 private:
-    QTemporaryDir work_;
+    TemporaryFolder work_;
     QString previousDirectory_;
     QByteArray previousDataHome_;
 };
