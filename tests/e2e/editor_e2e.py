@@ -439,8 +439,11 @@ class Editor:
         self.session.xdotool("mousemove", self.session.screen_size[0] - 1, self.session.screen_size[1] - 1)
         before = set(self.windows(".*"))
         self.keys("alt+" + menu_key)
-        wait_until("the menu to open", lambda: set(self.windows(".*")) - before)
+        opened = wait_until("the menu to open", lambda: set(self.windows(".*")) - before)
         self.session.xdotool("key", "--delay", "80", *item_keys)
+        # The item is taken once its menu has closed; a busy editor may take a while, and until then a
+        # screenshot shows the open menu over the window.
+        wait_until("the menu to close", lambda: not opened & set(self.windows(".*")))
 
     # --- reading the playfield ---
 
