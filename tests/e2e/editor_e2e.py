@@ -84,6 +84,11 @@ def wait_until(what, probe, timeout=WAIT, interval=0.05):
         time.sleep(interval)
 
 
+def file_identity(status):
+    """What tells a file from a later one of the same name."""
+    return status.st_dev, status.st_ino, status.st_ctime_ns
+
+
 def die_with_parent():
     """Runs in each child before exec: the kernel kills it if this script dies, even by SIGKILL."""
     libc = ctypes.CDLL("libc.so.6", use_errno=True)
@@ -150,7 +155,7 @@ class Session:
             check((tile.width, tile.height) == (TILE_W, TILE_H), f"{TILE_FILES[index]} is not 28 by 16")
         self.runtime_dir = self.new_folder()
         self.env = None
-        self.x_server, self.display = None, None
+        self.x_server, self.x_server_files = None, {}
         self.start_x_server()
 
     def new_folder(self):
@@ -182,7 +187,14 @@ class Session:
             except BlockingIOError:
                 time.sleep(0.05)
         os.close(read_end)
-        self.display = int(number)
+        # The socket and lock file by their identity: once they are gone, another X server may take the
+        # same display number and make files of the same names.
+        display = int(number)
+        for path in (f"/tmp/.X11-unix/X{display}", f"/tmp/.X{display}-lock"):
+            try:
+                self.x_server_files[path] = file_identity(os.lstat(path))
+            except FileNotFoundError:
+                pass
         # Settings and data of the programs it starts go to folders of the session's own, never to the user's.
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=self.new_folder(),
@@ -209,10 +221,14 @@ class Session:
 
     def x_server_leftovers(self):
         """The X server's socket and lock file where they outlived it."""
-        if self.display is None:
-            return []
-        return [path for path in (f"/tmp/.X11-unix/X{self.display}", f"/tmp/.X{self.display}-lock")
-                if os.path.lexists(path)]
+        left = []
+        for path, identity in self.x_server_files.items():
+            try:
+                if file_identity(os.lstat(path)) == identity:
+                    left.append(path)
+            except FileNotFoundError:
+                pass
+        return left
 
     # --- X tools ---
 
