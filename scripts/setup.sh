@@ -24,13 +24,14 @@ zq_package_packages=(
 
 # Everything else the tests use (the package's tools included): GoogleTest, a virtual X server with its
 # input and screenshot tools for the real-input tests, clang for the fuzz programs, the benchmark
-# library, the desktop entry checker, and Debian's C64 file tools, which check from outside the disk
-# images and PC64 files the editor writes.
+# library, the symbolizer that makes a sanitizer's or a fuzz program's stack readable (llvm), the
+# desktop entry checker, and Debian's C64 file tools, which check from outside the disk images and PC64
+# files the editor writes.
 zq_test_packages=(
   "${zq_package_packages[@]}"
   libgtest-dev libgmock-dev python3
   xvfb xauth xdotool x11-utils imagemagick xclip
-  clang libclang-rt-14-dev libbenchmark-dev
+  clang libclang-rt-14-dev libbenchmark-dev llvm
   desktop-file-utils
   cc1541 cbmconvert
 )
@@ -42,11 +43,19 @@ zq_install_missing_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   ((${#missing[@]})) || return 0
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  # sudo resets the environment: the frontend setting goes through env, or debconf would fall back to
+  # asking on the terminal.
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages: ${missing[*]}; installing them needs root: run as root, or install sudo" >&2
+      return 1
+    fi
+    apt=(sudo "${apt[@]}")
+  fi
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  "${apt[@]}" update -qq </dev/null
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 }
 
 # zq_configure BUILD [CMAKE_OPTION...]: configures a build folder the first time only.

@@ -76,7 +76,8 @@ std::string UsageText(const std::string& programName)
            "  --help        shows this text and exits\n"
            "  --version     shows the version and exits\n"
            "\n"
-           "The tiles and the help document are read from the current folder.\n";
+           "The tiles and the help document are read from the current folder. Start zq-edit to use the\n"
+           "shipped files: it starts the editor in a working folder of your own that holds them.\n";
 }
 
 std::string VersionText(const std::string& programName)

@@ -17,6 +17,7 @@
 #include "level/ProgramFile.h"
 #include "tests/cli/ZqLevelsRunner.h"
 #include "tests/support/EndedProcess.h"
+#include "tests/support/TemporaryFolder.h"
 #include "view/Tiles.h"
 
 namespace zq::test {
@@ -49,7 +50,7 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    QTemporaryDir folder;
+    TemporaryFolder folder;
 };
 
 // A run with one of the standard streams closed at its start.

@@ -84,6 +84,11 @@ def wait_until(what, probe, timeout=WAIT, interval=0.05):
         time.sleep(interval)
 
 
+def file_identity(status):
+    """What tells a file from a later one of the same name."""
+    return status.st_dev, status.st_ino, status.st_ctime_ns
+
+
 def die_with_parent():
     """Runs in each child before exec: the kernel kills it if this script dies, even by SIGKILL."""
     libc = ctypes.CDLL("libc.so.6", use_errno=True)
@@ -150,6 +155,7 @@ class Session:
             check((tile.width, tile.height) == (TILE_W, TILE_H), f"{TILE_FILES[index]} is not 28 by 16")
         self.runtime_dir = self.new_folder()
         self.env = None
+        self.x_server, self.x_server_files = None, {}
         self.start_x_server()
 
     def new_folder(self):
@@ -164,9 +170,10 @@ class Session:
 
     def start_x_server(self):
         read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "{}x{}x24".format(*self.screen_size),
-                    "-nolisten", "tcp", "-noreset", "-br", "-dpi", "96"],
-                   pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.x_server = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                    "{}x{}x24".format(*self.screen_size), "-nolisten", "tcp", "-noreset", "-br",
+                                    "-dpi", "96"],
+                                   pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + WAIT
@@ -180,6 +187,14 @@ class Session:
             except BlockingIOError:
                 time.sleep(0.05)
         os.close(read_end)
+        # The socket and lock file by their identity: once they are gone, another X server may take the
+        # same display number and make files of the same names.
+        display = int(number)
+        for path in (f"/tmp/.X11-unix/X{display}", f"/tmp/.X{display}-lock"):
+            try:
+                self.x_server_files[path] = file_identity(os.lstat(path))
+            except FileNotFoundError:
+                pass
         # Settings and data of the programs it starts go to folders of the session's own, never to the user's.
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=self.new_folder(),
@@ -188,12 +203,32 @@ class Session:
         wait_until("the X server", lambda: self.run(["xdotool", "getmouselocation"], check_exit=False) is not None)
 
     def close(self):
+        """Ends every process started, the X server last: asked with SIGTERM, so that it removes its socket
+        and lock file, and killed only when it does not end by itself."""
         for process in reversed(self.processes):
-            if process.poll() is None:
+            if process.poll() is None and process is not self.x_server:
                 process.kill()
                 process.wait(timeout=WAIT)
+        if self.x_server is not None and self.x_server.poll() is None:
+            self.x_server.terminate()
+            try:
+                self.x_server.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                self.x_server.kill()
+                self.x_server.wait(timeout=WAIT)
         for folder in self.folders:
             shutil.rmtree(folder, ignore_errors=True)
+
+    def x_server_leftovers(self):
+        """The X server's socket and lock file where they outlived it."""
+        left = []
+        for path, identity in self.x_server_files.items():
+            try:
+                if file_identity(os.lstat(path)) == identity:
+                    left.append(path)
+            except FileNotFoundError:
+                pass
+        return left
 
     # --- X tools ---
 
@@ -420,8 +455,11 @@ class Editor:
         self.session.xdotool("mousemove", self.session.screen_size[0] - 1, self.session.screen_size[1] - 1)
         before = set(self.windows(".*"))
         self.keys("alt+" + menu_key)
-        wait_until("the menu to open", lambda: set(self.windows(".*")) - before)
+        opened = wait_until("the menu to open", lambda: set(self.windows(".*")) - before)
         self.session.xdotool("key", "--delay", "80", *item_keys)
+        # The item is taken once its menu has closed; a busy editor may take a while, and until then a
+        # screenshot shows the open menu over the window.
+        wait_until("the menu to close", lambda: not opened & set(self.windows(".*")))
 
     # --- reading the playfield ---
 
@@ -735,23 +773,33 @@ def run_script(doc, run, failure_picture, arguments=1, tools=(), screen_size=(SC
         return 77
     # A CTest timeout or Ctrl+C ends the script through its clean-up.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    # The scripts import one another without leaving compiled files in the source tree.
+    compiled = os.path.join(os.path.dirname(os.path.abspath(__file__)), "__pycache__")
+    compiled_before = os.path.exists(compiled)
     session = None
     try:
         started = time.monotonic()
         session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), screen_size)
         run(session, *[os.path.abspath(argument) for argument in sys.argv[3:]])
         print(f"all cases passed in {time.monotonic() - started:.1f} s")
-        return 0
+        code = 0
     except CaseFailure as failure:
         print(f"FAILED: {failure}")
         if session is not None:
             for number, editor in enumerate(session.editors, 1):
                 print(f"editor run {number} of {len(session.editors)}: {editor.state()}")
             keep_screen(session, os.path.join(os.getcwd(), failure_picture))
-        return 1
+        code = 1
     finally:
         if session is not None:
             session.close()
+    leftovers = session.x_server_leftovers() if session is not None else []
+    if not compiled_before and os.path.exists(compiled):
+        leftovers.append(compiled)
+    if leftovers:
+        print("FAILED: left behind: " + ", ".join(leftovers))
+        code = 1
+    return code
 
 
 def run(session):

@@ -14,6 +14,7 @@ import os
 import sys
 import time
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import (APP_TITLE, LEVEL_NUMBER_EDIT, Editor, GameFile, check, expected_playfield,  # noqa: E402
                         run_script, say, wait_until)
@@ -26,16 +27,35 @@ CURRENT_FRAME = (48, 140, 198)
 
 
 def panel_frame(session):
-    """The bounding box of the current level's frame in the Levels panel, or None when none is shown."""
+    """The bounding box of the current level's frame in the Levels panel, or None when none is shown.
+
+    The palette's highlight also fills the active item of an open menu and a selected text (the level-number
+    box's after Ctrl+A): a screenshot taken before the editor has caught up with the keys may show them
+    beside the frame. Only a hollow shape of that colour, the frame around a level's picture, counts."""
     shot = session.screenshot()
-    xs, ys = [], []
+    left = set()
     for y in range(0, shot.height, 2):
         line = shot.row(0, y, shot.width)
         for x in range(shot.width):
             if tuple(line[3 * x:3 * x + 3]) == CURRENT_FRAME:
-                xs.append(x)
-                ys.append(y)
-    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+                left.add((x, y))
+    frames = []
+    while left:
+        shape = {left.pop()}
+        todo = list(shape)
+        while todo:
+            x, y = todo.pop()
+            for near in ((x - 1, y), (x + 1, y), (x, y - 2), (x, y + 2)):
+                if near in left:
+                    left.remove(near)
+                    shape.add(near)
+                    todo.append(near)
+        xs, ys = [x for x, _ in shape], [y for _, y in shape]
+        box = (min(xs), min(ys), max(xs), max(ys))
+        middle_x, middle_y = (box[0] + box[2]) // 2, (box[1] + box[3]) // 4 * 2
+        if not any((middle_x + dx, middle_y + dy) in shape for dx in (-2, 0, 2) for dy in (-2, 0, 2)):
+            frames.append(box)
+    return frames[0] if len(frames) == 1 else None
 
 
 def go_to_level(editor, level):

@@ -16,6 +16,7 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import (ALFAL, COLOURED, GREY, IMAGE_SIZE, TILE_H, TILE_W,  # noqa: E402
                         Editor, GameFile, check, expected_playfield, put_cell, run_script, say,

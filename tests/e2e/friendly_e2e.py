@@ -11,6 +11,7 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import (CONVERT, EMPTY, SCREEN_HEIGHT, SCREEN_WIDTH, Editor, GameFile, check,  # noqa: E402
                         enter_level_number, read_picture, run_script, say, wait_until)

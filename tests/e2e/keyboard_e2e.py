@@ -15,6 +15,7 @@ import os
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import (CONVERT, COLOURED, EMPTY, GREY, GRID_TOP, IMAGE_SIZE, NAME_EDIT,  # noqa: E402
                         NAME_EDIT_SIZE, NAME_OFFSET, SCREEN_COLUMNS,

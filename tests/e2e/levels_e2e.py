@@ -9,6 +9,7 @@ import os
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import (IMAGE_SIZE, NAME_OFFSET, Editor, GameFile, check, enter_level_number,  # noqa: E402
                         run_script, say, wait_until)

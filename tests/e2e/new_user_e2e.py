@@ -13,6 +13,7 @@ import shutil
 import sys
 import time
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import (APP_TITLE, COLOURED, Editor, GameFile, check, expected_playfield, put_cell,  # noqa: E402
                         run_script, say, wait_until)

@@ -13,6 +13,7 @@ import os
 import signal
 import sys
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import editor_e2e as e2e  # noqa: E402
 from editor_e2e import check, say, wait_until  # noqa: E402

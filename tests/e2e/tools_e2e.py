@@ -12,6 +12,7 @@ Exit code 0 when every case passes, 1 on a failure, 77 when a tool it needs is m
 import os
 import sys
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import (COLOURED, EMPTY, EMPTY_BUTTON, GREY, Editor, GameFile, check,  # noqa: E402
                         expected_playfield, put_cell, run_script, say, wait_until)

@@ -12,6 +12,7 @@ import os
 import sys
 import time
 
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import (IMAGE_SIZE, SHOT_OFFSET, Editor, GameFile, check, expected_playfield,  # noqa: E402
                         run_script, say, wait_until)

@@ -228,6 +228,11 @@ FileDialogAnswer::FileDialogAnswer(std::function<QString(QFileDialog&)> answer)
             dialog->reject();
             return;
         }
+        // As typing does: the name alone decides. The dialog drops a file selected in its list (by an
+        // earlier answer the dialog stayed open after) only while the name field has the focus, which a
+        // dialog just shown on a busy machine may not have yet, and the selection wins over the name.
+        if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
+            list->clearSelection();
         nameEdit->setText(name);
         QTest::keyClick(nameEdit, Qt::Key_Return);
     });

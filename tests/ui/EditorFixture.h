@@ -13,6 +13,7 @@
 #include "level/BrickCode.h"
 #include "level/PressRules.h"
 #include "platform/MessageBoxes.h"
+#include "tests/support/TemporaryFolder.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldZoom.h"
@@ -92,7 +93,7 @@ protected:
     bool duplicateAnswer = false;
 
 private:
-    QTemporaryDir work_;
+    TemporaryFolder work_;
     QString previousDirectory_;
     QByteArray previousDataHome_;
 };

@@ -14,11 +14,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <string_view>
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
 #include "platform/ApplicationTitle.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/StatusLine.h"
 #include "ui/Unit2.h"
 #include "ui/WindowFont.h"
 #include "view/Playfield.h"
@@ -132,6 +134,30 @@ TEST_F(EditorTest, WithATileMissingReportsItAndLoadsNoGame)
     QImage blank(TileWidth, TileHeight, window->Tiles()[tileAlfal].format());
     blank.fill(Qt::white);
     EXPECT_EQ(window->Tiles()[tileAlfal], blank);
+}
+
+// Started in a folder without the shipped files, the editor reports each as before, and its status line
+// names the launcher that sets up a working folder.
+TEST_F(EditorTest, StartedWhereNoneOfTheTilesAreTheStatusLineNamesTheLauncher)
+{
+    for (const char* name : TileFileNames)
+        RemoveFile(QString::fromLatin1(name));
+    RemoveFile(QStringLiteral("ZELMO.PRG"));
+    RemoveFile(QStringLiteral("ZQ_EDIT.RTF"));
+    Start();
+    EXPECT_EQ(MessageTexts(), (std::vector<QString>{"Cannot open file URES.BMP.", "Cannot open file ZQ_EDIT.RTF."}));
+    EXPECT_EQ(window->statusLine->noteLabel->text(), "Start zq-edit to use the shipped files");
+}
+
+// One tile found is a folder of the editor's files with one missing: the report says enough.
+TEST_F(EditorTest, WithSomeOfTheTilesFoundTheStatusLineNamesNoLauncher)
+{
+    for (const char* name : TileFileNames)
+        if (std::string_view(name) != "KEK.BMP")
+            RemoveFile(QString::fromLatin1(name));
+    Start();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{"Cannot open file URES.BMP."});
+    EXPECT_EQ(window->statusLine->noteLabel->text(), QString());
 }
 
 TEST_F(EditorTest, ReportsTheGameFileBeforeTheHelpFileAndStartsAllTheSame)

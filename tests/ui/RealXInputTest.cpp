@@ -33,6 +33,10 @@
 namespace zq::test {
 namespace {
 
+// The longest wait for any one thing to happen under the X server: the suites run many tests at a time,
+// and on a loaded machine the server and the editor may each fall seconds behind.
+constexpr int Wait = 15000;
+
 bool Installed(const char* program)
 {
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -140,7 +144,7 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
     {
         QApplication application(server.Argc(), server.Argv());
         auto window = StartEditor();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Wait));
         const QPoint next = window->btnNextLevel->mapToGlobal(window->btnNextLevel->rect().center());
         const std::string at = std::to_string(next.x()) + " " + std::to_string(next.y());
 
@@ -153,23 +157,23 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
                 return;
             ++reports;
             box->activateWindow();
-            (void)QTest::qWaitForWindowActive(box);
+            (void)QTest::qWaitForWindowActive(box, Wait);
             XInput(server.Display(), "key Return");
         });
         closer.start(50);
 
         window->eLevelNumber->setText(QStringLiteral("x"));
         XInput(server.Display(), "mousemove " + at + " click 1");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 1; }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 1; }, Wait));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, Wait));
         QTest::qWait(300);
         EXPECT_FALSE(window->btnNextLevel->isDown());
         EXPECT_EQ(window->Document().CurrentLevel(), 1);
 
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Wait));
         XInput(server.Display(), "mousemove " + at + " click 1");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Document().CurrentLevel() == 2; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Document().CurrentLevel() == 2; }, Wait));
         EXPECT_EQ(reports, 1);
         window.reset();
     }
@@ -193,9 +197,9 @@ TEST(RealXInputTest, APasteFromAStoppedClipboardOwnerIsRefusedAtOnce)
     {
         QApplication application(server.Argc(), server.Argv());
         auto window = StartEditor();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Wait));
         // xclip owns the clipboard once it has read its text.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->text() == QStringLiteral("x"); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->text() == QStringLiteral("x"); }, Wait));
         EXPECT_TRUE(ClipboardOwnerAnswers(std::chrono::seconds(1)));
         ASSERT_EQ(::kill(ownerPid, SIGSTOP), 0);
         EXPECT_FALSE(ClipboardOwnerAnswers(std::chrono::seconds(1)));

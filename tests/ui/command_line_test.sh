@@ -12,6 +12,11 @@ case $help in
   "Usage: Zq_Edit [--entry NAME] [FILE]"*) ;;
   *) fail "--help printed: $help" ;;
 esac
+# Typed after installing, the editor runs where the user is; --help names the launcher.
+case $help in
+  *"Start zq-edit to use the"*"shipped files"*) ;;
+  *) fail "--help does not name the launcher: $help" ;;
+esac
 out=$(DISPLAY=:9999 QT_QPA_PLATFORM=xcb "$editor" --version) || fail "--version exited with $?"
 [ "$out" = "Zq_Edit $version" ] || fail "--version printed: $out"
 
