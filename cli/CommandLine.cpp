@@ -13,8 +13,8 @@ namespace zq::cli {
 namespace {
 
 const char* const Description =
-    "Shows, exports, imports, renders, copies, moves and compares the 32 levels of a Zelmo Quab game\n"
-    "file, and switches its unlimited-lives patch. Files are written with the editor's safe save.\n"
+    "Shows, exports, imports, renders, copies, moves, inserts and compares the 32 levels of a Zelmo Quab\n"
+    "game file, and switches its unlimited-lives patch. Files are written with the editor's safe save.\n"
     "\n"
     "Commands:\n"
     "  show GAME [LEVEL]                    every level (or one, 1 to 32) as text\n"
@@ -27,6 +27,8 @@ const char* const Description =
     "  copy SRC LEVEL DST LEVEL             puts a level of SRC over a level of DST (the same file or\n"
     "                                       another); the outer columns under the walls stay DST's\n"
     "  move GAME FROM TO                    moves level FROM to place TO; the levels between shift\n"
+    "  insert GAME LEVEL                    puts an empty level into place LEVEL; that level and those\n"
+    "                                       after it move one place later, the last drops off\n"
     "  diff A B                             the levels that differ, side by side; exit status 0 the\n"
     "                                       same, 1 different, 2 trouble\n"
     "  sheet GAME -o PICTURE.png [--tiles DIR]\n"
@@ -52,6 +54,7 @@ constexpr CommandSyntax Commands[] = {
     {"lives", CommandKind::Lives, 2, 2, false, false, false},
     {"copy", CommandKind::Copy, 4, 4, false, false, false},
     {"move", CommandKind::Move, 3, 3, false, false, false},
+    {"insert", CommandKind::Insert, 2, 2, false, false, false},
     {"diff", CommandKind::Diff, 2, 2, false, false, false},
     {"sheet", CommandKind::Sheet, 1, 1, true, true, true},
 };
@@ -131,6 +134,7 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
             command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Render:
+    case CommandKind::Insert:
         command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Import:
@@ -178,7 +182,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes
     parser.addOption(outputOption);
     parser.addOption(tilesOption);
     parser.addPositionalArgument("command",
-                                 "show, export, import, render, lives, copy, move, diff or sheet.");
+                                 "show, export, import, render, lives, copy, move, insert, diff or sheet.");
     parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
 
     ParsedCommandLine parsed;

@@ -8,13 +8,13 @@ namespace zq::cli {
 // any command's -o.
 inline constexpr const char* StandardStreamArgument = "-";
 
-enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, Sheet };
+enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Insert, Diff, Sheet };
 
 // One call of zq-levels, its arguments checked.
 struct Command {
     CommandKind kind = CommandKind::Show;
     std::string game;            // GAME; copy's SRC, diff's A
-    int level = 0;               // LEVEL of show (0: every level), render and copy's SRC; move's FROM
+    int level = 0;               // LEVEL of show (0: every level), render, insert and copy's SRC; move's FROM
     std::string secondGame;      // copy's DST, diff's B
     int secondLevel = 0;         // copy's DST LEVEL, move's TO
     std::string text;            // TEXT of import; "-" is standard input

@@ -58,4 +58,13 @@ void MoveLevelCommand(const Command& command)
                 std::max(command.level, command.secondLevel));
 }
 
+void InsertLevelCommand(const Command& command)
+{
+    const FileLock lock = LockGame(command.game);
+    GameBytes game = ReadGameForUpdate(command.game);
+    LevelSet levels = game.levels;
+    InsertEmptyLevel(levels, command.level);
+    WriteLevels(command.game, game, levels, command.level, LevelCount);
+}
+
 } // namespace zq::cli

@@ -43,7 +43,7 @@ while IFS='|' read -r line expected; do
         fail "'$line' offers '$actual', expected '$expected'"
     fi
 done <<'CASES'
-zq-levels_                                  | copy diff export import lives move render sheet show
+zq-levels_                                  | copy diff export import insert lives move render sheet show
 zq-levels s                                 | sheet show
 zq-levels -                                 | --help --version -h -v
 zq-levels show_                             | $files
@@ -70,6 +70,10 @@ zq-levels copy game.prg 1 game.prg_         | $levels
 zq-levels copy game.prg 1 game.prg 2_       |
 zq-levels move game.prg 10_                 | $levels
 zq-levels move game.prg 10 3_               |
+zq-levels i                                 | import insert
+zq-levels insert_                           | $files
+zq-levels insert game.prg_                  | $levels
+zq-levels insert game.prg 6_                |
 zq-levels diff game.prg_                    | $files
 zq-levels sheet game.prg_                   | --output --tiles -o
 zq-levels -o out.txt export_                | $files
