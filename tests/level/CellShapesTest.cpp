@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "tests/level/LevelDrawnAsText.h"
+
 namespace zq::test {
 namespace {
 
@@ -115,21 +117,6 @@ TEST(CellShapes, MirrorAndNearestEditableCells)
     EXPECT_FALSE(IsEditableCell({0, 15}));
     EXPECT_FALSE(IsEditableCell({16, 5}));
     EXPECT_FALSE(IsEditableCell({-1, 5}));
-}
-
-// A level drawn as text, one line a row, "." empty, "g" grey, "c" coloured, "a" special.
-LevelSet LevelOf(const std::vector<std::string>& rows, int level = 3)
-{
-    LevelSet levels;
-    for (int row = 0; row < GridRows; ++row)
-        for (int column = 0; column < GridColumns; ++column) {
-            const char shown = row < static_cast<int>(rows.size()) ? rows[row][column] : '.';
-            levels.LevelGrids[CellIndex(level, row, column)] = shown == 'g'   ? bcGrey
-                                                               : shown == 'c' ? bcColoured
-                                                               : shown == 'a' ? bcAlfal
-                                                                              : bcEmpty;
-        }
-    return levels;
 }
 
 std::set<GridCell> CellsMarked(const std::vector<std::string>& rows, char mark)
