@@ -1,5 +1,6 @@
 // Speed of the level data and the playfield drawing: decoding and encoding a game file in memory, a
-// full redraw of one level, and loading and saving the sample game file through the disk.
+// full redraw of one level, the sheet of all levels and its PNG file, and loading and saving the sample
+// game file through the disk.
 //
 // Run from any folder: the sample and the tiles are read from the repository's data folder, and the
 // disk benchmarks work in a fresh temporary folder.
@@ -16,11 +17,16 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+#include <QBuffer>
 #include <QGuiApplication>
 
 #include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
+#include "picture/LevelSheet.h"
+#include "picture/PngFile.h"
+#include "picture/Tiles.h"
 #include "view/LevelOverview.h"
+#include "view/LevelSheet.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
 
@@ -82,6 +88,44 @@ void BM_DrawLevel(benchmark::State& state)
     benchmark::DoNotOptimize(playfield.Picture().constBits());
 }
 BENCHMARK(BM_DrawLevel);
+
+// The sheet of the sample's 32 levels, drawn as zq-levels sheet and the editor's export draw it.
+void BM_DrawLevelSheet(benchmark::State& state)
+{
+    zq::TilePictures tiles;
+    zq::ReadTiles(tiles, DataDir.string());
+    const zq::TileViews views = zq::ViewsOf(tiles);
+    const zq::LevelSet levels = zq::DecodeProgram(SampleBytes()).levels;
+    for (auto _ : state) benchmark::DoNotOptimize(zq::DrawLevelSheet(views, levels));
+}
+BENCHMARK(BM_DrawLevelSheet)->Unit(benchmark::kMillisecond);
+
+// The sheet's PNG file (17 colours: a palette image).
+void BM_EncodeSheetPng(benchmark::State& state)
+{
+    zq::TilePictures tiles;
+    zq::ReadTiles(tiles, DataDir.string());
+    const zq::PixelBuffer sheet = zq::DrawLevelSheet(zq::ViewsOf(tiles), zq::DecodeProgram(SampleBytes()).levels);
+    for (auto _ : state) benchmark::DoNotOptimize(zq::EncodePng(sheet.View()));
+}
+BENCHMARK(BM_EncodeSheetPng)->Unit(benchmark::kMillisecond);
+
+// The same sheet through the toolkit's PNG writer, which the pictures were written with before: 32-bit
+// RGB rows.
+void BM_EncodeSheetPngThroughToolkit(benchmark::State& state)
+{
+    zq::TileSet tiles;
+    zq::LoadTiles(tiles, DataDir.string());
+    const QImage sheet = zq::DrawLevelSheet(tiles, zq::DecodeProgram(SampleBytes()).levels);
+    for (auto _ : state) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        sheet.save(&buffer, "PNG");
+        benchmark::DoNotOptimize(png.data());
+    }
+}
+BENCHMARK(BM_EncodeSheetPngThroughToolkit)->Unit(benchmark::kMillisecond);
 
 // The Levels panel's overview: all 32 thumbnails with their captions and marks, as the panel draws it
 // after any change.

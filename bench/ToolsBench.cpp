@@ -1,7 +1,10 @@
-// Speed of the tools on the whole level, through the document and every view that follows it: the
-// playfield shown at 4 times, the Levels panel and the status line, in the real main window drawn
-// offscreen. A flood fill of a whole empty level (224 cells, one press of the Flood fill tool) and a
-// flip of the whole editable area (Edit, Transform, Flip horizontally).
+// Speed of the edits through the document and every view that follows it: the playfield shown at 4
+// times, the Levels panel and the status line, in the real main window maximized on an offscreen screen
+// of 1920 by 1080 pixels (the platform's default screen leaves no room for the Levels panel; start-up
+// stops if the panel is not shown). A flood fill of a whole empty level (224 cells, one press of the
+// Flood fill tool), a flip of the whole editable area (Edit, Transform, Flip horizontally), and one
+// painted cell and its undo with a history of 100, 1,000 and 10,000 steps, with the History panel shown
+// and hidden.
 //
 // Runs in the repository's data folder (tiles, sample) with settings and recovery copies in a fresh
 // temporary folder.
@@ -9,8 +12,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 
 #include "level/CellShapes.h"
@@ -75,12 +81,125 @@ void BM_FlipWholeLevel(benchmark::State& state)
 }
 BENCHMARK(BM_FlipWholeLevel)->Unit(benchmark::kMillisecond);
 
+// One cell of the current level set to brick, as one step of the history; the cell takes turns
+// between two bricks so that every step changes it.
+void PaintOneCell(zq::TForm1& editor, int step)
+{
+    editor.Session().Edit(QStringLiteral("Paint"), [step](zq::LevelDocument& document) {
+        const int column = zq::FirstEditableColumn + step % 2;
+        document.FillCells(document.CurrentLevel(), {5, column, 5, column}, step % 4 < 2 ? zq::bcColoured : zq::bcEmpty);
+    });
+}
+
+// An emptied level and a history of exactly steps steps, the last of them the current one.
+void GrowHistoryTo(zq::TForm1& editor, int steps)
+{
+    EmptyLevel(editor);
+    QUndoStack& history = editor.Session().History();
+    history.clear();
+    LetViewsDraw();
+    for (int step = 0; step < steps; ++step)
+        PaintOneCell(editor, step);
+    LetViewsDraw();
+}
+
+// Whether View, History has shown or hidden the panel as asked.
+bool ShowHistoryPanel(bool shown)
+{
+    if (window->History1->isChecked() != shown)
+        window->History1->trigger();
+    LetViewsDraw();
+    return window->dockHistory->isVisible() == shown;
+}
+
+// The History panel shown (state.range(1) = 1) or hidden and a history of state.range(0) steps;
+// false, with the benchmark skipped, where View, History does not follow.
+bool SetUpHistory(benchmark::State& state)
+{
+    if (!ShowHistoryPanel(state.range(1) != 0)) {
+        state.SkipWithError("the History panel does not follow View, History");
+        return false;
+    }
+    GrowHistoryTo(*window, static_cast<int>(state.range(0)));
+    return true;
+}
+
+// 100, 1,000 and 10,000 steps, each with the panel hidden and shown.
+void HistoryLengths(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"steps", "panel"})->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+}
+
+// One more step, a press and release of the Brush tool on an empty cell as the user paints one (the
+// step is undone before the next, untimed).
+void BM_EditWithHistory(benchmark::State& state)
+{
+    if (!SetUpHistory(state))
+        return;
+    const int steps = static_cast<int>(state.range(0));
+    zq::ToolBox& tools = *window->tools;
+    tools.Choose(*tools.ToolNamed(QStringLiteral("toolBrush")));
+    // The middle of grid cell (8, 7), in the picture's pixels; no step of the history touches it.
+    const int x = 7 * 28 + 14;
+    const int y = (8 + 3) * 16 + 8;
+    for (auto _ : state) {
+        tools.Press(Qt::LeftButton, {}, x, y);
+        tools.Release(Qt::LeftButton, {}, x, y);
+        LetViewsDraw();
+        state.PauseTiming();
+        if (window->Session().History().count() != steps + 1) {
+            state.SkipWithError("the press made no step of the history");
+            break;
+        }
+        window->Undo1->trigger();
+        LetViewsDraw();
+        state.ResumeTiming();
+    }
+    ShowHistoryPanel(false);
+}
+BENCHMARK(BM_EditWithHistory)->Apply(HistoryLengths);
+
+// Edit, Undo of the last step, one cell (redone before the next, untimed).
+void BM_UndoWithHistory(benchmark::State& state)
+{
+    if (!SetUpHistory(state))
+        return;
+    for (auto _ : state) {
+        window->Undo1->trigger();
+        LetViewsDraw();
+        state.PauseTiming();
+        window->Redo1->trigger();
+        LetViewsDraw();
+        state.ResumeTiming();
+    }
+    ShowHistoryPanel(false);
+}
+BENCHMARK(BM_UndoWithHistory)->Apply(HistoryLengths);
+
+// An offscreen screen of a common desktop's size, as a configuration file of the offscreen platform.
+QString WriteScreenConfiguration(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+               < 0)
+        return {};
+    return path;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
+    const QString screen = WriteScreenConfiguration(home);
+    if (screen.isEmpty()) {
+        std::fprintf(stderr, "zq_tools_bench: cannot write the offscreen screen's configuration\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     QApplication application(argc, argv);
@@ -88,9 +207,12 @@ int main(int argc, char** argv)
     std::unique_ptr<zq::TForm1> editor = zq::StartEditor();
     window = editor.get();
     editor->zoom->SetFactor(4);
-    editor->resize(2600, 1800);
-    editor->dockLevels->show();
     LetViewsDraw();
+    // What the benchmarks say they draw through.
+    if (!editor->isMaximized() || !editor->dockLevels->isVisible() || editor->dockLevels->isFloating()) {
+        std::fprintf(stderr, "zq_tools_bench: the maximized window does not show the Levels panel docked\n");
+        return 1;
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,19 +1,24 @@
-// The editor's widgets and nothing else: the main window with its menus, the playfield's place and the
-// level panel, in their stored places, captions and fonts, and the help window built hidden with an
-// empty text view; shown maximized like the editor. No tiles, no game file, no help text, no font
-// fitting, no handlers. bench/startup.sh measures the editor against it: what the editor takes beyond
+// The editor's widgets and nothing else: the main window with its menus, the tool bar (plain icons),
+// the playfield's place and the level panel, in their stored places, captions and fonts, the History
+// panel's dock built hidden (its list is made when it first shows), and the help window built hidden with an empty text
+// view; shown maximized like the editor. No tiles, no game file, no help text, no font fitting, no
+// handlers. bench/startup.sh measures the editor against it: what the editor takes beyond
 // this is the work of its start-up.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QActionGroup>
 #include <QDialog>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QPixmap>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace {
 
@@ -65,6 +70,25 @@ void AddMenus(QMainWindow& window)
     edit->addAction(QStringLiteral("&Undo"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     edit->addAction(QStringLiteral("&Redo"))
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    auto* group = new QActionGroup(&window);
+    QPixmap plain(24, 24);
+    plain.fill(Qt::gray);
+    auto* toolBar = new QToolBar(QStringLiteral("Tools"), &window);
+    toolBar->setIconSize(plain.size());
+    for (const char* name : {"&Brush", "&Line", "&Rectangle", "&Filled rectangle", "Flood &fill", "&Select"}) {
+        QAction* tool = tools->addAction(QIcon(plain), QString::fromLatin1(name));
+        tool->setCheckable(true);
+        group->addAction(tool);
+        toolBar->addAction(tool);
+    }
+    QAction* mirror = new QAction(QIcon(plain), QStringLiteral("&Mirror drawing"), &window);
+    mirror->setCheckable(true);
+    tools->addSeparator();
+    tools->addAction(mirror);
+    toolBar->addSeparator();
+    toolBar->addAction(mirror);
+    window.addToolBar(Qt::TopToolBarArea, toolBar);
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&Help"));
     help->addSeparator();
@@ -100,6 +124,14 @@ QWidget* Panel()
     return client;
 }
 
+void AddHistoryPanel(QMainWindow& window)
+{
+    auto* dock = new QDockWidget(QStringLiteral("History"), &window);
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
+    dock->hide();
+}
+
 void AddHelpWindow(QWidget* parent)
 {
     auto* help = new QDialog(parent);
@@ -127,6 +159,7 @@ int main(int argc, char** argv)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(Panel());
     window.setCentralWidget(area);
+    AddHistoryPanel(window);
     window.setFont(WindowFont());
     window.move(46, 47);
     window.resize(640, 480);

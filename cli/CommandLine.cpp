@@ -1,11 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include <charconv>
 #include <optional>
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-
-#include "cli/ArgumentBytes.h"
+#include "cli/CommandOptions.h"
 #include "level/MessageText.h"
 #include "level/LevelSet.h"
 
@@ -14,7 +12,8 @@ namespace {
 
 const char* const Description =
     "Shows, exports, imports, renders, copies, moves, inserts and compares the 32 levels of a Zelmo Quab\n"
-    "game file, and switches its unlimited-lives patch. Files are written with the editor's safe save.\n"
+    "game file, switches its unlimited-lives patch and makes the copy that the editor's test play\n"
+    "starts. Files are written with the editor's safe save.\n"
     "\n"
     "Commands:\n"
     "  show GAME [LEVEL]                    every level (or one, 1 to 32) as text\n"
@@ -29,12 +28,42 @@ const char* const Description =
     "  move GAME FROM TO                    moves level FROM to place TO; the levels between shift\n"
     "  insert GAME LEVEL                    puts an empty level into place LEVEL; that level and those\n"
     "                                       after it move one place later, the last drops off\n"
-    "  diff A B                             the levels that differ, side by side; exit status 0 the\n"
-    "                                       same, 1 different, 2 trouble\n"
+    "  diff A B [LEVEL]                     the levels that differ (or only LEVEL), side by side;\n"
+    "                                       exit status 0 the same, 1 different, 2 trouble\n"
     "  sheet GAME -o PICTURE.png [--tiles DIR]\n"
     "                                       all 32 levels in one picture, numbered and named\n"
+    "  list IMAGE                           the programs in a disk image, PC64 file or tape archive:\n"
+    "                                       size in blocks and name\n"
+    "  check GAME                           whether GAME looks like the game, and each level's bricks;\n"
+    "                                       exit status 0 it does, 1 it does not, 2 trouble\n"
+    "  testcopy GAME LEVEL -o OUT [--lives on|off]\n"
+    "                                       the copy of GAME that the editor's test play starts:\n"
+    "                                       LEVEL played first, then the levels after it, then those\n"
+    "                                       before; --lives sets the lives code (the game's own\n"
+    "                                       without it)\n"
     "\n"
-    "Exit status: 0 success, 1 failure, 2 wrong usage (diff: 2 for any trouble).";
+    "GAME may be a program file or a disk image (.d64, .d71, .d81), a PC64 file (.p00) or a tape\n"
+    "archive (.t64) holding it, each also gzipped (.gz). In an image the game is the one program of at\n"
+    "least 12,288 bytes; --entry NAME names it where there are more, as 'list' shows the name. What is\n"
+    "written goes back into the image; a .t64 is only read.\n"
+    "\n"
+    "Exit status: 0 success, 1 failure, 2 wrong usage (diff and check: 2 for any trouble).";
+
+const char* const OptionsHelp =
+    "Options:\n"
+    "  -?, -h, --help       Displays help on commandline options.\n"
+    "  -v, --version        Displays version information.\n"
+    "  -o, --output <FILE>  The file to write.\n"
+    "  --tiles <DIR>        render and sheet: the folder of the seven tile bitmaps.\n"
+    "  --lives <on|off>     testcopy: the copy's lives code, on (unlimited lives) or\n"
+    "                       off.\n"
+    "  --entry <NAME>       The game's entry in a disk image, PC64 file or tape\n"
+    "                       archive.\n"
+    "\n"
+    "Arguments:\n"
+    "  command              show, export, import, render, lives, copy, move, insert,\n"
+    "                       diff, sheet, testcopy, list or check.\n"
+    "  arguments            The command's arguments.\n";
 
 struct CommandSyntax {
     const char* name;
@@ -42,21 +71,26 @@ struct CommandSyntax {
     int leastArguments;   // after the command name
     int mostArguments;
     bool takesOutput;
-    bool needsOutput;
+    const char* neededOutput;   // what -o names where the command needs it
     bool takesTiles;
+    bool takesLives;
+    bool takesEntry = true;
 };
 
 constexpr CommandSyntax Commands[] = {
-    {"show", CommandKind::Show, 1, 2, false, false, false},
-    {"export", CommandKind::Export, 1, 1, true, false, false},
-    {"import", CommandKind::Import, 2, 2, true, false, false},
-    {"render", CommandKind::Render, 2, 2, true, true, true},
-    {"lives", CommandKind::Lives, 2, 2, false, false, false},
-    {"copy", CommandKind::Copy, 4, 4, false, false, false},
-    {"move", CommandKind::Move, 3, 3, false, false, false},
-    {"insert", CommandKind::Insert, 2, 2, false, false, false},
-    {"diff", CommandKind::Diff, 2, 2, false, false, false},
-    {"sheet", CommandKind::Sheet, 1, 1, true, true, true},
+    {"show", CommandKind::Show, 1, 2, false, nullptr, false, false},
+    {"export", CommandKind::Export, 1, 1, true, nullptr, false, false},
+    {"import", CommandKind::Import, 2, 2, true, nullptr, false, false},
+    {"render", CommandKind::Render, 2, 2, true, "PICTURE.png", true, false},
+    {"lives", CommandKind::Lives, 2, 2, false, nullptr, false, false},
+    {"copy", CommandKind::Copy, 4, 4, false, nullptr, false, false},
+    {"move", CommandKind::Move, 3, 3, false, nullptr, false, false},
+    {"insert", CommandKind::Insert, 2, 2, false, nullptr, false, false},
+    {"diff", CommandKind::Diff, 2, 3, false, nullptr, false, false},
+    {"sheet", CommandKind::Sheet, 1, 1, true, "PICTURE.png", true, false},
+    {"testcopy", CommandKind::TestCopy, 2, 2, true, "OUT", false, true},
+    {"list", CommandKind::List, 1, 1, false, nullptr, false, false, false},
+    {"check", CommandKind::Check, 1, 1, false, nullptr, false, false},
 };
 
 class UsageError {
@@ -66,84 +100,107 @@ public:
 };
 
 // An argument as a usage message shows it.
-std::string Shown(const QString& argument)
+std::string Shown(const std::string& argument)
 {
-    return Printable(ArgumentBytes(argument), FileNameLength);
+    return Printable(argument, FileNameLength);
 }
 
-std::string LevelNumberRefusal(const QString& text)
+std::string LevelNumberRefusal(const std::string& text)
 {
     return "LEVEL must be a number from 1 to " + std::to_string(LevelCount) + ", not '" + Shown(text) + "'";
 }
 
-int ParseLevelNumber(const QString& text)
+bool IsDigit(char c)
 {
-    bool isNumber = !text.isEmpty();
-    for (const QChar c : text)
-        isNumber = isNumber && c >= u'0' && c <= u'9';
-    const int level = isNumber ? text.toInt(&isNumber, 10) : 0;
+    return c >= '0' && c <= '9';
+}
+
+int ParseLevelNumber(const std::string& text)
+{
+    bool isNumber = !text.empty();
+    for (const char c : text)
+        isNumber = isNumber && IsDigit(c);
+    int level = 0;
+    if (isNumber)
+        isNumber = std::from_chars(text.data(), text.data() + text.size(), level).ec == std::errc();
     if (!isNumber || level < 1 || level > LevelCount)
         throw UsageError(LevelNumberRefusal(text));
     return level;
 }
 
-// A file argument; an empty one names no file.
-std::string FileArgument(const QString& argument, const char* what)
+// The value of lives and of --lives.
+bool ParseOnOff(const std::string& text, const char* what)
 {
-    if (argument.isEmpty())
-        throw UsageError(std::string(what) + " needs a file name, not ''");
-    return ArgumentBytes(argument);
+    if (text != "on" && text != "off")
+        throw UsageError(std::string(what) + ": say on or off, not '" + Shown(text) + "'");
+    return text == "on";
 }
 
-Command BuildCommand(const QStringList& positional, const QString& output, bool outputGiven,
-                     const QString& tiles, bool tilesGiven)
+// A file argument; an empty one names no file.
+std::string FileArgument(const std::string& argument, const char* what)
 {
-    if (positional.isEmpty())
+    if (argument.empty())
+        throw UsageError(std::string(what) + " needs a file name, not ''");
+    return argument;
+}
+
+Command BuildCommand(const std::vector<std::string>& positional, const CommandOptions& options)
+{
+    if (positional.empty())
         throw UsageError("no command given");
-    const QString name = positional.front();
+    const std::string& name = positional.front();
     const CommandSyntax* syntax = nullptr;
     for (const auto& candidate : Commands)
-        if (name == QLatin1String(candidate.name))
+        if (name == candidate.name)
             syntax = &candidate;
     if (!syntax)
         throw UsageError("unknown command '" + Shown(name) + "'");
-    const QStringList arguments = positional.mid(1);
-    if (arguments.size() < syntax->leastArguments)
+    const std::vector<std::string> arguments(positional.begin() + 1, positional.end());
+    const int argumentCount = static_cast<int>(arguments.size());
+    if (argumentCount < syntax->leastArguments)
         throw UsageError(std::string(syntax->name) + ": missing arguments");
-    if (arguments.size() > syntax->mostArguments)
+    if (argumentCount > syntax->mostArguments)
         throw UsageError(std::string(syntax->name) + ": too many arguments");
-    if (outputGiven && !syntax->takesOutput)
+    if (options.output && !syntax->takesOutput)
         throw UsageError(std::string(syntax->name) + " takes no -o");
-    if (!outputGiven && syntax->needsOutput)
-        throw UsageError(std::string(syntax->name) + " needs -o PICTURE.png");
-    if (outputGiven && output.isEmpty())
+    if (!options.output && syntax->neededOutput != nullptr)
+        throw UsageError(std::string(syntax->name) + " needs -o " + syntax->neededOutput);
+    if (options.output && options.output->empty())
         throw UsageError("-o needs a file name");
-    if (tilesGiven && !syntax->takesTiles)
+    if (options.tiles && !syntax->takesTiles)
         throw UsageError(std::string(syntax->name) + " takes no --tiles");
-    if (tilesGiven && tiles.isEmpty())
+    if (options.tiles && options.tiles->empty())
         throw UsageError("--tiles needs a folder");
+    if (options.lives && !syntax->takesLives)
+        throw UsageError(std::string(syntax->name) + " takes no --lives");
+    if (options.entry && !syntax->takesEntry)
+        throw UsageError(std::string(syntax->name) + " takes no --entry");
+    if (options.entry && options.entry->empty())
+        throw UsageError("--entry needs a name");
 
     Command command;
     command.kind = syntax->kind;
     command.game = FileArgument(arguments[0], syntax->name);
-    command.output = ArgumentBytes(output);
-    command.tilesFolder = ArgumentBytes(tiles);
+    command.output = options.output.value_or(std::string());
+    command.tilesFolder = options.tiles.value_or(std::string());
+    command.entry = options.entry.value_or(std::string());
+    if (options.lives)
+        command.copyLives = ParseOnOff(*options.lives, "--lives");
     switch (syntax->kind) {
     case CommandKind::Show:
-        if (arguments.size() == 2)
+        if (argumentCount == 2)
             command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Render:
     case CommandKind::Insert:
+    case CommandKind::TestCopy:
         command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Import:
         command.text = FileArgument(arguments[1], syntax->name);
         break;
     case CommandKind::Lives:
-        if (arguments[1] != QLatin1String("on") && arguments[1] != QLatin1String("off"))
-            throw UsageError("lives: say on or off, not '" + Shown(arguments[1]) + "'");
-        command.unlimitedLives = arguments[1] == QLatin1String("on");
+        command.unlimitedLives = ParseOnOff(arguments[1], "lives");
         break;
     case CommandKind::Copy:
         command.level = ParseLevelNumber(arguments[1]);
@@ -156,9 +213,13 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
         break;
     case CommandKind::Diff:
         command.secondGame = FileArgument(arguments[1], syntax->name);
+        if (argumentCount == 3)
+            command.level = ParseLevelNumber(arguments[2]);
         break;
     case CommandKind::Export:
     case CommandKind::Sheet:
+    case CommandKind::List:
+    case CommandKind::Check:
         break;
     }
     return command;
@@ -166,49 +227,31 @@ Command BuildCommand(const QStringList& positional, const QString& output, bool 
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& argumentBytes)
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    const QStringList arguments = ArgumentsAsText(argumentBytes);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(Description));
-    // Not the parser's own help option: it also advertises --help-all, for the toolkit's options, which
-    // a program without a window does not have.
-    const QCommandLineOption helpOption({"?", "h", "help"}, "Displays help on commandline options.");
-    parser.addOption(helpOption);
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption outputOption({"o", "output"}, "The file to write.", "FILE");
-    const QCommandLineOption tilesOption("tiles", "render and sheet: the folder of the seven tile bitmaps.",
-                                         "DIR");
-    parser.addOption(outputOption);
-    parser.addOption(tilesOption);
-    parser.addPositionalArgument("command",
-                                 "show, export, import, render, lives, copy, move, insert, diff or sheet.");
-    parser.addPositionalArgument("arguments", "The command's arguments.", "[arguments...]");
-
+    const CommandOptions options = ReadCommandOptions(arguments);
     ParsedCommandLine parsed;
-    if (!parser.parse(arguments)) {
-        parsed.text = Shown(parser.errorText());
+    if (!options.error.empty()) {
+        parsed.text = Shown(options.error);
         // "-1" reads as an option; meant as a level, it is told as a level.
-        for (const QString& argument : arguments.mid(1))
-            if (argument.size() > 1 && argument[0] == u'-' && argument[1].isDigit())
-                parsed.text = LevelNumberRefusal(argument);
+        for (std::size_t i = 1; i < arguments.size(); ++i)
+            if (arguments[i].size() > 1 && arguments[i][0] == '-' && IsDigit(arguments[i][1]))
+                parsed.text = LevelNumberRefusal(arguments[i]);
         return parsed;
     }
-    if (parser.isSet(helpOption)) {
+    if (options.help) {
         parsed.outcome = ParsedCommandLine::ShowHelp;
-        parsed.text = parser.helpText().toStdString();
+        parsed.text = "Usage: " + (arguments.empty() ? std::string() : arguments.front()) +
+                      " [options] command [arguments...]\n" + Description + "\n\n" + OptionsHelp;
         return parsed;
     }
-    if (parser.isSet(versionOption)) {
+    if (options.version) {
         parsed.outcome = ParsedCommandLine::ShowVersion;
-        parsed.text = (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() +
-                       "\n").toStdString();
+        parsed.text = std::string("zq-levels ") + ZQ_VERSION + "\n";
         return parsed;
     }
     try {
-        parsed.command = BuildCommand(parser.positionalArguments(), parser.value(outputOption),
-                                      parser.isSet(outputOption), parser.value(tilesOption),
-                                      parser.isSet(tilesOption));
+        parsed.command = BuildCommand(options.positional, options);
         parsed.outcome = ParsedCommandLine::Run;
     } catch (const UsageError& error) {
         parsed.text = error.what;

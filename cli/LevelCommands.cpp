@@ -11,16 +11,18 @@ namespace {
 
 // A game file as read, so that only the levels a command changes are written anew.
 struct GameBytes {
+    OpenedGame opened;
     std::vector<std::uint8_t> bytes;
     LevelSet levels;
 };
 
 // Read for writing back: opened the way the editor's load opens a file, so that a game that may not be
 // written is refused before anything else happens.
-GameBytes ReadGameForUpdate(const std::string& game)
+GameBytes ReadGameForUpdate(const std::string& game, const std::string& entry)
 {
     GameBytes read;
-    read.bytes = ForFile(game, [&] { return ReadWholeFile(game, FileAccess::ForUpdate, MaxProgramFileBytes); });
+    read.opened = OpenGame(game, FileAccess::ForUpdate, entry);
+    read.bytes = read.opened.program;
     read.levels = ForFile(game, [&] { return DecodeProgram(read.bytes).levels; });
     return read;
 }
@@ -33,16 +35,17 @@ void WriteLevels(const std::string& game, GameBytes& read, const LevelSet& level
     if (levels == read.levels)
         return;
     PutLevelBytes(read.bytes, levels, first, last);
-    ForFile(game, [&] { WriteWholeFile(game, read.bytes); });
+    const auto file = WithGame(game, read.opened, read.bytes);
+    ForFile(game, [&] { WriteWholeFile(game, file); });
 }
 
 } // namespace
 
 void CopyLevelCommand(const Command& command)
 {
-    const FileLock lock = LockGame(command.secondGame);
-    const LevelSet source = ReadGame(command.game, FileAccess::ReadOnly).levels;
-    GameBytes target = ReadGameForUpdate(command.secondGame);
+    const auto lock = LockGame(command.secondGame);
+    const LevelSet source = ReadGame(command.game, FileAccess::ReadOnly, command.entry).levels;
+    GameBytes target = ReadGameForUpdate(command.secondGame, command.entry);
     LevelSet levels = target.levels;
     CopyLevel(source, command.level, levels, command.secondLevel);
     WriteLevels(command.secondGame, target, levels, command.secondLevel, command.secondLevel);
@@ -50,8 +53,8 @@ void CopyLevelCommand(const Command& command)
 
 void MoveLevelCommand(const Command& command)
 {
-    const FileLock lock = LockGame(command.game);
-    GameBytes game = ReadGameForUpdate(command.game);
+    const auto lock = LockGame(command.game);
+    GameBytes game = ReadGameForUpdate(command.game, command.entry);
     LevelSet levels = game.levels;
     MoveLevel(levels, command.level, command.secondLevel);
     WriteLevels(command.game, game, levels, std::min(command.level, command.secondLevel),
@@ -60,8 +63,8 @@ void MoveLevelCommand(const Command& command)
 
 void InsertLevelCommand(const Command& command)
 {
-    const FileLock lock = LockGame(command.game);
-    GameBytes game = ReadGameForUpdate(command.game);
+    const auto lock = LockGame(command.game);
+    GameBytes game = ReadGameForUpdate(command.game, command.entry);
     LevelSet levels = game.levels;
     InsertEmptyLevel(levels, command.level);
     WriteLevels(command.game, game, levels, command.level, LevelCount);

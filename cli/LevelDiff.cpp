@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <QString>
-
 #include "cli/FileSteps.h"
+#include "cli/SameFile.h"
 #include "level/LevelTextFormat.h"
+#include "level/Utf8.h"
 
 namespace zq::cli {
 namespace {
@@ -36,7 +36,7 @@ std::string SideBySide(const std::string& label, const std::string& a, const std
 std::string NameText(const LevelSet& levels, std::size_t index)
 {
     // Names are single-byte characters.
-    return "\"" + QString::fromLatin1(levels.LevelNames[index]).toUtf8().toStdString() + "\"";
+    return "\"" + Latin1ToUtf8(levels.LevelNames[index]) + "\"";
 }
 
 std::string AttributeText(const AttributeField& field, std::uint8_t value)
@@ -62,6 +62,19 @@ std::string DifferenceMarks(const std::string& rowA, const std::string& rowB)
     return marks;
 }
 
+// The numbers of the columns over the rows of bricks, counted from 1 as the editor counts them: the
+// tens over the units, over both games' rows and the marks.
+std::string ColumnNumbers()
+{
+    std::string tens;
+    std::string units;
+    for (int column = 1; column <= GridColumns; ++column) {
+        tens.push_back(column < 10 ? ' ' : static_cast<char>('0' + column / 10));
+        units.push_back(static_cast<char>('0' + column % 10));
+    }
+    return SideBySide("", tens, tens, false, tens) + SideBySide("  columns", units, units, false, units);
+}
+
 std::string LevelDifferences(const LevelSet& a, const LevelSet& b, int level, const std::string& nameA,
                              const std::string& nameB)
 {
@@ -77,6 +90,7 @@ std::string LevelDifferences(const LevelSet& a, const LevelSet& b, int level, co
               AttributeText(ObjectField, b.ObjectTypes[index]));
     attribute(ShotsField.key, AttributeText(ShotsField, a.ShotCounts[index]),
               AttributeText(ShotsField, b.ShotCounts[index]));
+    text += ColumnNumbers();
     for (int row = 0; row < GridRows; ++row) {
         const std::string rowA = RowText(a, level, row);
         const std::string rowB = RowText(b, level, row);
@@ -100,15 +114,15 @@ bool LevelsDiffer(const LevelSet& a, const LevelSet& b, int level)
 } // namespace
 
 std::string DescribeDifferences(const DecodedProgram& a, const std::string& nameA, const DecodedProgram& b,
-                                const std::string& nameB)
+                                const std::string& nameB, int onlyLevel)
 {
     std::string text;
-    if (a.unlimitedLives != b.unlimitedLives) {
+    if (onlyLevel == 0 && a.unlimitedLives != b.unlimitedLives) {
         const auto state = [](bool on) { return std::string(on ? LivesOn : LivesOff); };
         text += SideBySide(std::string(LivesKey), state(a.unlimitedLives), state(b.unlimitedLives), true);
     }
     for (int level = 1; level <= LevelCount; ++level) {
-        if (!LevelsDiffer(a.levels, b.levels, level))
+        if ((onlyLevel != 0 && level != onlyLevel) || !LevelsDiffer(a.levels, b.levels, level))
             continue;
         if (!text.empty())
             text += "\n";
@@ -119,11 +133,13 @@ std::string DescribeDifferences(const DecodedProgram& a, const std::string& name
 
 int DiffCommand(const Command& command, std::ostream& out)
 {
-    const DecodedProgram a = ReadGame(command.game, FileAccess::ReadOnly);
-    const DecodedProgram b = ReadGame(command.secondGame, FileAccess::ReadOnly);
+    RefuseOutputOverInput(StandardStreamArgument, {command.game, command.secondGame});
+    const DecodedProgram a = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
+    const DecodedProgram b = ReadGame(command.secondGame, FileAccess::ReadOnly, command.entry);
     // The names head the columns as messages show them: a name may hold control characters.
     const std::string differences =
-        DescribeDifferences(a, PrintableFileName(command.game), b, PrintableFileName(command.secondGame));
+        DescribeDifferences(a, PrintableFileName(command.game), b, PrintableFileName(command.secondGame),
+                            command.level);
     out << differences;
     return differences.empty() ? DiffSame : DiffDifferent;
 }

@@ -4,23 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QFile>
-
 #include "cli/FileSteps.h"
 #include "level/MessageText.h"
 #include "cli/ShippedData.h"
 #include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
-#include "view/Playfield.h"
+#include "picture/PngFile.h"
 
 namespace zq::cli {
 namespace {
 
 // The largest tile a picture command draws: eight times the size of a tile each way. The editor takes
 // larger ones, but seven of the largest pictures a bitmap may hold would take half a gigabyte here.
-const QSize LargestTile(8 * TileWidth, 8 * TileHeight);
+constexpr int LargestTileWidth = 8 * TileWidth;
+constexpr int LargestTileHeight = 8 * TileHeight;
 
 void CheckTileFolder(const std::string& folder)
 {
@@ -51,14 +48,14 @@ std::vector<std::string> PictureInputs(const Command& command)
     return inputs;
 }
 
-TileSet LoadTilesFrom(const std::string& folder)
+TilePictures LoadTilesFrom(const std::string& folder)
 {
     const std::string tileFolder = TileFolder(folder);
-    TileSet tiles;
+    TilePictures tiles;
     ForFile(tileFolder, [&] {
         CheckTileFolder(tileFolder);
         try {
-            LoadTiles(tiles, tileFolder, LargestTile);
+            ReadTiles(tiles, tileFolder, LargestTileWidth, LargestTileHeight);
         } catch (const BitmapFileFailure& failure) {
             throw CommandFailure(PrintableFileName(failure.Path()) + ": " + failure.what());
         }
@@ -66,16 +63,19 @@ TileSet LoadTilesFrom(const std::string& folder)
     return tiles;
 }
 
-void WritePicture(const QImage& picture, CommandOutput& output)
+void WritePicture(const PixelBuffer& picture, CommandOutput& output)
 {
-    if (picture.isNull())
+    if (picture.IsNull())
         throw CommandFailure(output.Name() + ": Not enough memory for the picture");
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG"))
+    std::vector<std::uint8_t> png;
+    try {
+        png = EncodePng(picture.View());
+    } catch (const std::bad_alloc&) {
+        throw CommandFailure(output.Name() + ": Not enough memory for the picture");
+    } catch (const Failure&) {
         throw CommandFailure(output.Name() + ": the picture could not be encoded as PNG");
-    output.Write(std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())));
+    }
+    output.Write(png);
 }
 
 } // namespace zq::cli

@@ -2,13 +2,11 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
-
 #include "cli/CommandLine.h"
 #include "cli/CommandOutput.h"
 #include "level/LevelSet.h"
-#include "view/Playfield.h"
-#include "view/Tiles.h"
+#include "picture/PixelBuffer.h"
+#include "picture/Tiles.h"
 
 namespace zq::cli {
 
@@ -16,13 +14,13 @@ namespace zq::cli {
 // folder is empty. A folder that is missing, no folder or closed to the user fails as a folder, before
 // any of its tiles is tried; failures are told with the folder's name, or with the tile's file name when
 // a tile fails.
-TileSet LoadTilesFrom(const std::string& folder);
+TilePictures LoadTilesFrom(const std::string& folder);
 
 // The files a picture command reads: the game and the seven tiles of the folder it draws with. Its
 // output may be none of them.
 std::vector<std::string> PictureInputs(const Command& command);
 
-// Writes a picture as PNG into the output.
-void WritePicture(const QImage& picture, CommandOutput& output);
+// Writes a picture as PNG into the output; a null picture is one there was not memory for.
+void WritePicture(const PixelBuffer& picture, CommandOutput& output);
 
 } // namespace zq::cli

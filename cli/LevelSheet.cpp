@@ -4,7 +4,7 @@
 #include "cli/FileSteps.h"
 #include "cli/LevelPicture.h"
 #include "cli/SameFile.h"
-#include "view/LevelSheet.h"
+#include "picture/LevelSheet.h"
 
 namespace zq::cli {
 
@@ -12,9 +12,9 @@ void SheetCommand(const Command& command)
 {
     RefuseOutputOverInput(command.output, PictureInputs(command));
     CommandOutput output(command.output, OutputContent::Picture);
-    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly);
-    const TileSet tiles = LoadTilesFrom(command.tilesFolder);
-    WritePicture(DrawLevelSheet(tiles, game.levels), output);
+    const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
+    const TilePictures tiles = LoadTilesFrom(command.tilesFolder);
+    WritePicture(DrawLevelSheet(ViewsOf(tiles), game.levels), output);
 }
 
 } // namespace zq::cli

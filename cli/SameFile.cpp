@@ -6,7 +6,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "level/MessageText.h"
-#include "platform/SameFile.h"
 
 namespace zq::cli {
 
@@ -17,9 +16,30 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether the standard stream fd is a regular file, and which: only a file is there to be lost; a
+// terminal, a pipe or the /dev/null that stands in for a closed stream is no file.
+bool StandardStreamFile(int fd, struct stat& file)
+{
+    return ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode);
+}
+
+// The file that an output writes to, when it exists: "-" is standard output, whatever it was opened on
+// ("> FILE", ">> FILE", "1<> FILE").
+bool OutputFile(const std::string& output, struct stat& file)
+{
+    if (output == StandardStreamArgument)
+        return StandardStreamFile(STDOUT_FILENO, file);
+    return ::stat(output.c_str(), &file) == 0;
+}
+
+std::string OutputName(const std::string& output)
+{
+    return output == StandardStreamArgument ? "standard output" : PrintableFileName(output);
+}
+
 [[noreturn]] void RefuseOutput(const std::string& output, const std::string& input)
 {
-    throw CommandFailure(PrintableFileName(output) + " is the same file as " + input + "; nothing was written");
+    throw CommandFailure(OutputName(output) + " is the same file as " + input + "; nothing was written");
 }
 
 } // namespace
@@ -27,10 +47,11 @@ bool SameFile(const struct stat& a, const struct stat& b)
 void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs)
 {
     struct stat written {};
-    if (output == StandardStreamArgument || ::stat(output.c_str(), &written) != 0)
+    if (!OutputFile(output, written))
         return;
     for (const auto& input : inputs) {
-        if (IsSameFile(input, output))
+        struct stat read {};
+        if (::stat(input.c_str(), &read) == 0 && SameFile(read, written))
             RefuseOutput(output, PrintableFileName(input));
     }
 }
@@ -39,9 +60,7 @@ void RefuseOutputOverStandardInput(const std::string& output)
 {
     struct stat written {};
     struct stat read {};
-    // Only a regular file given as standard input is there to be lost; a terminal or a pipe is no file.
-    if (output != StandardStreamArgument && ::stat(output.c_str(), &written) == 0 && ::fstat(STDIN_FILENO, &read) == 0 && S_ISREG(read.st_mode) &&
-        SameFile(read, written))
+    if (OutputFile(output, written) && StandardStreamFile(STDIN_FILENO, read) && SameFile(read, written))
         RefuseOutput(output, "standard input");
 }
 

@@ -1,19 +1,25 @@
 #include "cli/ShippedData.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
 
-#include "view/Tiles.h"
+#include "picture/Tiles.h"
 
 namespace zq::cli {
 
 std::string ShippedDataFolder()
 {
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
-                                              QStringLiteral(ZQ_INSTALLED_DATA_FROM_BIN));
-    if (QFileInfo::exists(installed + "/" + QString::fromLatin1(TileFileNames[0])))
-        return QFile::encodeName(installed).toStdString();
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::string installed =
+            (program.parent_path() / ZQ_INSTALLED_DATA_FROM_BIN).lexically_normal().string();
+        while (installed.size() > 1 && installed.ends_with('/')) installed.pop_back();
+        struct stat status {};
+        if (::stat(TilePath(installed, 0).c_str(), &status) == 0)
+            return installed;
+    }
     return ZQ_SOURCE_DATA_DIR;
 }
 

@@ -2,8 +2,6 @@
 #include <iostream>
 #include <sstream>
 
-#include <QCoreApplication>
-
 #include "cli/ArgumentBytes.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -13,16 +11,10 @@
 
 int main(int argc, char** argv)
 {
-    // Before the toolkit opens anything that could take the number of a closed standard stream.
+    // Before anything is opened that could take the number of a closed standard stream.
     zq::cli::HoldStandardStreams();
     zq::EndOnInterruptionSignalsBetweenSaves();
-    // The arguments as given, before the toolkit decodes its own copy of them.
     const std::vector<std::string> arguments = zq::cli::ArgumentBytesOf(argc, argv);
-
-    // Pictures are drawn on images, which need no display: a core application is enough.
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zq-levels"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZQ_VERSION));
 
     const zq::cli::ParsedCommandLine parsed = zq::cli::ParseCommandLine(arguments);
     try {

@@ -2,12 +2,10 @@
 // give a picture or a clean failure; a picture it accepts is never empty.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
-#include <QByteArray>
-#include <QImage>
-
+#include "picture/BitmapDecoding.h"
 #include "platform/Failure.h"
-#include "view/Tiles.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -16,13 +14,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QImage picture;
+    zq::PixelBuffer picture;
     try {
-        picture = zq::DecodeBitmap(bytes);
+        picture = zq::ReadBitmap(std::span(data, size));
     } catch (const zq::Failure&) {
         return 0;
     }
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) __builtin_trap();
+    if (picture.IsNull() || picture.Width() <= 0 || picture.Height() <= 0) __builtin_trap();
     return 0;
 }

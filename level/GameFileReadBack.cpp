@@ -1,32 +1,30 @@
 #include "level/GameFileReadBack.h"
 
-#include "level/ProgramFile.h"
+#include "level/AttributeCodes.h"
+#include "level/NameCodes.h"
 
 namespace zq {
 namespace {
 
+// The fields go through their own codes as the game file's encoder and decoder put them (the bonus
+// type is kept as it is); the level grids, the bulk of a whole round trip, play no part.
 GameFileReadBack FindReadBack()
 {
     GameFileReadBack readBack;
-    // Each round trip carries one value a level, so 256 values take eight.
+    for (int value = 0; value < 256; ++value) {
+        const auto byte = static_cast<std::uint8_t>(value);
+        readBack.bonusType[value] = byte;
+        readBack.objectType[value] = ObjectTypeFromFile(ObjectTypeToFile(byte));
+        readBack.shotCount[value] = ShotCountFromFile(ShotCountToFile(byte));
+    }
+    // Each name table carries one character a level, so 256 characters take eight.
     for (int first = 0; first < 256; first += LevelCount) {
-        LevelSet levels;
-        for (int level = 0; level < LevelCount; ++level) {
-            const auto value = static_cast<std::uint8_t>(first + level);
-            levels.LevelNames[level] = std::string(NameLength, static_cast<char>(value));
-            levels.BonusTypes[level] = value;
-            levels.ObjectTypes[level] = value;
-            levels.ShotCounts[level] = value;
-        }
-        const auto bytes = EncodeProgram(levels, false);
-        const LevelSet back = DecodeProgram(bytes).levels;
-        for (int level = 0; level < LevelCount; ++level) {
-            const auto value = static_cast<std::size_t>(first + level);
-            readBack.nameCharacter[value] = static_cast<std::uint8_t>(back.LevelNames[level].at(0));
-            readBack.bonusType[value] = back.BonusTypes[level];
-            readBack.objectType[value] = back.ObjectTypes[level];
-            readBack.shotCount[value] = back.ShotCounts[level];
-        }
+        LevelNameTable names;
+        for (int level = 0; level < LevelCount; ++level)
+            names[level] = std::string(NameLength, static_cast<char>(first + level));
+        const LevelNameTable back = DecodeNames(EncodeNames(names));
+        for (int level = 0; level < LevelCount; ++level)
+            readBack.nameCharacter[static_cast<std::size_t>(first + level)] = static_cast<std::uint8_t>(back[level].at(0));
     }
     return readBack;
 }

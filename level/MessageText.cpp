@@ -86,9 +86,12 @@ std::string FailureMessage(const std::exception& failure)
 {
     const auto* inOut = dynamic_cast<const InOutError*>(&failure);
     // A failure of the table has its own words; "I/O error N" carries the host's error number N.
-    if (inOut && failure.what() == "I/O error " + std::to_string(inOut->Code()))
-        return std::string(failure.what()) + " (" + std::strerror(inOut->Code()) + ")";
-    return failure.what();
+    std::string message = failure.what();
+    if (inOut && message == "I/O error " + std::to_string(inOut->Code()))
+        message += std::string(" (") + std::strerror(inOut->Code()) + ")";
+    if (const auto* kept = dynamic_cast<const OldContentInBackup*>(&failure))
+        message += "; its old content is kept in " + PrintableFileName(kept->BackupPath());
+    return message;
 }
 
 } // namespace zq

@@ -86,18 +86,23 @@ void LoadProgramBytes(LevelDocument& document, const std::string& name, std::spa
     document.ReplaceLevelSet(std::move(decoded.levels), decoded.unlimitedLives, name);
 }
 
-void SaveProgramFile(const LevelDocument& document, const std::string& name)
+bool SaveProgramFile(const LevelDocument& document, const std::string& name, const std::function<bool()>& mayWriteOver)
 {
     const std::vector<std::uint8_t> bytes = EncodeProgram(document.Levels(), document.UnlimitedLives());
     // zq-levels changing the same game waits until the save is done, and the save until it is done.
     const std::string target = SaveTargetName(name);
     const FileLock lock(target);
+    if (mayWriteOver && !mayWriteOver())
+        return false;
     ReplaceFileContents(target, bytes);
+    return true;
 }
 
 void SaveLevelsIntoGameFile(const LevelDocument& document, const std::string& name)
 {
     const std::string target = SaveTargetName(name);
+    // The file is read, changed and written back: under its lock, as zq-levels changes a game.
+    const FileLock lock(target);
     std::vector<std::uint8_t> targetBytes;
     try {
         targetBytes = ReadProgramFile(target);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,9 +51,12 @@ void LoadProgramFile(LevelDocument& document, const std::string& name);
 // The same with the file's bytes given instead of read (a copy of the file kept elsewhere).
 void LoadProgramBytes(LevelDocument& document, const std::string& name, std::span<const std::uint8_t> fileBytes);
 
-// Writes the document's level set and unlimited-lives flag into the file SaveTargetName(name). Changes
-// nothing of the document; a failure leaves an existing file as it was.
-void SaveProgramFile(const LevelDocument& document, const std::string& name);
+// Writes the document's level set and unlimited-lives flag into the file SaveTargetName(name), holding
+// the file's lock (FileLock) throughout. Changes nothing of the document; a failure leaves an existing
+// file as it was. When given, mayWriteOver decides, once the lock is held and before anything is
+// written, whether the file as it is then may be written over: false writes nothing and gives false.
+bool SaveProgramFile(const LevelDocument& document, const std::string& name,
+                     const std::function<bool()>& mayWriteOver = {});
 
 // The save of a document that holds no loaded game file, whose own bytes of the game are all zero:
 // into an existing file, its levels (names, attributes and the bricks of grid columns 1 to 14) and

@@ -55,9 +55,13 @@ private:
 // reach the disk, and only then take the old file's place, with the old file's owner, group and
 // permission bits. Where that new file could not keep the owner or group, where the file has other
 // names (hard links) that must see the new content, or where the folder takes no new file, the file
-// is rewritten in place instead: its old content is first copied to a backup (".NAME.backup-PID-N"
-// beside it, or in the temporary folder when its folder takes no new file) that reaches the disk, and
-// is written back after any failure; the backup is removed once the file is whole again.
+// is rewritten in place instead: its old content is first copied to a backup that reaches the disk, and
+// is written back after any failure; the backup is removed once the file is whole again. The backup is
+// ".NAME.backup-PID-N" beside the file or, when its folder takes no new file, "zq-DEV-INODE.backup-PID-N"
+// (the file's identity) in a folder of the user's own: $XDG_DATA_HOME/zq-edit/backups (by default
+// ~/.local/share/zq-edit/backups), or the temporary folder ($TMPDIR, /tmp) where that cannot be made.
+// The extended attributes (an access control list among them) go with the new file; where they cannot,
+// the file is rewritten in place too.
 //
 // A symbolic link is followed and stays a link. A file that may not be written fails with "File
 // access denied" before anything is written, a missing folder with "Invalid filename". A device or
@@ -65,19 +69,23 @@ private:
 // runs is removed.
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// The backups beside the file at path (".NAME.backup-PID-N") that a rewrite in place of a process no
-// longer running left behind: it was ended before it could write the old content back or remove the
+// The backups of the file at path (beside it, or under its identity in the user's own folders) that a
+// rewrite in place of a process no longer running left behind: it was ended before it could write the old content back or remove the
 // backup, so the backup may be the only whole copy of the old content. They are kept for the user.
 std::vector<std::string> AbandonedBackups(const std::string& path);
 
 // Fails as ReplaceFileContents(path, ...) would fail before it writes anything: a folder or a file that
 // may not be written with "File access denied", a missing folder with "Invalid filename"; a file that
-// does not exist yet passes.
+// does not exist yet passes where its folder takes a new file (else "File access denied").
 void CheckReplaceable(const std::string& path);
 
 // A seam for tests: when set, every write of the file layer goes through it instead of write(2). It
 // gets the same arguments and answers as write(2) does (setting errno on -1).
 using WriteCall = std::function<ssize_t(int fd, const void* data, std::size_t count)>;
 void SetWriteCallForTests(WriteCall call);
+
+// The same for the closes whose failure the file layer reports, instead of close(2).
+using CloseCall = std::function<int(int fd)>;
+void SetCloseCallForTests(CloseCall call);
 
 } // namespace zq

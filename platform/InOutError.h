@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <utility>
+
 #include "platform/Failure.h"
 
 namespace zq {
@@ -34,6 +37,20 @@ public:
 private:
     InOutError(int code, const std::string& message);
     int code_;
+};
+
+// A failed rewrite in place whose old content could not be written back either: the file holds neither
+// its old content nor the new one, and the backup at BackupPath() is the only whole copy of the old.
+class OldContentInBackup : public InOutError {
+public:
+    OldContentInBackup(const InOutError& failure, std::string backupPath)
+        : InOutError(failure), backupPath_(std::move(backupPath))
+    {
+    }
+    const std::string& BackupPath() const noexcept { return backupPath_; }
+
+private:
+    std::string backupPath_;
 };
 
 } // namespace zq

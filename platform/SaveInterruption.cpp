@@ -10,6 +10,7 @@ constexpr int InterruptionSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t savesInProgress = 0;
 volatile std::sig_atomic_t pendingSignal = 0;
+volatile std::sig_atomic_t saveFinished = 0;
 
 // Ends the program the way the signal would have without a handler, so that its parent sees it.
 void EndBySignal(int signal)
@@ -20,7 +21,7 @@ void EndBySignal(int signal)
 
 void OnInterruption(int signal)
 {
-    if (savesInProgress > 0)
+    if (savesInProgress > 0 || saveFinished != 0)
         pendingSignal = signal;
     else
         EndBySignal(signal);
@@ -50,6 +51,12 @@ bool SaveInterrupted() noexcept
 SaveInProgress::SaveInProgress() noexcept
 {
     savesInProgress = savesInProgress + 1;
+}
+
+void SaveInProgress::Finished() noexcept
+{
+    finished_ = true;
+    saveFinished = 1;
 }
 
 SaveInProgress::~SaveInProgress()

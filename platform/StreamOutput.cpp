@@ -91,6 +91,8 @@ std::optional<StreamOutput> StreamOutput::Named(const std::string& path)
         return std::nullopt;
     // Without O_NONBLOCK the open of a FIFO would wait for a reader.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENXIO && S_ISFIFO(info.st_mode))
+        throw Failure("a FIFO that no program reads");
     if (fd < 0)
         throw MakeInOutError(errno, FileOperation::Create, path);
     StreamOutput stream(fd, false, path);

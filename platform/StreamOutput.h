@@ -14,7 +14,7 @@ public:
     // does not exist yet, a device that is no terminal). A name of one of the program's own descriptors
     // ("/dev/stdout", "/dev/fd/N", "/proc/self/fd/N", also through symbolic links) is that descriptor,
     // whatever it is open on; another stream is opened for writing without waiting for a reader (a FIFO
-    // that no one reads fails with "I/O error 6").
+    // that no one reads fails with "a FIFO that no program reads").
     static std::optional<StreamOutput> Named(const std::string& path);
     // The program's own descriptor fd.
     static StreamOutput OfDescriptor(int fd);

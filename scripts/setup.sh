@@ -6,11 +6,12 @@ set -euo pipefail
 ZQ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZQ_BUILD=${ZQ_BUILD:-$ZQ_ROOT/build}
 
-# Building and running the editor: the compiler, CMake with Ninja, and Qt's widgets (with the X and
-# offscreen platforms).
+# Building and running the editor: the compiler, CMake with Ninja, Qt's widgets (with the X and
+# offscreen platforms), libpng, which writes the pictures of the level without the toolkit, and zlib
+# for the gzipped game files.
 zq_run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev
+  qt6-base-dev libpng-dev zlib1g-dev
 )
 
 # Making and checking the Debian package: dpkg-shlibdeps and file (for the dependencies and the
@@ -23,13 +24,15 @@ zq_package_packages=(
 
 # Everything else the tests use (the package's tools included): GoogleTest, a virtual X server with its
 # input and screenshot tools for the real-input tests, clang for the fuzz programs, the benchmark
-# library, and the desktop entry checker.
+# library, the desktop entry checker, and Debian's C64 file tools, which check from outside the disk
+# images and PC64 files the editor writes.
 zq_test_packages=(
   "${zq_package_packages[@]}"
   libgtest-dev libgmock-dev python3
   xvfb xauth xdotool x11-utils imagemagick xclip
   clang libclang-rt-14-dev libbenchmark-dev
   desktop-file-utils
+  cc1541 cbmconvert
 )
 
 # zq_install_missing_packages PACKAGE...

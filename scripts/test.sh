@@ -33,7 +33,7 @@ ZQ_FUZZ_BUILD=${ZQ_FUZZ_BUILD:-$ZQ_BUILD-fuzz}
 if [ ! -f "$ZQ_FUZZ_BUILD/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$ZQ_ROOT" -B "$ZQ_FUZZ_BUILD" -G Ninja -DZQ_SANITIZE=ON -DBUILD_TESTING=OFF
 fi
-for target in decode_program read_rtf decode_bitmap str_to_int read_level_text; do
+for target in decode_program read_rtf decode_bitmap str_to_int read_level_text read_game_container; do
   cmake --build "$ZQ_FUZZ_BUILD" --target "fuzz_$target"
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$ZQ_ROOT/scripts/lsan-qt.supp \
     "$ZQ_FUZZ_BUILD/bin/fuzz_$target" -runs=0 "$ZQ_ROOT/fuzz/corpus/$target"

@@ -29,9 +29,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         return line;
     }
     std::vector<std::string> files;
+    bool entryGiven = false;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (argument == optionsEnd)
             continue;
+        if (argument < optionsEnd && (*argument == "--entry" || argument->starts_with("--entry="))) {
+            if (*argument == "--entry" && argument + 1 == optionsEnd) {
+                line.action = CommandLine::Action::Refuse;
+                line.error = "--entry needs a name";
+                return line;
+            }
+            line.entry = *argument == "--entry" ? *++argument : argument->substr(8);
+            entryGiven = true;
+            continue;
+        }
         if (argument < optionsEnd && argument->size() > 1 && argument->front() == '-') {
             line.action = CommandLine::Action::Refuse;
             line.error = "unknown option " + *argument;
@@ -44,6 +55,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         line.error = "one game file at most";
         return line;
     }
+    if (entryGiven && (files.empty() || line.entry.empty())) {
+        line.action = CommandLine::Action::Refuse;
+        line.error = files.empty() ? "--entry names the game's entry in the FILE given" : "--entry needs a name";
+        return line;
+    }
     if (!files.empty())
         line.programFile = files.front();
     return line;
@@ -51,12 +67,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
 std::string UsageText(const std::string& programName)
 {
-    return "Usage: " + programName + " [FILE]\n"
-           "Edits the 32 levels of a Zelmo Quab game file (.prg).\n"
+    return "Usage: " + programName + " [--entry NAME] [FILE]\n"
+           "Edits the 32 levels of a Zelmo Quab game file (.prg), also inside a disk image (.d64, .d71,\n"
+           ".d81), a PC64 file (.p00), a tape archive (.t64) or any of them gzipped (.gz).\n"
            "\n"
-           "  FILE       the game file to open; without it, ZELMO.PRG in the current folder\n"
-           "  --help     shows this text and exits\n"
-           "  --version  shows the version and exits\n"
+           "  FILE          the game file to open; without it, ZELMO.PRG in the current folder\n"
+           "  --entry NAME  the program of FILE that holds the game, by the name the C64 shows\n"
+           "  --help        shows this text and exits\n"
+           "  --version     shows the version and exits\n"
            "\n"
            "The tiles and the help document are read from the current folder.\n";
 }

@@ -60,10 +60,12 @@ void EditingSession::Redo()
     history_.redo();
 }
 
-void EditingSession::Load(const std::string& name)
+bool EditingSession::Load(const std::string& name, const std::string& entry)
 {
-    LoadProgramFile(document_, name);
+    if (!gameFile_.Load(document_, name, entry, chooseEntry_))
+        return false;
     StartNewHistory();
+    return true;
 }
 
 bool EditingSession::Open(const QString& path)
@@ -76,8 +78,8 @@ bool EditingSession::Open(const QString& path)
 
 void EditingSession::LoadChosenFile(const QString& path)
 {
-    Load(FileSystemName(path));
-    emit gameFileOpened(path);
+    if (Load(FileSystemName(path)))
+        emit gameFileOpened(path);
 }
 
 void EditingSession::StartNewHistory()
@@ -105,10 +107,14 @@ bool EditingSession::Save()
 {
     if (document_.CurrentFileName().empty())
         return SaveAs();
-    if (savedFile_.ChangedOnDisk(document_.CurrentFileName()) &&
-        !AskToSaveOverChangedFile(questionOwner_, ShownName(document_.CurrentFileName())))
+    // Asked once the save holds the file's lock, so that a change another program made while the save
+    // waited for the lock is asked about as well.
+    const auto mayWriteOver = [this] {
+        return !savedFile_.ChangedOnDisk(document_.CurrentFileName()) ||
+               AskToSaveOverChangedFile(questionOwner_, ShownName(document_.CurrentFileName()));
+    };
+    if (!SaveInto(document_.CurrentFileName(), mayWriteOver))
         return false;
-    SaveInto(document_.CurrentFileName());
     history_.setClean();
     return true;
 }
@@ -128,14 +134,13 @@ bool EditingSession::SaveAs()
     return true;
 }
 
-void EditingSession::SaveInto(const std::string& name)
+bool EditingSession::SaveInto(const std::string& name, const std::function<bool()>& mayWriteOver)
 {
-    if (document_.CurrentFileName().empty())
-        SaveLevelsIntoGameFile(document_, name);
-    else
-        SaveProgramFile(document_, name);
+    if (!gameFile_.Save(document_, name, mayWriteOver))
+        return false;
     savedFile_.RecordSave(document_.CurrentFileName(), name, document_.Levels(), document_.UnlimitedLives());
     emit gameFileSaved(ShownName(name));
+    return true;
 }
 
 bool EditingSession::SettleUnsavedChanges(const QString& beforeWhat)

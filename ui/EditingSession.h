@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "level/GameFileKeeper.h"
 #include "level/LevelDocument.h"
 #include "safekeeping/SavedFileRecord.h"
 #include "ui/DocumentSignals.h"
@@ -46,8 +47,13 @@ public:
     void Undo();
     void Redo();
 
-    // Loads a game file and starts a new history. Failures are raised.
-    void Load(const std::string& name);
+    // Loads a game file (or the game inside an image, its entry named entry or chosen) and starts a new
+    // history; false when the user cancelled the choice of the entry. Failures are raised.
+    bool Load(const std::string& name, const std::string& entry = {});
+    // Asks which program of an image holds the game, where that is not clear (see GameFileKeeper).
+    void SetEntryChooser(GameFileKeeper::EntryChooser chooser) { chooseEntry_ = std::move(chooser); }
+    // The file loaded last, with the container that held the game.
+    const GameFileKeeper& GameFile() const { return gameFile_; }
     // Loads a game file the user chose (the question about unsaved changes settled), and tells so.
     // Failures are raised.
     void LoadChosenFile(const QString& path);
@@ -80,9 +86,9 @@ signals:
     void gameFileSaved(const QString& path);
 
 private:
-    // Writes the levels into a game file (the caller marks them saved where they are). Failures are
-    // raised.
-    void SaveInto(const std::string& name);
+    // Writes the levels into a game file (the caller marks them saved where they are); mayWriteOver, as
+    // SaveProgramFile takes it, may refuse the write (false). Failures are raised.
+    bool SaveInto(const std::string& name, const std::function<bool()>& mayWriteOver = {});
     // Whether a save under name writes the file that the caption names and Save writes (any spelling of
     // it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
     bool IsCaptionFile(const std::string& name) const;
@@ -93,6 +99,8 @@ private:
     QUndoStack history_;
     SavedFileRecord savedFile_;
     std::function<QString()> chooseSaveName_;
+    GameFileKeeper gameFile_;
+    GameFileKeeper::EntryChooser chooseEntry_;
     int strokeNumbers_ = 0;
 };
 

@@ -22,6 +22,7 @@
 #include "level/AttributeItems.h"
 #include "platform/EventGuard.h"
 #include "ui/CheckBoxIndicator.h"
+#include "ui/EntryChooser.h"
 #include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
 #include "ui/KeyboardPainting.h"
@@ -33,6 +34,7 @@
 #include "ui/NamedItems.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/TestPlay.h"
 #include "ui/WindowFont.h"
 #include "ui/WindowSettings.h"
 
@@ -159,6 +161,7 @@ TForm1::TForm1(QWidget* parent)
     CreateCellCommands();
     ConnectHistory();
     session_.SetSaveNameChooser([this] { return SaveDialog()->Run(); });
+    session_.SetEntryChooser(ChooseEntryIn(this));
 
     clientArea = Named(new QScrollArea(this), "clientArea");
     clientArea->setFocusPolicy(Qt::NoFocus);
@@ -174,6 +177,8 @@ TForm1::TForm1(QWidget* parent)
     playfieldArea->setGeometry(imgScreen->rect());
     CreatePanel(client);
     CreateTools();
+    testPlay = new TestPlay(session_, this);
+    testPlay->AddToMenus(File1, RecentFiles1->menuAction(), Tools1);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
     CreateLevelsPanel();
@@ -360,11 +365,11 @@ void TForm1::ConnectHandlers()
     RouteUndoKeys();
 }
 
-void TForm1::FormCreate(const std::string& programFile)
+void TForm1::FormCreate(const std::string& programFile, const std::string& entry)
 {
     // The document starts at level 1 with no file name; the load shows level 1 on the frame.
     LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
-    session_.Load(programFile);
+    session_.Load(programFile, entry);
 }
 
 void TForm1::ShowAtStart()

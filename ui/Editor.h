@@ -27,7 +27,6 @@ class QMenuBar;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
-class QUndoView;
 class QToolBar;
 
 namespace zq {
@@ -36,6 +35,7 @@ class ClientLayout;
 class CellSelection;
 class CommandKeyRouter;
 class FileDrop;
+class HistoryView;
 class KeyboardPainting;
 class PlayfieldGrid;
 class PointedCellOutline;
@@ -45,6 +45,7 @@ class GameFileDialog;
 class PlayfieldZoom;
 class RecentFiles;
 class StatusLine;
+class TestPlay;
 class TPlayfieldImage;
 class TPressButton;
 class ToolBox;
@@ -64,7 +65,7 @@ public:
     // Start-up's work inside the window: the tiles from the working directory, the game file (ZELMO.PRG
     // unless the command line named another), the frame and level 1. Failures are raised; start-up
     // reports them.
-    void FormCreate(const std::string& programFile);
+    void FormCreate(const std::string& programFile, const std::string& entry = {});
 
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
@@ -146,6 +147,8 @@ public:
     QToolBar* ToolBar1 = nullptr;
     QAction* MirrorDrawing1 = nullptr;
     ToolBox* tools = nullptr;
+    // File, Test play and its settings on the Tools menu.
+    TestPlay* testPlay = nullptr;
     // The file dialogs are made on their first use (each takes a noticeable part of a start-up) and
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
@@ -203,7 +206,7 @@ public:
     TLevelOverview* levelOverview = nullptr;
     // The History panel: the steps of the history, a click going back or forward to one.
     QDockWidget* dockHistory = nullptr;
-    QUndoView* historyView = nullptr;
+    HistoryView* historyView = nullptr;
 
     // Event handlers
     void imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -302,6 +305,7 @@ private:
     void ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what);
     void ConnectHistory();
     void CreateHistoryPanel();
+    void MakeHistoryView();
     void History1Click(bool checked);
     void ConnectHandlers();
     void FollowDocument();

@@ -9,9 +9,9 @@
 #include <QMenu>
 #include <QStyle>
 #include <QUndoStack>
-#include <QUndoView>
 
 #include "platform/EventGuard.h"
+#include "ui/HistoryView.h"
 #include "ui/LevelEdits.h"
 #include "ui/EditKeyRouter.h"
 #include "ui/NamedItems.h"
@@ -56,11 +56,12 @@ void TForm1::CreateHistoryPanel()
 {
     dockHistory = Named(new QDockWidget(QStringLiteral("History"), this), "dockHistory");
     dockHistory->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    historyView = Named(new QUndoView(&session_.History()), "historyView");
-    // The first row is the levels as they were loaded; the saved state of the file bears a mark.
-    historyView->setEmptyLabel(QStringLiteral("As opened"));
-    historyView->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    dockHistory->setWidget(historyView);
+    // The list and the mark's icon from the theme take a noticeable part of a start-up: they are made
+    // when the panel first shows.
+    connect(dockHistory, &QDockWidget::visibilityChanged, this, Guarded([this](bool visible) {
+                if (visible)
+                    MakeHistoryView();
+            }));
     // Below the Levels panel where that is docked, in the same column beside the layout.
     addDockWidget(Qt::RightDockWidgetArea, dockHistory, Qt::Vertical);
     dockHistory->hide();
@@ -72,12 +73,24 @@ void TForm1::CreateHistoryPanel()
             [this] { History1->setChecked(dockHistory->isVisible()); });
 }
 
+void TForm1::MakeHistoryView()
+{
+    if (historyView != nullptr)
+        return;
+    // The first row is the levels as they were loaded; the saved state of the file bears a mark.
+    historyView = Named(new HistoryView(session_.History(), QStringLiteral("As opened")), "historyView");
+    historyView->SetCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    dockHistory->setWidget(historyView);
+}
+
 void TForm1::History1Click(bool checked)
 {
     if (!checked) {
         dockHistory->hide();
         return;
     }
+    // Before the panel is placed, so that a floating panel takes the list's size.
+    MakeHistoryView();
     // Docked under the Levels panel it takes no room from the layout; without that place and without
     // room beside the layout it floats beside the window instead of covering the level panel.
     const bool besideLevels = dockLevels->isVisible() && !dockLevels->isFloating();

@@ -26,7 +26,9 @@ void TForm1::FollowDocument()
     connect(document, &DocumentSignals::fileNameChanged, this,
             [this] {
                 const std::string& name = Document().CurrentFileName();
-                SetCaption(name.empty() ? std::string(NoProgramCaption) : ProgramCaption + name);
+                const std::string entry = session_.GameFile().EntryName(name);
+                SetCaption(name.empty() ? std::string(NoProgramCaption)
+                                        : ProgramCaption + name + (entry.empty() ? "" : ": " + entry));
             });
     // The playfield follows by itself (PlayfieldView); the panel shows the level that is current.
     connect(document, &DocumentSignals::levelSetReplaced, this, &TForm1::ShowLevelPanel);

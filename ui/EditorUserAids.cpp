@@ -1,5 +1,6 @@
 // What the window offers beyond the level editing itself: the status line, the zoom of the playfield,
-// the layout that follows it, the recent files and the drop of a file on the window.
+// the layout that follows it, the recent files, the drop of a file on the window and the note of a test
+// play.
 #include "ui/Editor.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include "ui/PlayfieldZoom.h"
 #include "ui/RecentFiles.h"
 #include "ui/StatusLine.h"
+#include "ui/TestPlay.h"
 #include "ui/tools/ToolBox.h"
 
 namespace zq {
@@ -45,6 +47,7 @@ void TForm1::CreateUserAids()
     fileDrop = new FileDrop(this);
     connect(fileDrop, &FileDrop::fileDropped, this, open);
     connect(fileDrop, &FileDrop::refused, statusLine, &StatusLine::ShowNote);
+    connect(testPlay, &TestPlay::noted, statusLine, &StatusLine::ShowNote);
 }
 
 } // namespace zq

@@ -140,6 +140,13 @@ bool AskToDuplicateLevel(QWidget* owner, const QString& question)
     return Ask(owner, box, question) == Answer::Yes;
 }
 
+bool AskToStartAnotherTestPlay(QWidget* owner, const QString& program)
+{
+    static const QuestionBox box{"anotherTestPlayQuestion", QMessageBox::Question, QMessageBox::Yes, QMessageBox::No};
+    return Ask(owner, box, QStringLiteral("The game is still running in %1. Start another one?").arg(program)) ==
+           Answer::Yes;
+}
+
 void SetQuestionResponder(QuestionResponder responder)
 {
     Responder() = std::move(responder);

@@ -35,9 +35,14 @@ bool AskToRemoveUnreadableRecovery(QWidget* owner, const QString& path);
 // true for Yes.
 bool AskToDuplicateLevel(QWidget* owner, const QString& question);
 
+// "The game is still running in PROGRAM. Start another one?" before a test play while the emulator of an
+// earlier one runs: Yes and No, No the default and Esc; true for Yes.
+bool AskToStartAnotherTestPlay(QWidget* owner, const QString& program);
+
 // The one seam for tests: while a responder is set, no box is shown and the responder answers every
 // question instead. kind names the question (the object name its box has: "saveChangesQuestion",
-// "replaceFileQuestion", "changedFileQuestion", "restoreRecoveryQuestion", "unreadableRecoveryQuestion", "duplicateQuestion").
+// "replaceFileQuestion", "changedFileQuestion", "restoreRecoveryQuestion", "unreadableRecoveryQuestion", "duplicateQuestion",
+// "anotherTestPlayQuestion").
 enum class Answer { Yes, No, Cancel };
 struct AskedQuestion {
     QString kind;

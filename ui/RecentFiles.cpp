@@ -41,7 +41,13 @@ QStringList RecentFiles::Paths() const
 
 void RecentFiles::Add(const QString& path)
 {
-    EditorSettings().setValue(RecentFilesKey, WithRecentFile(Paths(), path));
+    // Saving the file that heads the list already leaves the settings file as it is.
+    EditorSettings settings;
+    const QStringList recent = settings.value(RecentFilesKey).toStringList();
+    const QStringList added = WithRecentFile(recent, path);
+    if (added == recent)
+        return;
+    settings.setValue(RecentFilesKey, added);
     FillMenu();
 }
 

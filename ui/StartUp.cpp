@@ -20,10 +20,10 @@ void KeepRecoveryCopies(TForm1& window)
 
 } // namespace
 
-std::unique_ptr<TForm1> StartEditor(const std::string& programFile)
+std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::string& entry)
 {
     auto window = std::make_unique<TForm1>();
-    RunGuarded([&] { window->FormCreate(programFile); });
+    RunGuarded([&] { window->FormCreate(programFile, entry); });
     CreateHelpWindow(window.get());
     window->ShowAtStart();
     KeepRecoveryCopies(*window);

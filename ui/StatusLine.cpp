@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QStatusBar>
 
+#include "level/GameLikeness.h"
 #include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
 #include "platform/EventGuard.h"
@@ -99,6 +100,14 @@ QString FileNote(const QString& what, const QString& fileName)
     return note;
 }
 
+QString NotTheGameWord(const LevelDocument& document)
+{
+    if (document.CurrentFileName().empty())
+        return {};
+    const std::string note = NotTheGameNote(NotTheGameReasons(document.Levels().ProgramImage));
+    return note.empty() ? QString() : QStringLiteral("; ") + QString::fromStdString(note);
+}
+
 StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar)
     : QObject(bar->window())
     , document_(session.Document())
@@ -135,7 +144,8 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
         RunGuarded([this] {
             const std::string& name = document_.CurrentFileName();
-            ShowNote(FileNote(QStringLiteral("Loaded"), QFile::decodeName(QByteArray::fromStdString(name))));
+            ShowNote(FileNote(QStringLiteral("Loaded"), QFile::decodeName(QByteArray::fromStdString(name))) +
+                     NotTheGameWord(document_));
         });
     });
     connect(&session, &EditingSession::gameFileSaved, this,

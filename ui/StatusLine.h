@@ -27,6 +27,9 @@ QString PressesText(const LevelDocument& document, const PointedCell& cell, Qt::
 // After a load or a save: the file and its size, and each backup beside the file that a rewrite in
 // place cut off by a signal or a crash left behind (it may be the only whole copy of the old content).
 QString FileNote(const QString& what, const QString& fileName);
+// After a load of a file that does not look like the game (GameLikeness.h): "; This does not look like
+// the game: " and why; empty for a file that does, and with nothing loaded.
+QString NotTheGameWord(const LevelDocument& document);
 
 // The status line at the bottom of the main window: the cell under the mouse and its brick, what each
 // kind of press would do there now (following Shift and Ctrl as they are pressed and released), and a

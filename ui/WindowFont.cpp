@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <numeric>
 
 namespace zq {
 
@@ -102,11 +103,22 @@ void ApplyFittingFont(QWidget* window, QFont font, const QList<QWidget*>& contro
     };
 
     int guess = QFont::Unstretched;
+    QList<double> spare;   // room over width at full width, by caption
     for (const Caption& caption : captions) {
         const int width = widthAt(caption, QFont::Unstretched);
+        spare.append(width > 0 ? double(caption.room) / width : double(caption.room));
         if (width > caption.room)   // with no room at all, as narrow as it goes
             guess = width > 0 ? std::min(guess, caption.room * QFont::Unstretched / width) : NarrowestStretch;
     }
+    // The tightest captions first: a stretch too wide fails on its first caption, before the fonts'
+    // glyphs of the others are loaded for it.
+    QList<qsizetype> order(captions.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return spare[a] < spare[b]; });
+    QList<Caption> tightestFirst;
+    for (const qsizetype index : order)
+        tightestFirst.append(captions[index]);
+    captions = tightestFirst;
     int stretch = std::max(guess - guess % StretchStep, NarrowestStretch);
     if (allFitAt(stretch)) {
         while (stretch < QFont::Unstretched && allFitAt(stretch + StretchStep))

@@ -34,7 +34,8 @@ int main(int argc, char** argv)
         return 2;
     }
     application.setWindowIcon(zq::EditorIcon());
-    const auto mainWindow = zq::StartEditor(line.programFile.empty() ? zq::DefaultProgramFile : line.programFile);
+    const auto mainWindow = zq::StartEditor(line.programFile.empty() ? zq::DefaultProgramFile : line.programFile,
+                                            line.entry);
     // Closing the main window ends the event loop, and the program, with exit code 0.
     return application.exec();
 }

@@ -3,23 +3,15 @@
 #include <QImage>
 #include <QRect>
 
-#include "level/BrickCode.h"
+#include "picture/PlayfieldPicture.h"
 #include "view/Tiles.h"
 
 namespace zq {
 
-class LevelDocument;
-struct LevelSet;
-
-inline constexpr int PlayfieldWidth = 448;
-inline constexpr int PlayfieldHeight = 384;
-inline constexpr int ScreenColumns = 16;
-inline constexpr int ScreenRows = 24;
-inline constexpr int GridTopScreenRow = 3;   // grid row j is screen row j + 3
-
 // The playfield's persistent picture, drawn with a tile set. Nothing is shown until the first drawing,
-// which gives it a white 448 by 384 picture; from then on it keeps everything drawn on it.
-class PlayfieldSurface {
+// which gives it a white 448 by 384 picture; from then on it keeps everything drawn on it. It is drawn
+// with the routines of the level's picture (DrawFrame, DrawLevel, DrawCell), straight into the image.
+class PlayfieldSurface final : public TileCanvas {
 public:
     explicit PlayfieldSurface(const TileSet& tiles)
         : tiles_(tiles)
@@ -28,10 +20,11 @@ public:
 
     bool IsDrawn() const { return !picture_.isNull(); }
     const QImage& Picture() const { return picture_; }
+    const TileSet& Tiles() const { return tiles_; }
 
     // Draws a tile at its own size, opaque and unscaled, with its top-left corner at (x, y); what falls
     // outside the surface is clipped away.
-    void DrawTile(int x, int y, int tile);
+    void DrawTile(int x, int y, int tile) override;
 
     // Called with the changed area after every drawing, so that a widget can repaint it.
     std::function<void(const QRect&)> changed;
@@ -44,17 +37,11 @@ private:
     QImage picture_;
 };
 
-// The tile that shows a cell of a grid row.
-int TileForCell(BrickCode code, int gridRow);
+// Whether every tile is exactly the size of a cell, so that a drawn cell covers nothing beyond itself.
+bool TilesAreCellSized(const TileSet& tiles);
 
-// Draws the walls and clears the inside.
-void DrawFrame(PlayfieldSurface& playfield);
-// Draws all 256 cells of the document's CurrentLevel.
-void DrawLevel(PlayfieldSurface& playfield, const LevelDocument& document);
 // The playfield picture of a level (1 to 32) as the editor draws it after a load: the frame, then the
-// level, drawn with a document of its own.
+// level; a null image when there is not memory for it.
 QImage DrawLevelPicture(const TileSet& tiles, const LevelSet& levels, int level);
-// Draws one cell of the document's CurrentLevel.
-void DrawCell(PlayfieldSurface& playfield, const LevelDocument& document, int gridRow, int gridColumn);
 
 } // namespace zq

@@ -24,10 +24,26 @@ void PlayfieldView::CellsChanged(int level, const CellRegion& region)
         DrawCell(playfield_, document_, region.top, region.left);
 }
 
+void PlayfieldView::LevelSetReplaced()
+{
+    levelStale_ = true;
+    frameStale_ = !playfield_.IsDrawn() || !TilesAreCellSized(playfield_.Tiles()) || frameTiles_ != KeysOfTiles();
+}
+
+PlayfieldView::TileKeys PlayfieldView::KeysOfTiles() const
+{
+    TileKeys keys{};
+    for (std::size_t tile = 0; tile < keys.size(); ++tile)
+        keys[tile] = playfield_.Tiles()[tile].cacheKey();
+    return keys;
+}
+
 void PlayfieldView::ChangesDone()
 {
-    if (frameStale_)
+    if (frameStale_) {
         DrawFrame(playfield_);
+        frameTiles_ = KeysOfTiles();
+    }
     if (levelStale_)
         DrawLevel(playfield_, document_);
     frameStale_ = levelStale_ = false;

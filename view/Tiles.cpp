@@ -1,106 +1,69 @@
 #include "view/Tiles.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
-#include <optional>
+#include <vector>
 
-#include "platform/BinaryFile.h"
-#include "platform/Failure.h"
-#include "view/BitmapCheck.h"
+#include "picture/BitmapDecoding.h"
 
 namespace zq {
 
-const std::array<const char*, TileCount> TileFileNames = {
-    "URES.BMP", "SZURKE.BMP", "SARGA.BMP", "ZOLD.BMP", "PIROS.BMP", "KEK.BMP", "ALFAL.BMP",
-};
-
-namespace {
-
-// A tile is 28 by 16 pixels, under 2 KB even at 32 bits a pixel; a megabyte leaves room for larger
-// pictures. A longer file is not read to its end.
-constexpr std::size_t MaxBitmapFileBytes = 1024 * 1024;
-
-QImage BlankTile()
-{
-    QImage tile(TileWidth, TileHeight, QImage::Format_RGB32);
-    tile.fill(Qt::white);
-    return tile;
-}
-
-// Reads the bitmap file at path (the file system's bytes); a failure tells the file as shownName.
-QImage LoadBitmapFileAt(const std::string& path, const QString& shownName, QSize largest)
-{
-    // A device or a pipe is not opened: it might never end.
-    std::optional<BinaryFile> file;
-    try {
-        file.emplace(BinaryFile::OpenForReading(path));
-    } catch (const InOutError&) {
-        throw BitmapFileFailure(path, "Cannot open file " + shownName.toStdString());
-    }
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = file->ReadToEnd(MaxBitmapFileBytes);
-    } catch (const InOutError& failure) {
-        throw BitmapFileFailure(path, failure.Code() == ioFileTooLarge ? "Bitmap image is not valid"
-                                                                       : "Stream read error");
-    }
-    try {
-        return DecodeBitmap(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-                            largest);
-    } catch (const Failure& failure) {
-        throw BitmapFileFailure(path, failure.what());
-    }
-}
-
-} // namespace
-
-BitmapFileFailure::BitmapFileFailure(const std::string& path, const std::string& message)
-    : Failure(message), path_(path)
-{
-}
-
 void LoadTiles(TileSet& tiles, const std::string& folder, QSize largest)
 {
-    for (QImage& tile : tiles) tile = BlankTile();
-    for (int index = 0; index < TileCount; ++index)
-        tiles[index] = LoadBitmapFileAt(TilePath(folder, index), QString::fromLatin1(TileFileNames[index]), largest);
-}
-
-std::string TilePath(const std::string& folder, int index)
-{
-    return folder + (folder.ends_with('/') ? "" : "/") + TileFileNames[index];
+    // The tiles read before a failure are kept, as ReadTiles keeps them.
+    TilePictures pictures;
+    const auto takeOver = [&] {
+        for (int index = 0; index < TileCount; ++index) tiles[index] = ImageOf(std::move(pictures[index]));
+    };
+    try {
+        ReadTiles(pictures, folder, largest.width(), largest.height());
+    } catch (const BitmapFileFailure&) {
+        takeOver();
+        throw;
+    }
+    takeOver();
 }
 
 QImage LoadBitmapFile(const QString& fileName)
 {
-    return LoadBitmapFileAt(QFile::encodeName(fileName).toStdString(), fileName,
-                            QSize(MaxBitmapSide, MaxBitmapSide));
+    return ImageOf(ReadBitmapFile(QFile::encodeName(fileName).toStdString(), fileName.toStdString()));
 }
 
 QImage DecodeBitmap(const QByteArray& bytes, QSize largest)
 {
-    switch (CheckBitmapBytes(bytes)) {
-    case BitmapCheck::NotABitmap: throw Failure("Bitmap image is not valid");
-    case BitmapCheck::CutShort: throw Failure("Stream read error");
-    case BitmapCheck::Complete: break;
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "BMP");
-    reader.setAutoTransform(false);
-    // The size from the headers, before the picture takes its memory.
-    const QSize size = reader.size();
-    if (size.width() > largest.width() || size.height() > largest.height())
-        throw Failure("Tile too large (" + std::to_string(size.width()) + " by " + std::to_string(size.height()) +
-                      " pixels, at most " + std::to_string(largest.width()) + " by " +
-                      std::to_string(largest.height()) + ")");
-    QImage image = reader.read();
-    if (image.isNull()) throw Failure("Bitmap image is not valid");
-    // Tiles are drawn opaque: a bitmap's alpha channel, if it has one, plays no part.
-    image = image.convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) throw Failure("Not enough memory for the picture");
-    return image;
+    return ImageOf(ReadBitmap(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())),
+                              largest.width(), largest.height()));
+}
+
+QImage ImageOf(PixelBuffer&& picture)
+{
+    if (picture.IsNull())
+        return QImage();
+    const int width = picture.Width();
+    const int height = picture.Height();
+    auto* pixels = new std::vector<Pixel>(std::move(picture.Pixels()));
+    return QImage(reinterpret_cast<uchar*>(pixels->data()), width, height, width * static_cast<int>(sizeof(Pixel)),
+                  QImage::Format_RGB32, [](void* kept) { delete static_cast<std::vector<Pixel>*>(kept); }, pixels);
+}
+
+PixelSpan PixelsOf(QImage& image)
+{
+    return {reinterpret_cast<Pixel*>(image.bits()), image.width(), image.height(),
+            static_cast<int>(image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)))};
+}
+
+PixelView TilePixels::ViewOf(const QImage& image, QImage& kept)
+{
+    // Drawn opaque: what a see-through pixel would let show is black.
+    const QImage& opaque =
+        image.format() == QImage::Format_RGB32 ? image : (kept = image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return {reinterpret_cast<const Pixel*>(opaque.constBits()), opaque.width(), opaque.height(),
+            static_cast<int>(opaque.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)))};
+}
+
+TilePixels::TilePixels(const TileSet& tiles)
+{
+    for (int index = 0; index < TileCount; ++index) views_[index] = ViewOf(tiles[index], converted_[index]);
 }
 
 } // namespace zq

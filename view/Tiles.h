@@ -4,60 +4,48 @@
 #include <QImage>
 #include <QString>
 
-#include "platform/Failure.h"
-#include "view/BitmapCheck.h"
+#include "picture/PixelBuffer.h"
+#include "picture/Tiles.h"
 
 namespace zq {
 
-inline constexpr int TileWidth = 28;
-inline constexpr int TileHeight = 16;
-inline constexpr int TileCount = 7;
-
-// Tile indices: what each of the seven pictures is drawn for.
-enum TileIndex : int {
-    tileEmpty = 0,     // URES.BMP: an empty cell and the cleared inside
-    tileGrey = 1,      // SZURKE.BMP: a grey brick and the walls
-    tileYellow = 2,    // SARGA.BMP: coloured bricks of grid rows 0 to 3
-    tileGreen = 3,     // ZOLD.BMP: rows 4 to 7
-    tileRed = 4,       // PIROS.BMP: rows 8 to 11
-    tileBlue = 5,      // KEK.BMP: rows 12 to 15
-    tileAlfal = 6,     // ALFAL.BMP
-};
-
-// The file each tile is loaded from, by index, with no directory.
-extern const std::array<const char*, TileCount> TileFileNames;
-
-// The path of the tile's file in folder (the file system's bytes), with one "/" between them.
-std::string TilePath(const std::string& folder, int index);
-
-// The seven tile pictures, by index; each keeps the size of its file once loaded.
+// The seven tile pictures as the window toolkit's images, by index; each keeps the size of its file
+// once loaded.
 using TileSet = std::array<QImage, TileCount>;
 
-// Makes the seven tiles blank (white, 28 by 16), then loads them from their files in folder in index
-// order. A failing file ends the loading there: the earlier tiles are loaded, the failing and later ones
-// stay blank, and the failure is raised, naming the file as it is named in the folder. folder is the
-// file system's bytes, so that a folder whose name is not UTF-8 is the folder given. A tile wider or
-// taller than largest fails with "Tile too large (W by H pixels, at most ...)" before it is decoded.
+// Makes the seven tiles blank (white, 28 by 16), then loads them from their files in folder, as
+// ReadTiles does. A tile wider or taller than largest fails with "Tile too large (W by H pixels, at
+// most ...)" before it is decoded.
 void LoadTiles(TileSet& tiles, const std::string& folder, QSize largest = QSize(MaxBitmapSide, MaxBitmapSide));
 
-// A bitmap file that could not be loaded; the message is the one the editor shows, the path (the file
-// system's bytes) tells whoever needs to know which file failed.
-class BitmapFileFailure : public Failure {
-public:
-    BitmapFileFailure(const std::string& path, const std::string& message);
-    const std::string& Path() const noexcept { return path_; }
-
-private:
-    std::string path_;
-};
-
-// Reads one Windows bitmap file. Fails with "Cannot open file <fileName>" when it cannot be opened or
-// is no regular file (a device, a pipe), "Bitmap image is not valid" when it is no bitmap or larger
-// than any tile could be (1 MiB), "Stream read error" when it ends too early.
+// Reads one Windows bitmap file, with the failures of ReadBitmapFile.
 QImage LoadBitmapFile(const QString& fileName);
 
-// Reads a Windows bitmap from memory, with the last two failures above, "Tile too large ..." for a
-// picture larger than largest and "Not enough memory for the picture" when it cannot be made.
+// Reads a Windows bitmap from memory, with the failures of ReadBitmap.
 QImage DecodeBitmap(const QByteArray& bytes, QSize largest = QSize(MaxBitmapSide, MaxBitmapSide));
+
+// A picture as a 32-bit opaque image that takes over its pixels, without a copy; a null image for a
+// null picture.
+QImage ImageOf(PixelBuffer&& picture);
+
+// An image's pixels to draw on; the image must be 32 bits a pixel. Detaches the image from its copies.
+PixelSpan PixelsOf(QImage& image);
+
+// The tiles' pixels as the drawing routines take them: the images' own where they are 32-bit opaque
+// (every tile loaded from a file), converted copies of any others, kept for as long as this lives.
+class TilePixels {
+public:
+    explicit TilePixels(const TileSet& tiles);
+    TilePixels(const TilePixels&) = delete;
+    TilePixels& operator=(const TilePixels&) = delete;
+
+    const TileViews& Views() const { return views_; }
+    // The pixels of one image, converted into kept if it is not 32-bit opaque.
+    static PixelView ViewOf(const QImage& image, QImage& kept);
+
+private:
+    std::array<QImage, TileCount> converted_;
+    TileViews views_;
+};
 
 } // namespace zq

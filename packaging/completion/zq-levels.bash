@@ -1,5 +1,6 @@
 # bash completion for zq-levels, the command-line companion of the Zq_Edit level editor: its commands,
-# the options each command takes, level numbers and file names.
+# the options each command takes, level numbers and file names (game files, disk images, PC64 files,
+# tape archives and their gzipped forms alike).
 
 # The completion of what zq-levels expects at argument place $1 (counted from 1 after the command
 # name) of command $2, into COMPREPLY. Fails when the command takes no argument there.
@@ -8,9 +9,9 @@ _zq_levels_argument()
     local kind
     case $2:$1 in
         show:1 | export:1 | import:1 | import:2 | render:1 | lives:1 | copy:1 | copy:3 | move:1 | \
-            insert:1 | diff:1 | diff:2 | sheet:1)
+            insert:1 | diff:1 | diff:2 | sheet:1 | testcopy:1 | list:1 | check:1)
             kind=file ;;
-        show:2 | render:2 | copy:2 | copy:4 | move:2 | move:3 | insert:2)
+        show:2 | render:2 | copy:2 | copy:4 | move:2 | move:3 | insert:2 | diff:3 | testcopy:2)
             kind=level ;;
         lives:2)
             kind=switch ;;
@@ -35,6 +36,7 @@ _zq_levels_output_options()
     case $1 in
         export | import) echo "-o --output" ;;
         render | sheet) echo "-o --output --tiles" ;;
+        testcopy) echo "-o --output --lives" ;;
     esac
 }
 
@@ -50,6 +52,23 @@ _zq_levels()
         --tiles)
             _filedir -d
             return ;;
+        --lives)
+            COMPREPLY=($(compgen -W "on off" -- "$cur"))
+            return ;;
+        --entry)
+            # The name of a program in the image named before it, as zq-levels list prints them.
+            local i image=""
+            for ((i = 1; i < cword; i++)); do
+                [[ ${words[i]} == @(list|show|export|import|render|lives|copy|move|diff|sheet|check|testcopy) ]] &&
+                    image=${words[i + 1]}
+            done
+            if [[ -n $image && -f $image ]]; then
+                local IFS=$'\n' names
+                names=$(zq-levels list "$image" 2>/dev/null | sed -n 's/^[0-9]* *"\(.*\)"$/\1/p')
+                COMPREPLY=($(compgen -W "$names" -- "$cur"))
+                COMPREPLY=("${COMPREPLY[@]// /\\ }")
+            fi
+            return ;;
         -h | --help | -v | --version)
             return ;;
     esac
@@ -62,11 +81,11 @@ _zq_levels()
         if ! $options_end; then
             case $word in
                 --) options_end=true; continue ;;
-                -o | --output | --tiles)
+                -o | --output | --tiles | --lives | --entry)
                     seen+="$word "
                     i=$((i + 1))
                     continue ;;
-                --output=* | --tiles=*)
+                --output=* | --tiles=* | --lives=* | --entry=*)
                     seen+="${word%%=*} "
                     continue ;;
                 -*) continue ;;
@@ -90,12 +109,15 @@ _zq_levels()
     done
 
     if [[ $cur == -* ]] && ! $options_end; then
+        # --entry, the game's entry in a disk image, for every command that reads a game; offered only
+        # to a dash typed, as most games are program files.
+        [[ -n $command && $command != list && $seen != *" --entry "* ]] && options+=(--entry)
         COMPREPLY=($(compgen -W "-h --help ${options[*]}" -- "$cur"))
         [[ -z $command ]] && COMPREPLY+=($(compgen -W "-v --version" -- "$cur"))
         return
     fi
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "show export import render lives copy move insert diff sheet" -- "$cur"))
+        COMPREPLY=($(compgen -W "show export import render lives copy move insert diff sheet testcopy list check" -- "$cur"))
         return
     fi
     _zq_levels_argument $((given + 1)) "$command" && return

@@ -114,6 +114,22 @@ TEST_F(ZqLevelsCommandsTest, AReadOnlyGameIsReadButNotWritten)
     EXPECT_TRUE(shown.out.starts_with("unlimited lives: off\n\nlevel 1\n"));
 }
 
+// A new output in a folder that takes no new file is refused before the game is read or anything drawn.
+TEST_F(ZqLevelsCommandsTest, AnOutputInAFolderThatTakesNoNewFileIsRefusedFirst)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("locked"));
+    MakeReadOnly(folder, Path("locked"));
+    ::chmod(QFile::encodeName(Path("locked")).constData(), 0555);
+    for (const QStringList& arguments :
+         {QStringList{"export", "missing.prg", "-o", "locked/t.txt"}, QStringList{"render", "missing.prg", "1", "-o", "locked/l.png"},
+          QStringList{"sheet", "missing.prg", "-o", "locked/s.png"}, QStringList{"import", "missing.prg", "t.txt", "-o", "locked/g.prg"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const RunResult result = Run(arguments, RunAs::Unprivileged);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "zq-levels: " + arguments.back().toStdString() + ": File access denied\n");
+    }
+}
+
 TEST_F(ZqLevelsCommandsTest, WrongUsageExitsWithTwoAndSaysWhatIsWrong)
 {
     WriteBytes(Path("game.prg"), SampleGame());

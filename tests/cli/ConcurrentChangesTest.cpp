@@ -1,6 +1,7 @@
 // Two programs changing one game file at once: each command that reads, changes and writes it back holds
 // the file's lock throughout, so that no update is lost, also when the save replaces the file by a new
 // one or rewrites it in place under its other names.
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +92,24 @@ TEST_F(ZqLevelsConcurrentChangesTest, ACommandWaitsForTheLockAndGivesUpWithAMess
     LevelSet moved = DecodeProgram(sample).levels;
     MoveLevel(moved, 1, 2);
     EXPECT_EQ(Levels("game.prg"), LevelsOnly(moved));
+}
+
+TEST_F(ZqLevelsConcurrentChangesTest, StandardOutputIsNoFileToLock)
+{
+    // A file named "-" that another program holds has nothing to do with "-o -".
+    const auto sample = SampleGame();
+    WriteBytes(QString::fromStdString(Path("game.prg")), sample);
+    WriteBytes(QString::fromStdString(Path("-")), sample);
+    ASSERT_EQ(RunZqLevelsWithBytes({"export", "game.prg", "-o", "levels.txt"}, folder.path().toStdString()).exitCode, 0);
+    const FileLock held(Path("-"));
+    RawRunOptions options;
+    options.outputFile = Path("out.prg");
+    options.outputFlags = O_WRONLY | O_TRUNC;
+    const RunResult result =
+        RunZqLevelsWithBytes({"import", "game.prg", "levels.txt", "-o", "-"}, folder.path().toStdString(), options);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Levels("out.prg"), Levels("game.prg"));
+    EXPECT_TRUE(ReadBytes(QString::fromStdString(Path("-"))) == sample);
 }
 
 } // namespace

@@ -52,6 +52,14 @@ protected:
     QTemporaryDir folder;
 };
 
+// A run with one of the standard streams closed at its start.
+RawRunOptions Closing(bool RawRunOptions::*stream)
+{
+    RawRunOptions options;
+    options.*stream = true;
+    return options;
+}
+
 std::vector<std::uint8_t> WithLivesPatch(std::vector<std::uint8_t> game, bool on)
 {
     const std::uint8_t nops[] = {0xEA, 0xEA, 0xEA};
@@ -132,6 +140,8 @@ TEST_F(ZqLevelsFileSafetyTest, AnOutputThatIsOneOfTheInputsIsRefusedBeforeAnythi
         {{"render", "game.prg", "1", "-o", "link.prg", "--tiles", "tiles"}, "link.prg is the same file as game.prg"},
         {{"render", "game.prg", "1", "-o", "tiles/KEK.BMP", "--tiles", "tiles"},
          "tiles/KEK.BMP is the same file as tiles/KEK.BMP"},
+        {{"testcopy", "game.prg", "3", "-o", "sub/hard.prg"}, "sub/hard.prg is the same file as game.prg"},
+        {{"testcopy", "link.prg", "3", "-o", "./game.prg", "--lives", "on"}, "./game.prg is the same file as link.prg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[0] + " ... " + c.message);
@@ -162,6 +172,41 @@ TEST_F(ZqLevelsFileSafetyTest, AnOutputThatIsOneOfTheInputsIsRefusedBeforeAnythi
         EXPECT_EQ(result.err, std::string("zq-levels: ") + c.message + "; nothing was written\n");
         EXPECT_TRUE(Bytes("game.prg") == SampleGame());
         EXPECT_TRUE(Bytes("levels.txt") == levels);
+    }
+    // Standard output opened on one of the inputs is an output over it, however it was opened.
+    const struct {
+        std::vector<std::string> arguments;
+        const char* standardInput;
+        const char* standardOutput;
+        int flags;
+        const char* message;
+    } toOutput[] = {
+        {{"export", "game.prg", "-o", "-"}, nullptr, "game.prg", O_RDWR, "standard output is the same file as game.prg"},
+        {{"export", "game.prg"}, nullptr, "game.prg", O_WRONLY | O_APPEND, "standard output is the same file as game.prg"},
+        {{"show", "link.prg", "1"}, nullptr, "sub/hard.prg", O_WRONLY | O_APPEND,
+         "standard output is the same file as link.prg"},
+        {{"diff", "sub/hard.prg", "game.prg"}, nullptr, "game.prg", O_RDWR, "standard output is the same file as sub/hard.prg"},
+        {{"render", "game.prg", "1", "-o", "-"}, nullptr, "game.prg", O_RDWR, "standard output is the same file as game.prg"},
+        {{"sheet", "game.prg", "-o", "-", "--tiles", "tiles"}, nullptr, "tiles/KEK.BMP", O_RDWR,
+         "standard output is the same file as tiles/KEK.BMP"},
+        {{"import", "game.prg", "levels.txt", "-o", "-"}, nullptr, "levels.txt", O_RDWR,
+         "standard output is the same file as levels.txt"},
+        {{"import", "game.prg", "-", "-o", "-"}, "levels.txt", "text-link", O_RDWR,
+         "standard output is the same file as standard input"},
+    };
+    for (const auto& c : toOutput) {
+        SCOPED_TRACE(c.arguments[0] + " ... " + c.message);
+        RawRunOptions options;
+        if (c.standardInput)
+            options.inputFile = Path(c.standardInput);
+        options.outputFile = Path(c.standardOutput);
+        options.outputFlags = c.flags;
+        const RunResult result = Run(c.arguments, options);
+        EXPECT_EQ(result.exitCode, c.arguments[0] == "diff" ? 2 : 1);
+        EXPECT_EQ(result.err, std::string("zq-levels: ") + c.message + "; nothing was written\n");
+        EXPECT_TRUE(Bytes("game.prg") == SampleGame());
+        EXPECT_TRUE(Bytes("levels.txt") == levels);
+        EXPECT_TRUE(Bytes("tiles/KEK.BMP") == tile);
     }
     RawRunOptions textFromFile;
     textFromFile.inputFile = Path("levels.txt");
@@ -274,10 +319,10 @@ TEST_F(ZqLevelsFileSafetyTest, MessagesShowTextFromFilesEscapedAndShortAndNameCl
         RawRunOptions options;
         const char* message;
     } cases[] = {
-        {{"show", "game.prg", "1"}, {"", false, true, {}}, "standard output: closed"},
-        {{"import", "game.prg", "-"}, {"", true, false, {}}, "standard input: closed"},
+        {{"show", "game.prg", "1"}, Closing(&RawRunOptions::closeStandardOutput), "standard output: closed"},
+        {{"import", "game.prg", "-"}, Closing(&RawRunOptions::closeStandardInput), "standard input: closed"},
         {{"show", "loop-a"}, {}, "loop-a: I/O error 40 (Too many levels of symbolic links)"},
-        {{"export", "game.prg", "-o", "fifo"}, {}, "fifo: I/O error 6 (No such device or address)"},
+        {{"export", "game.prg", "-o", "fifo"}, {}, "fifo: a FIFO that no program reads"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -316,14 +361,17 @@ TEST_F(ZqLevelsFileSafetyTest, ABackupLeftByASaveThatWasCutOffIsNamedByTheNextRe
     const std::string running = ".game.prg.backup-1-0";   // a save under way
     Put(abandoned, {1, 2, 3});
     Put(running, {4, 5, 6});
-    const std::string note = "zq-levels: note: game.prg: " + abandoned +
-                             " holds its content from before a save that was cut off; remove it once it is not needed\n";
+    // Read or written through another of its names as well (the save went through game.prg).
+    ::link(Path("game.prg").c_str(), Path("other-name.prg").c_str());
     for (const std::vector<std::string>& command : {std::vector<std::string>{"show", "game.prg", "1"},
-                                                    std::vector<std::string>{"lives", "game.prg", "on"}}) {
-        SCOPED_TRACE(command[0]);
+                                                    std::vector<std::string>{"lives", "game.prg", "on"},
+                                                    std::vector<std::string>{"show", "other-name.prg", "1"},
+                                                    std::vector<std::string>{"lives", "other-name.prg", "off"}}) {
+        SCOPED_TRACE(command[0] + " " + command[1]);
         const RunResult result = Run(command);
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.err, note);
+        EXPECT_EQ(result.err, "zq-levels: note: " + command[1] + ": " + abandoned +
+                                  " holds its content from before a save that was cut off; remove it once it is not needed\n");
     }
     EXPECT_EQ(Bytes(abandoned), (std::vector<std::uint8_t>{1, 2, 3}));
 }

@@ -218,12 +218,18 @@ TEST_F(ZqLevelsLevelCommandsTest, DiffShowsTheLevelsThatDifferSideBySideAndAnswe
     WriteBytes(Path("b.prg"), EncodeProgram(b, true));
 
     const std::string empty = "................";
+    // The columns' numbers over both games' rows and the marks, tens over units.
+    const std::string tens = "         1111111";
+    const std::string units = "1234567890123456";
+    const std::string columns = std::string(19, ' ') + tens + "     " + tens + "   " + tens + "\n" +
+                                "  columns          " + units + "     " + units + "   " + units + "\n";
     std::string level2 =
         "level 2            a.prg                b.prg\n"
         "  name             \"ROW  \"            | \"ROWS \"\n"
         "  bonus            Not a BONUS level    Not a BONUS level\n"
         "  object           Disk                 Disk\n"
-        "  shots            2 X                  2 X\n"
+        "  shots            2 X                  2 X\n" +
+        columns +
         "  row 1            #..............#     #..............#\n"
         "  row 2            ................   | ....o...........       *\n";
     for (int row = 3; row <= 15; ++row)
@@ -235,7 +241,8 @@ TEST_F(ZqLevelsLevelCommandsTest, DiffShowsTheLevelsThatDifferSideBySideAndAnswe
         "  name             \"     \"              \"     \"\n"
         "  bonus            Not a BONUS level    Not a BONUS level\n"
         "  object           Circle             | 17\n"
-        "  shots            0                    0\n";
+        "  shots            0                    0\n" +
+        columns;
     for (int row = 1; row <= 16; ++row)
         level9 += "  row " + std::to_string(row) + std::string(row < 10 ? 12 : 11, ' ') + empty + "     " +
                   empty + "\n";
@@ -244,6 +251,20 @@ TEST_F(ZqLevelsLevelCommandsTest, DiffShowsTheLevelsThatDifferSideBySideAndAnswe
     EXPECT_EQ(differ.exitCode, 1) << differ.err;
     EXPECT_EQ(differ.err, "");
     EXPECT_EQ(differ.out, "unlimited lives    off                | on\n\n" + level2 + "\n" + level9);
+
+    // Limited to one level: only that level is compared, the lives state, the whole game's, not.
+    const struct {
+        const char* level;
+        int exitCode;
+        std::string out;
+    } levels[] = {{"2", 1, level2}, {"9", 1, level9}, {"1", 0, ""}, {"32", 0, ""}};
+    for (const auto& c : levels) {
+        SCOPED_TRACE(std::string("level ") + c.level);
+        const RunResult one = Run({"diff", "a.prg", "b.prg", c.level});
+        EXPECT_EQ(one.exitCode, c.exitCode) << one.err;
+        EXPECT_EQ(one.err, "");
+        EXPECT_EQ(one.out, c.out);
+    }
 
     // Equal levels answer 0 with nothing to say, also when the bytes differ in what the levels mean
     // the same (a one-shot level stored as 255 or as 1, the object Triangle as 2 or 3) or in the
@@ -298,6 +319,9 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
         {{"insert", "a.prg", "33"}, 2, "LEVEL must be a number from 1 to 32, not '33'"},
         {{"insert", "a.prg", "3", "-o", "c.prg"}, 2, "insert takes no -o"},
         {{"diff", "a.prg"}, 2, "diff: missing arguments"},
+        {{"diff", "a.prg", "b.prg", "33"}, 2, "LEVEL must be a number from 1 to 32, not '33'"},
+        {{"diff", "a.prg", "b.prg", "1", "2"}, 2, "diff: too many arguments"},
+        {{"diff", "a.prg", "missing.prg", "4"}, 2, "missing.prg: File not found"},
         {{"diff", "a.prg", "b.prg", "-o", "d.txt"}, 2, "diff takes no -o"},
         {{"sheet", "a.prg"}, 2, "sheet needs -o PICTURE.png"},
         {{"sheet", "a.prg", "1", "-o", "s.png"}, 2, "sheet: too many arguments"},
@@ -318,6 +342,10 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
         // An output that cannot be written is refused before anything is read or drawn.
         {{"sheet", "a.prg", "--tiles", "nowhere", "-o", "folder"}, 1, "folder: File access denied"},
         {{"render", "missing.prg", "1", "-o", "no-folder/s.png"}, 1, "no-folder/s.png: Invalid filename"},
+        {{"export", "missing.prg", "-o", "folder"}, 1, "folder: File access denied"},
+        {{"export", "missing.prg", "-o", "no-folder/t.txt"}, 1, "no-folder/t.txt: Invalid filename"},
+        {{"import", "missing.prg", "t.txt", "-o", "folder"}, 1, "folder: File access denied"},
+        {{"import", "missing.prg", "t.txt", "-o", "no-folder/g.prg"}, 1, "no-folder/g.prg: Invalid filename"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -364,7 +392,8 @@ TEST_F(ZqLevelsLevelCommandsTest, HelpListsTheLevelCommands)
 {
     const RunResult help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* line : {"copy SRC LEVEL DST LEVEL", "move GAME FROM TO", "insert GAME LEVEL", "diff A B",
+    for (const char* line : {"copy SRC LEVEL DST LEVEL", "move GAME FROM TO", "insert GAME LEVEL",
+                             "diff A B [LEVEL]",
                              "sheet GAME -o PICTURE.png [--tiles DIR]"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 }

@@ -53,6 +53,23 @@ std::vector<std::uint8_t> RunLengthBitmap(std::uint32_t width, std::uint32_t hei
     return bytes;
 }
 
+// A complete 24-bit bitmap of width by height pixels stored top row first (its height negative), all black.
+std::vector<std::uint8_t> TopDownBitmap(std::uint32_t width, std::uint32_t height)
+{
+    const std::uint32_t stride = (width * 24 + 31) / 32 * 4;
+    std::vector<std::uint8_t> bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    bytes = {'B', 'M'};
+    put(54 + stride * height, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(width, 4), put(static_cast<std::uint32_t>(-static_cast<std::int64_t>(height)), 4);
+    put(1, 2), put(24, 2), put(0, 4), put(stride * height, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+    bytes.resize(bytes.size() + stride * height, 0);
+    return bytes;
+}
+
 class ZqLevelsRenderTest : public testing::Test {
 protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
@@ -79,6 +96,27 @@ TEST_F(ZqLevelsRenderTest, RenderDrawsTheLevelAsTheEditorDoesWithTheShippedTiles
         const QImage rendered = RenderedPicture(Path("level.png"));
         ASSERT_EQ(rendered.size(), QSize(448, 384));
         EXPECT_TRUE(rendered == EditorPicture(game, level, QStringLiteral(ZQ_DATA_DIR)));
+    }
+}
+
+// With the shipped tiles a level has at most 16 colours and the sheet 17 (its ground and captions
+// too): both are written as palette images, of 4 and 8 bits a pixel.
+TEST_F(ZqLevelsRenderTest, PicturesOfTheShippedTilesArePalettePngFiles)
+{
+    WriteBytes(Path("game.prg"), SampleGame());
+    const struct {
+        QStringList command;
+        int bitDepth;
+    } cases[] = {{{"render", "game.prg", "1"}, 4}, {{"sheet", "game.prg"}, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.join(' ').toStdString());
+        const RunResult result = Run(c.command + QStringList{"-o", "out.png"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::vector<std::uint8_t> png = ReadBytes(Path("out.png"));
+        ASSERT_GT(png.size(), 26u);
+        // The header chunk: width, height, bit depth, colour type (3: palette).
+        EXPECT_EQ(png[24], c.bitDepth);
+        EXPECT_EQ(png[25], 3);
     }
 }
 
@@ -149,6 +187,15 @@ TEST_F(ZqLevelsRenderTest, TilesFarLargerThanATileAreRefusedWithTheirName)
             QFile::remove(Path("out.png"));
         }
     }
+    // A top-down bitmap stores its height negative; it is as tall as the number says.
+    WriteBytes(Path("tiles/KEK.BMP"), TopDownBitmap(28, 4096));
+    for (const QStringList& command : {QStringList{"render", "game.prg", "3"}, QStringList{"sheet", "game.prg"}}) {
+        const RunResult result = Run(command + QStringList{"--tiles", "tiles/", "-o", "out.png"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "zq-levels: tiles/KEK.BMP: Tile too large (28 by 4096 pixels, at most 224 by 128)\n");
+        EXPECT_FALSE(QFileInfo::exists(Path("out.png")));
+    }
+
     WriteBytes(Path("tiles/KEK.BMP"), RunLengthBitmap(4096, 4096));
     TileSet tiles;
     LoadTiles(tiles, QFile::encodeName(Path("tiles")).toStdString());
@@ -161,15 +208,21 @@ TEST_F(ZqLevelsRenderTest, TilesFarLargerThanATileAreRefusedWithTheirName)
 namespace zq::test {
 namespace {
 
+QPoint PlaceOnSheet(int level)
+{
+    const SheetPoint place = SheetPlace(level);
+    return {place.x, place.y};
+}
+
 QImage SheetPlayfield(const QImage& sheet, int level)
 {
-    return sheet.copy(QRect(SheetPlace(level) + QPoint(0, CaptionHeight),
+    return sheet.copy(QRect(PlaceOnSheet(level) + QPoint(0, CaptionHeight),
                             QSize(PlayfieldWidth, PlayfieldHeight)));
 }
 
 QImage SheetCaption(const QImage& sheet, int level)
 {
-    return sheet.copy(QRect(SheetPlace(level), QSize(PlayfieldWidth, CaptionHeight)));
+    return sheet.copy(QRect(PlaceOnSheet(level), QSize(PlayfieldWidth, CaptionHeight)));
 }
 
 TEST_F(ZqLevelsRenderTest, SheetDrawsEveryLevelAsRenderDoesUnderItsNumberAndName)

@@ -44,6 +44,7 @@ TEST_F(ZqLevelsStreamOutputTest, EveryOutputGoesIntoStandardOutputWhenNamedSo)
         {{"import", "game.prg", "levels.txt"}, "out.prg"},
         {{"render", "game.prg", "3"}, "out.png"},
         {{"sheet", "game.prg"}, "sheet.png"},
+        {{"testcopy", "game.prg", "5"}, "test.prg"},
     };
     for (const auto& command : commands) {
         auto toFile = command.arguments;
@@ -84,6 +85,7 @@ TEST_F(ZqLevelsStreamOutputTest, ATerminalTakesTextButNoPictureOrGameFile)
         {{"render", "game.prg", "1", "-o", terminalName}, "a picture"},
         {{"sheet", "game.prg", "-o", terminalName}, "a picture"},
         {{"import", "game.prg", "levels.txt", "-o", terminalName}, "a game file"},
+        {{"testcopy", "game.prg", "2", "-o", terminalName}, "a game file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[0]);

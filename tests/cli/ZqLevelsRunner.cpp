@@ -82,6 +82,11 @@ RunResult RunZqLevelsWithBytes(const std::vector<std::string>& arguments, const 
             if (file < 0 || ::dup2(file, 0) < 0)
                 ::_exit(125);
         }
+        if (!options.outputFile.empty()) {
+            const int file = ::open(options.outputFile.c_str(), options.outputFlags | O_CREAT, 0644);
+            if (file < 0 || ::dup2(file, 1) < 0)
+                ::_exit(125);
+        }
         if (options.closeStandardInput)
             ::close(0);
         if (options.closeStandardOutput)

@@ -30,6 +30,8 @@ struct RawRunOptions {
     bool closeStandardInput = false; // started with descriptor 0 closed
     bool closeStandardOutput = false;
     std::string inputFile;           // instead of input, the file standard input is opened from
+    std::string outputFile;          // instead of a pipe, the file standard output is opened on,
+    int outputFlags = 0;             // with these flags: O_WRONLY | O_APPEND is ">>", O_RDWR is "1<>"
 };
 
 // Runs the real zq-levels in folder with arguments given as the bytes the program gets (a file name

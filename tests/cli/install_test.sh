@@ -121,6 +121,11 @@ stop_editor
 start_editor "$tmp/elsewhere/mine.prg"
 [ "$(tr '\0' '\n' <"/proc/$editor_pid/cmdline" | tail -n +2)" = "$tmp/elsewhere/mine.prg" ] || fail "the launcher changed an absolute file name"
 stop_editor
+# The name after --entry is an entry of the image, passed on as it is.
+start_editor --entry ZELMO mine.d64
+[ "$(tr '\0' '\n' <"/proc/$editor_pid/cmdline" | tail -n +2 | tr '\n' ' ')" = "--entry ZELMO $tmp/elsewhere/mine.d64 " ] ||
+  fail "the launcher changed the entry's name: $(tr '\0' ' ' <"/proc/$editor_pid/cmdline")"
+stop_editor
 "$prefix/bin/zq-edit" --version | grep -qx "Zq_Edit 1.0.0" || fail "the launcher does not forward --version"
 
 echo "install test passed"

@@ -169,6 +169,21 @@ TEST_F(ProgramFileTest, SaveWaitsWhileAnotherProgramHoldsTheFilesLock)
     EXPECT_EQ(ReadBytes(path), ReadBytes(folder / "UNLOCKED.PRG"));
 }
 
+// The levels saved into another game with nothing loaded are read from that game, changed and written
+// back: under its lock too, so that a change zq-levels makes meanwhile is not written over.
+TEST_F(ProgramFileTest, SavingLevelsIntoAGameWaitsWhileAnotherProgramHoldsItsLock)
+{
+    const std::vector<std::uint8_t> old = RandomProgram(5);
+    const std::string path = GameFile("GAME.PRG", old);
+    std::optional<FileLock> held(std::in_place, path);
+    std::thread save([&] { SaveLevelsIntoGameFile(document, path); });
+    ::usleep(300'000);
+    EXPECT_EQ(ReadBytes(path), old) << "saved under another program's lock";
+    held.reset();
+    save.join();
+    EXPECT_NE(ReadBytes(path), old);
+}
+
 TEST(SaveTargetNameTest, AddsTheExtensionOnlyToANameWithoutADot)
 {
     const struct {

@@ -11,6 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 cd "$tmp" || exit 1
 mkdir tiles
 touch game.prg levels.txt
+# A disk image whose programs --entry completes (zq-levels list prints them).
+zq-levels() { printf '%s\n' '2    "LOADER"' '49   "ZELMO"'; }
+touch zelmo.d64
 
 # shellcheck disable=SC1090
 source "$framework"
@@ -31,7 +34,7 @@ offered() {
 }
 
 levels=$(seq 32 | sort | xargs)
-files="game.prg levels.txt tiles"
+files="game.prg levels.txt tiles zelmo.d64"
 # line typed | words offered
 while IFS='|' read -r line expected; do
     # The table pads with blanks; a _ at the end stands for a blank typed last.
@@ -43,7 +46,7 @@ while IFS='|' read -r line expected; do
         fail "'$line' offers '$actual', expected '$expected'"
     fi
 done <<'CASES'
-zq-levels_                                  | copy diff export import insert lives move render sheet show
+zq-levels_                                  | check copy diff export import insert list lives move render sheet show testcopy
 zq-levels s                                 | sheet show
 zq-levels -                                 | --help --version -h -v
 zq-levels show_                             | $files
@@ -53,7 +56,7 @@ zq-levels show game.prg 3                   | 3 30 31 32
 zq-levels show game.prg 3_                  |
 zq-levels export game.prg_                  | --output -o
 zq-levels export game.prg -o_               | $files
-zq-levels export -                          | --help --output -h -o
+zq-levels export -                          | --entry --help --output -h -o
 zq-levels import game.prg_                  | - $files
 zq-levels import game.prg l                 | levels.txt
 zq-levels import game.prg levels.txt -o x_  |
@@ -75,10 +78,26 @@ zq-levels insert_                           | $files
 zq-levels insert game.prg_                  | $levels
 zq-levels insert game.prg 6_                |
 zq-levels diff game.prg_                    | $files
+zq-levels diff game.prg game.prg_           | $levels
+zq-levels diff game.prg game.prg 1_         |
 zq-levels sheet game.prg_                   | --output --tiles -o
 zq-levels -o out.txt export_                | $files
 zq-levels --tiles tiles sheet game.prg_     | --output -o
 zq-levels -- show -                         |
+zq-levels t                                 | testcopy
+zq-levels testcopy_                         | $files
+zq-levels testcopy game.prg_                | $levels
+zq-levels testcopy game.prg 7_              | --lives --output -o
+zq-levels testcopy game.prg 7 -o c.prg_     | --lives
+zq-levels testcopy game.prg 7 --lives_      | off on
+zq-levels testcopy game.prg 7 --lives o     | off on
+zq-levels testcopy game.prg 7 --lives=o     | off on
+zq-levels testcopy game.prg 7 --lives on_   | --output -o
+zq-levels list_                             | $files
+zq-levels list game.prg -                   | --help -h
+zq-levels check game.prg -                  | --entry --help -h
+zq-levels lives game.prg on --entry ZELMO -  | --help -h
+zq-levels lives zelmo.d64 on --entry_       | LOADER ZELMO
 CASES
 
 zq_verdict "completion test"

@@ -25,6 +25,17 @@ namespace zq::test {
 inline const std::vector<std::uint8_t> OldContent(12288, 0x11);
 inline const std::vector<std::uint8_t> NewContent(20000, 0x22);
 
+// What the failure of an action says, "no failure" when it succeeds.
+inline std::string FailureMessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return "no failure";
+}
+
 // The failure code of an action, 0 when it succeeds.
 inline int FailureCodeOf(const std::function<void()>& action)
 {

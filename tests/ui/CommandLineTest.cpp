@@ -1,4 +1,5 @@
-// The editor's command line: a game file to open instead of ZELMO.PRG, --help and --version.
+// The editor's command line: a game file to open instead of ZELMO.PRG, the entry of an image, --help and
+// --version.
 #include <QFile>
 #include <QTest>
 
@@ -45,6 +46,31 @@ TEST(CommandLineTest, ReadsOneFileOrAnOptionAndRefusesTheRest)
         EXPECT_EQ(line.action, c.action) << shown;
         EXPECT_EQ(line.programFile, c.programFile) << shown;
         EXPECT_EQ(line.error.empty(), c.action != Action::Refuse) << shown;
+    }
+}
+
+TEST(CommandLineTest, EntryNamesTheGamesEntryOfTheFileGiven)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        Action action;
+        std::string entry;
+    } cases[] = {
+        {{"--entry", "ZELMO", "GAME.D64"}, Action::Start, "ZELMO"},
+        {{"GAME.D64", "--entry=OTHER GAME"}, Action::Start, "OTHER GAME"},
+        {{"--entry", "--", "GAME.D64"}, Action::Refuse, ""},
+        {{"GAME.D64", "--entry"}, Action::Refuse, ""},
+        {{"--entry=", "GAME.D64"}, Action::Refuse, ""},
+        {{"--entry", "ZELMO"}, Action::Refuse, "ZELMO"},
+        {{"GAME.D64", "--", "--entry", "X"}, Action::Refuse, ""},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += "[" + argument + "]";
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << shown;
+        EXPECT_EQ(line.entry, c.entry) << shown;
     }
 }
 

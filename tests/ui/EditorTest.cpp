@@ -79,7 +79,7 @@ TEST_F(EditorTest, OpensMaximizedOnTheSampleGameWithLevelOneAndTheFocusInTheNumb
 
 // A load draws the playfield once: the frame (which clears the inside) and then the level, each one
 // time, not the level, the frame and the level again.
-TEST_F(EditorTest, ALoadDrawsTheFrameAndTheLevelOnce)
+TEST_F(EditorTest, ALoadDrawsTheLevelOnceAndLeavesTheWalls)
 {
     Start();
     PlayfieldSurface& playfield = window->Playfield();
@@ -99,8 +99,9 @@ TEST_F(EditorTest, ALoadDrawsTheFrameAndTheLevelOnce)
         ASSERT_EQ(answer.Shown(), 1);
     }
     playfield.changed = shows;
-    EXPECT_EQ(wallDraws, 1);
-    EXPECT_EQ(cellDraws, 2) << "cleared by the frame, then drawn by the level";
+    // The shipped tiles are each a cell's size: the walls drawn at start-up stand.
+    EXPECT_EQ(wallDraws, 0);
+    EXPECT_EQ(cellDraws, 1) << "drawn by the level alone";
     EXPECT_EQ(ShownGridTile(5, 5), TileForCell(Levels().LevelGrids[CellIndex(1, 5, 5)], 5));
 }
 
@@ -256,7 +257,7 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
     };
     EXPECT_EQ(captions(window->File1),
               (QStringList{"&Open", "&Save", "Save as ...", "-", "Export level &picture...", "Export &all levels...", "-",
-                           "&Recent files", "-", "&Exit"}));
+                           "&Test play", "Test play from level &1", "-", "&Recent files", "-", "&Exit"}));
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
                                                     "S&wap level with ...", "C&lear level", "-",
@@ -269,7 +270,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                     "-", "Show &grid", "&Highlight cell", "-", "Le&vels panel",
                                                     "Hi&story"}));
     EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
-                                                     "&Flood fill", "&Select", "-", "&Mirror drawing"}));
+                                                     "&Flood fill", "&Select", "-", "&Mirror drawing", "-",
+                                                     "Test play with &unlimited lives", "&Test play settings..."}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(window->About1->shortcut().isEmpty());
@@ -277,7 +279,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
     const QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                        QKeySequence(QStringLiteral("Ctrl+Y"))};
     EXPECT_EQ(window->Redo1->shortcuts(), redoKeys);
-    for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Undo1", "Redo1", "Help2", "N2", "About1"})
+    for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Undo1", "Redo1", "Help2", "N2", "About1",
+                             "TestPlay1", "TestPlayFromFirst1", "TestPlayUnlimitedLives1", "TestPlaySettings1"})
         EXPECT_NE(window->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
 }
 

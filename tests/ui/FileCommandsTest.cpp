@@ -89,7 +89,10 @@ TEST_F(FileCommandsTest, TheDialogsFilterGameFilesInTheWorkingFolderAndAskNothin
         });
         command->trigger();
         ASSERT_NE(seen, nullptr);
-        EXPECT_EQ(seen->nameFilters(), QStringList{"Commodore files (*.prg)"});
+        EXPECT_EQ(seen->nameFilters(),
+                  (QStringList{"Commodore files (*.prg)",
+                               "Disk images, PC64 files, tape archives (*.d64 *.d71 *.d81 *.p[0-9][0-9] *.t64 *.gz)"}));
+        EXPECT_EQ(seen->selectedNameFilter(), "Commodore files (*.prg)");
         EXPECT_EQ(seen->fileMode(), QFileDialog::AnyFile);
         EXPECT_TRUE(seen->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(seen->defaultSuffix(), "");

@@ -9,12 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QIcon>
 #include <QUndoStack>
-#include <QUndoView>
 #include <functional>
 
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
+#include "ui/HistoryView.h"
 #include "ui/LevelEdits.h"
 #include "ui/LevelOverviewWidget.h"
 
@@ -190,14 +191,17 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
 
     EXPECT_FALSE(window->dockHistory->isVisible());
     EXPECT_EQ(window->History1->text(), "Hi&story");
+    // The list and the saved state's mark are made when the panel first shows.
+    EXPECT_EQ(window->historyView, nullptr);
     window->History1->trigger();
     ASSERT_TRUE(window->dockHistory->isVisible());
     EXPECT_TRUE(window->History1->isChecked());
-    QUndoView* view = window->historyView;
+    HistoryView* view = window->historyView;
     ASSERT_EQ(view->model()->rowCount(), 4);
     const QStringList rows{"As opened", "Fill with coloured bricks", "Move level 6 to 2", "Empty level"};
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(view->model()->index(row, 0).data().toString(), rows[row]) << "row " << row;
+    EXPECT_FALSE(view->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
     const auto clickRow = [view](int row) {
         const QRect place = view->visualRect(view->model()->index(row, 0));

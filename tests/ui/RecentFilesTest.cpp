@@ -1,8 +1,10 @@
 // File, Recent files, and a game file dropped on the window.
 #include <QAction>
+#include <QDateTime>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -10,6 +12,7 @@
 #include <QUrl>
 
 #include "EditorFixture.h"
+#include "ui/EditorSettings.h"
 #include "ui/FileDrop.h"
 #include "ui/RecentFiles.h"
 #include "ui/StatusLine.h"
@@ -93,6 +96,34 @@ TEST_F(RecentFilesTest, ListsTheFilesOpenedAndSavedNewestFirstAcrossRuns)
     window.reset();
     Start();
     EXPECT_EQ(Items(), expected);
+}
+
+// Saving the file that heads the list leaves the settings file alone; saving under another name
+// writes the new list.
+TEST_F(RecentFilesTest, ASaveWritesTheSettingsFileOnlyWhenTheListChanges)
+{
+    OpenThroughDialog(QStringLiteral("OTHER.PRG"));
+    const QString settingsPath = EditorSettings().fileName();
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    const auto setLongAgo = [&] {
+        QFile settingsFile(settingsPath);
+        ASSERT_TRUE(settingsFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(settingsFile.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    };
+    setLongAgo();
+    MakeAChange();
+    window->Save1->trigger();
+    ASSERT_FALSE(window->isWindowModified());
+    EXPECT_EQ(QFileInfo(settingsPath).lastModified(), longAgo);
+
+    {
+        FileDialogAnswer answer(Type(QStringLiteral("SAVED.PRG")));
+        window->Saveas1->trigger();
+    }
+    Reactivate();
+    EXPECT_NE(QFileInfo(settingsPath).lastModified(), longAgo);
+    EXPECT_EQ(EditorSettings().value(QStringLiteral("File/RecentFiles")).toStringList(),
+              (QStringList{PathOf("SAVED.PRG"), PathOf("OTHER.PRG")}));
 }
 
 TEST_F(RecentFilesTest, AMissingFileIsShownDisabledAndClearListEmptiesTheList)

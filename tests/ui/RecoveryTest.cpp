@@ -14,6 +14,10 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <memory>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <thread>
 #include <unistd.h>
 
 #include "EditorFixture.h"
@@ -23,6 +27,7 @@
 #include "safekeeping/RecoveryFolder.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileLock.h"
 #include "tests/platform/FileFixtures.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/StatusLine.h"
@@ -354,6 +359,47 @@ TEST_F(RecoveryTest, SaveAsksBeforeWritingOverAFileAnotherProgramChanged)
     Paint(4);
     window->Save1->trigger();
     EXPECT_EQ(safetyQuestions.size(), 3u);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Another program (zq-levels' import waiting for its text) holds the game's lock when Save is chosen and
+// writes the file before it lets go: the save, which waited for the lock, asks about that change.
+TEST_F(RecoveryTest, SaveAsksAboutAChangeMadeWhileItWaitedForTheLock)
+{
+    Start();
+    Paint(1);
+    const std::string game = QFile::encodeName(PathOf(QStringLiteral("ZELMO.PRG"))).toStdString();
+    const std::string written = QFile::encodeName(PathOf(QStringLiteral("other.tmp"))).toStdString();
+    QByteArray other = ReadFile(QStringLiteral("ZELMO.PRG"));
+    other[static_cast<int>(NameOffset)] = 9;
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "saved over" : "kept");
+        safetyQuestions.clear();
+        safetyAnswer = answer;
+        auto held = std::make_unique<FileLock>(game);
+        // The other program writes once the save has opened the file for its lock, and then lets go.
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(::inotify_add_watch(watch, game.c_str(), IN_OPEN), 0);
+        std::thread companion([&, held = std::move(held)]() mutable {
+            pollfd opened{watch, POLLIN, 0};
+            ::poll(&opened, 1, 20'000);
+            WriteBytes(written, Bytes(other));
+            ::rename(written.c_str(), game.c_str());
+            held.reset();
+        });
+        window->Save1->trigger();
+        companion.join();
+        ::close(watch);
+        ASSERT_EQ(safetyQuestions, std::vector<QString>{QStringLiteral(
+                                       "ZELMO.PRG was changed by another program since it was opened. Save over it anyway?")});
+        if (answer) {
+            EXPECT_EQ(Bytes(ReadFile(QStringLiteral("ZELMO.PRG"))), EncodeProgram(Levels(), window->cbOrokElet->isChecked()));
+            EXPECT_EQ(ShownCaption(), LoadedCaption);
+        } else {
+            EXPECT_EQ(ReadFile(QStringLiteral("ZELMO.PRG")), other);
+            EXPECT_EQ(ShownCaption(), LoadedCaption + "*");
+        }
+    }
     EXPECT_TRUE(messages.empty());
 }
 

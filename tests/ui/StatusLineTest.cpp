@@ -115,6 +115,26 @@ TEST_F(StatusLineTest, TellsWhatTheLastLoadAndSaveDid)
     EXPECT_EQ(NoteShown(), "Saved ZELMO.PRG: " + size + " bytes");
 }
 
+// Any file of 12,288 bytes loads; one that does not look like the game gets a word in the note, so that
+// a save, which writes the lives code into it, is no surprise.
+TEST_F(StatusLineTest, TheNoteOfALoadSaysWhenTheFileDoesNotLookLikeTheGame)
+{
+    QByteArray text;
+    while (text.size() < 12288)
+        text += "Dear diary, today I edited the levels of a game once more.\n";
+    text.replace(8234, 3, "{\\r");
+    QFile diary(PathOf("DIARY.TXT"));
+    ASSERT_TRUE(diary.open(QIODevice::WriteOnly) && diary.write(text) == text.size());
+    diary.close();
+    window->Session().Load("DIARY.TXT");
+    EXPECT_EQ(NoteShown(), "Loaded DIARY.TXT: " + QString::number(text.size()) +
+                               " bytes; This does not look like the game: the lives code's place holds 7B 5C 72; "
+                               "32 of the 32 level names hold codes above 57, which a save turns to 0; its bytes "
+                               "look like text");
+    window->Session().Load("ZELMO.PRG");
+    EXPECT_FALSE(NoteShown().contains("look like the game")) << NoteShown().toStdString();
+}
+
 // A rewrite in place that a signal or a crash cut off may leave the only whole copy of the old content in
 // a backup beside the file: the note of the next load and of the next save names it and leaves it there.
 // A backup of a save still under way (in this process or another) or of another file is no such backup.

@@ -9,7 +9,7 @@ fail() { echo "FAILED: $*"; failed=1; }
 
 help=$(DISPLAY=:9999 QT_QPA_PLATFORM=xcb "$editor" --help) || fail "--help exited with $?"
 case $help in
-  "Usage: Zq_Edit [FILE]"*) ;;
+  "Usage: Zq_Edit [--entry NAME] [FILE]"*) ;;
   *) fail "--help printed: $help" ;;
 esac
 out=$(DISPLAY=:9999 QT_QPA_PLATFORM=xcb "$editor" --version) || fail "--version exited with $?"

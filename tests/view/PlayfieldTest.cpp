@@ -1,5 +1,6 @@
 #include "view/Playfield.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
@@ -155,6 +156,43 @@ TEST_F(PlayfieldTest, LargerTilesSpillRightAndDownUnderTheCellsDrawnLater)
     EXPECT_TRUE(CellShows(9, 7, zq::tileEmpty));
     // The wall tiles spill too: the side wall at x = 420 is 40 wide and clipped at the surface's edge.
     EXPECT_EQ(picture.pixel(447, 0), cyan);
+}
+
+// A load draws the walls and the rows outside the grid again only where a tile larger than a cell may
+// have spilled over them (the first level's bottom row spills into screen row 19), or where the tiles
+// are others than the frame was drawn with; otherwise it draws the grid's cells alone.
+TEST_F(PlayfieldTest, ALoadDrawsTheFrameAgainOnlyWhereATileMayHaveChangedIt)
+{
+    struct Case {
+        const char* name;
+        QSize alfal;         // the size of the tile of the first level's cells
+        bool tilesReplaced;  // other tiles of the same sizes between the loads
+        bool frameDrawn;
+    };
+    const Case cases[] = {
+        {"every tile a cell's size", {zq::TileWidth, zq::TileHeight}, false, false},
+        {"a tile of 56 by 32", {56, 32}, false, true},
+        {"other tiles since the frame", {zq::TileWidth, zq::TileHeight}, true, true},
+    };
+    const QRect grid(0, zq::GridTopScreenRow * zq::TileHeight, zq::PlayfieldWidth, zq::GridRows * zq::TileHeight);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LoadTiles();
+        Playfield.Clear();
+        Tiles[zq::tileAlfal] = Plain(test.alfal.width(), test.alfal.height(), qRgb(255, 0, 255));
+        zq::LevelSet full;
+        full.LevelGrids.fill(zq::bcAlfal);
+        document.ReplaceLevelSet(full, false, "full");
+        if (test.tilesReplaced)
+            Tiles[zq::tileGrey] = Plain(zq::TileWidth, zq::TileHeight, qRgb(0, 255, 255));
+        drawn.clear();
+        const zq::LevelSet empty;
+        document.ReplaceLevelSet(empty, false, "empty");
+
+        EXPECT_EQ(Playfield.Picture(), zq::DrawLevelPicture(Tiles, empty, 1));
+        const bool outsideGrid = std::any_of(drawn.begin(), drawn.end(), [&](const QRect& area) { return !grid.contains(area); });
+        EXPECT_EQ(outsideGrid, test.frameDrawn);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include <QImage>
+#include "picture/PixelBuffer.h"
 
 namespace zq {
 
@@ -14,6 +14,6 @@ inline constexpr int GlyphAdvance = GlyphWidth + 1;
 
 // Draws text with its top-left corner at (x, y), every font pixel as a square of scale by scale image
 // pixels. A character the font does not hold is drawn as a hollow box.
-void DrawCaption(QImage& image, int x, int y, std::string_view text, int scale, QRgb colour);
+void DrawCaption(PixelSpan picture, int x, int y, std::string_view text, int scale, Pixel colour);
 
 } // namespace zq

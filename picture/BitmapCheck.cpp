@@ -1,4 +1,4 @@
-#include "view/BitmapCheck.h"
+#include "picture/BitmapCheck.h"
 
 #include <cstdint>
 
@@ -10,12 +10,12 @@ enum Compression : std::uint32_t { biRgb = 0, biRle8 = 1, biRle4 = 2, biBitfield
 
 constexpr std::int64_t FileHeaderSize = 14;
 
-std::uint32_t ReadU16(const QByteArray& b, std::int64_t at)
+std::uint32_t ReadU16(std::span<const std::uint8_t> b, std::int64_t at)
 {
-    return std::uint32_t(std::uint8_t(b.at(at))) | std::uint32_t(std::uint8_t(b.at(at + 1))) << 8;
+    return std::uint32_t(b[static_cast<std::size_t>(at)]) | std::uint32_t(b[static_cast<std::size_t>(at + 1)]) << 8;
 }
 
-std::uint32_t ReadU32(const QByteArray& b, std::int64_t at)
+std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::int64_t at)
 {
     return ReadU16(b, at) | ReadU16(b, at + 2) << 16;
 }
@@ -27,15 +27,15 @@ bool IsKnownInfoHeaderSize(std::uint32_t size)
 
 // Walks run-length encoded pixel data from offset: complete when an end-of-bitmap command or the
 // end of the last line is reached inside the bytes, cut short when the bytes run out first.
-BitmapCheck CheckRunLengthData(const QByteArray& b, std::int64_t offset, std::int64_t height, bool fourBit)
+BitmapCheck CheckRunLengthData(std::span<const std::uint8_t> b, std::int64_t offset, std::int64_t height, bool fourBit)
 {
-    const std::int64_t size = b.size();
+    const std::int64_t size = static_cast<std::int64_t>(b.size());
     std::int64_t at = offset;
     std::int64_t linesDone = 0;
     while (linesDone < height) {
         if (at + 2 > size) return BitmapCheck::CutShort;
-        const std::uint8_t count = std::uint8_t(b.at(at));
-        const std::uint8_t command = std::uint8_t(b.at(at + 1));
+        const std::uint8_t count = b[static_cast<std::size_t>(at)];
+        const std::uint8_t command = b[static_cast<std::size_t>(at + 1)];
         at += 2;
         if (count != 0) continue;   // a run of one value
         if (command == 0) {
@@ -44,7 +44,7 @@ BitmapCheck CheckRunLengthData(const QByteArray& b, std::int64_t offset, std::in
             return BitmapCheck::Complete;
         } else if (command == 2) {
             if (at + 2 > size) return BitmapCheck::CutShort;
-            linesDone += std::uint8_t(b.at(at + 1));
+            linesDone += b[static_cast<std::size_t>(at + 1)];
             at += 2;
         } else {
             // Literal pixels, padded to a whole number of 16-bit words.
@@ -59,10 +59,10 @@ BitmapCheck CheckRunLengthData(const QByteArray& b, std::int64_t offset, std::in
 
 } // namespace
 
-BitmapCheck CheckBitmapBytes(const QByteArray& b)
+BitmapCheck CheckBitmapBytes(std::span<const std::uint8_t> b)
 {
-    const std::int64_t size = b.size();
-    if (size < 2 || b.at(0) != 'B' || b.at(1) != 'M') return BitmapCheck::NotABitmap;
+    const std::int64_t size = static_cast<std::int64_t>(b.size());
+    if (size < 2 || b[0] != 'B' || b[1] != 'M') return BitmapCheck::NotABitmap;
     if (size < FileHeaderSize + 4) return BitmapCheck::CutShort;
 
     const std::int64_t pixelOffset = ReadU32(b, 10);

@@ -1,8 +1,6 @@
-#include "view/CaptionFont.h"
+#include "picture/CaptionFont.h"
 
 #include <array>
-
-#include <QPainter>
 
 namespace zq {
 namespace {
@@ -85,15 +83,14 @@ const Glyph& GlyphFor(char character)
 
 } // namespace
 
-void DrawCaption(QImage& image, int x, int y, std::string_view text, int scale, QRgb colour)
+void DrawCaption(PixelSpan picture, int x, int y, std::string_view text, int scale, Pixel colour)
 {
-    QPainter painter(&image);
     for (const char character : text) {
         const Glyph& glyph = GlyphFor(character);
         for (int row = 0; row < GlyphHeight; ++row)
             for (int column = 0; column < GlyphWidth; ++column)
                 if (glyph.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#')
-                    painter.fillRect(x + column * scale, y + row * scale, scale, scale, QColor(colour));
+                    FillPixels(picture, {x + column * scale, y + row * scale, scale, scale}, colour);
         x += GlyphAdvance * scale;
     }
 }

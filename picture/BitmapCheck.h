@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include <cstdint>
+#include <span>
 
 namespace zq {
 
@@ -12,6 +13,6 @@ enum class BitmapCheck { Complete, NotABitmap, CutShort };
 
 // Checks what a decoder would otherwise trust: the file and info headers, the dimensions, and that the
 // pixel data is all there (for run-length data, that its commands end inside the bytes).
-BitmapCheck CheckBitmapBytes(const QByteArray& bytes);
+BitmapCheck CheckBitmapBytes(std::span<const std::uint8_t> bytes);
 
 } // namespace zq
