@@ -206,7 +206,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(QStringLiteral(ZQ_DATA_DIR));
     std::unique_ptr<zq::TForm1> editor = zq::StartEditor();
     window = editor.get();
-    editor->zoom->SetFactor(4);
+    editor->findChild<zq::PlayfieldZoom*>()->SetFactor(4);
     LetViewsDraw();
     // What the benchmarks say they draw through.
     if (!editor->isMaximized() || !editor->dockLevels->isVisible() || editor->dockLevels->isFloating()) {

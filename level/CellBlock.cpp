@@ -14,9 +14,10 @@ BrickCode& Cell(LevelSet& levels, int level, int row, int column)
 
 } // namespace
 
-CellRegion SpannedRegion(int row1, int column1, int row2, int column2)
+CellRegion SpannedRegion(GridCell corner, GridCell opposite)
 {
-    return {std::min(row1, row2), std::min(column1, column2), std::max(row1, row2), std::max(column1, column2)};
+    return {std::min(corner.row, opposite.row), std::min(corner.column, opposite.column),
+            std::max(corner.row, opposite.row), std::max(corner.column, opposite.column)};
 }
 
 CellRegion MovedRegion(const CellRegion& region, int rows, int columns)
@@ -39,11 +40,6 @@ bool IsInside(const CellRegion& outer, const CellRegion& inner)
            inner.right <= outer.right;
 }
 
-bool Contains(const CellRegion& region, int row, int column)
-{
-    return IsInside(region, CellRegion::Cell(row, column));
-}
-
 CellBlock CopyCells(const LevelSet& levels, int level, const CellRegion& region)
 {
     CellBlock block{region.bottom - region.top + 1, region.right - region.left + 1, {}};
@@ -58,7 +54,7 @@ void PutCells(LevelSet& levels, int level, const CellBlock& block, int top, int 
 {
     for (int row = 0; row < block.rows; ++row)
         for (int column = 0; column < block.columns; ++column)
-            if (Contains(EditableArea, top + row, left + column))
+            if (Contains(EditableArea, {top + row, left + column}))
                 Cell(levels, level, top + row, left + column) = block.At(row, column);
 }
 

@@ -3,24 +3,22 @@
 #include <vector>
 
 #include "level/BrickCode.h"
+#include "level/Cells.h"
 #include "level/LevelDocument.h"
 #include "level/LevelSet.h"
 
 namespace zq {
 
-// The cells that the editing tools and transforms may change: every grid row of grid columns 1 to 14.
-// Columns 0 and 15 lie under the side walls; every routine here leaves them as they are.
-inline constexpr CellRegion EditableArea{0, FirstEditableColumn, GridRows - 1, LastEditableColumn};
-inline constexpr int EditableColumns = LastEditableColumn - FirstEditableColumn + 1;
+// Blocks of cells and the regions they come from. Columns 0 and 15 lie under the side walls; every
+// routine here leaves them as they are.
 
 // The rectangle spanned by two corner cells, given in any order.
-CellRegion SpannedRegion(int row1, int column1, int row2, int column2);
+CellRegion SpannedRegion(GridCell corner, GridCell opposite);
 // The region moved by a number of rows and columns.
 CellRegion MovedRegion(const CellRegion& region, int rows, int columns);
 // The part of a region inside the editable area, or nothing.
 std::optional<CellRegion> EditablePart(const CellRegion& region);
 bool IsInside(const CellRegion& outer, const CellRegion& inner);
-bool Contains(const CellRegion& region, int row, int column);
 
 // A rectangle of brick codes lifted from a level, row by row.
 struct CellBlock {

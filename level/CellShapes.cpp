@@ -7,12 +7,6 @@
 
 namespace zq {
 
-bool IsEditableCell(GridCell cell)
-{
-    return cell.row >= 0 && cell.row < GridRows && cell.column >= FirstEditableColumn &&
-           cell.column <= LastEditableColumn;
-}
-
 GridCell NearestEditableCell(GridCell cell)
 {
     return {std::clamp(cell.row, 0, GridRows - 1), std::clamp(cell.column, FirstEditableColumn, LastEditableColumn)};

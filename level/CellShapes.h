@@ -1,21 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "level/Cells.h"
 #include "level/LevelSet.h"
 
 namespace zq {
-
-// A cell of a level's grid, row and column from 0; a cell may lie outside the grid (a pointer beyond
-// the level's cells), and the routines below say where they accept such a cell.
-struct GridCell {
-    int row = 0;
-    int column = 0;
-    bool operator==(const GridCell&) const = default;
-    auto operator<=>(const GridCell&) const = default;
-};
-
-// Whether a cell is one the editor may change: inside the grid and not in the two outer columns.
-bool IsEditableCell(GridCell cell);
 
 // The editable cell nearest to a cell anywhere: its row and column each kept within the editable ones.
 GridCell NearestEditableCell(GridCell cell);

@@ -6,23 +6,11 @@
 
 #include "level/AttributeItems.h"
 #include "level/BrickCode.h"
+#include "level/Cells.h"
 #include "level/LevelSet.h"
 #include "level/LevelSnapshot.h"
 
 namespace zq {
-
-// A rectangle of grid cells of one level, from (top, left) to (bottom, right), both corners included.
-struct CellRegion {
-    int top = 0;
-    int left = 0;
-    int bottom = GridRows - 1;
-    int right = GridColumns - 1;
-
-    static constexpr CellRegion Cell(int row, int column) { return {row, column, row, column}; }
-    static constexpr CellRegion WholeLevel() { return {}; }
-    constexpr bool IsSingleCell() const { return top == bottom && left == right; }
-    bool operator==(const CellRegion&) const = default;
-};
 
 // What a document announces, one call a kind of change, made after the document has changed. A view
 // overrides the calls it follows; the others do nothing.

@@ -25,18 +25,16 @@
 #include "ui/EntryChooser.h"
 #include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
-#include "ui/KeyboardPainting.h"
-#include "ui/OverlayMarks.h"
-#include "ui/PointedCellOutline.h"
-#include "ui/tools/ToolBox.h"
 #include "ui/GameFileDialog.h"
+#include "ui/KeyboardPainting.h"
 #include "ui/LevelNameValidator.h"
+#include "ui/MarkCommands.h"
 #include "ui/NamedItems.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
-#include "ui/TestPlay.h"
 #include "ui/WindowFont.h"
 #include "ui/WindowSettings.h"
+#include "ui/tools/ToolBox.h"
 
 namespace zq {
 
@@ -156,7 +154,6 @@ TForm1::TForm1(QWidget* parent)
     setWindowIcon(EditorIcon());
 
     CreateMenus();
-    CreateExportCommands();
     CreateLevelCommands();
     CreateCellCommands();
     ConnectHistory();
@@ -177,8 +174,6 @@ TForm1::TForm1(QWidget* parent)
     playfieldArea->setGeometry(imgScreen->rect());
     CreatePanel(client);
     CreateTools();
-    testPlay = new TestPlay(session_, this);
-    testPlay->AddToMenus(File1, RecentFiles1->menuAction(), Tools1);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
     CreateLevelsPanel();
@@ -192,7 +187,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectLevelCommands();
     ConnectCellCommands();
     FollowDocument();
-    playfield_.changed = [this](const QRect& area) { imgScreen->ShowPictureArea(area); };
+    connect(&playfield_, &PlayfieldSurface::changed, imgScreen, &TPlayfieldImage::ShowPictureArea);
     CreateUserAids();
     CreateKeyboardEditing();
 
@@ -222,10 +217,8 @@ TForm1::~TForm1()
     // What is drawn over the playfield goes before the playfield.
     delete keyboardPainting;
     keyboardPainting = nullptr;
-    delete pointedCell;
-    pointedCell = nullptr;
-    delete playfieldGrid;
-    playfieldGrid = nullptr;
+    delete marks;
+    marks = nullptr;
     delete tools;
     tools = nullptr;
 }
@@ -260,31 +253,28 @@ void TForm1::CreateMenus()
 
 void TForm1::CreateViewMenu()
 {
+    // The zoom's items go first, before this separator (ZoomCommands).
     View1 = Named(MainMenu1->addMenu(QStringLiteral("&View")), "View1");
-    ZoomIn1 = MenuItem(View1, "ZoomIn1", "Zoom &in");
-    // Ctrl+= as well: "+" needs Shift on most keyboards.
-    ZoomIn1->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ZoomOut1 = MenuItem(View1, "ZoomOut1", "Zoom &out");
-    ZoomOut1->setShortcut(QKeySequence::ZoomOut);
-    ActualSize1 = MenuItem(View1, "ActualSize1", "&Actual size");
-    ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    ZoomToFit1 = MenuItem(View1, "ZoomToFit1", "Zoom to &fit");
-    ZoomToFit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
     View1->addSeparator();
-    PreviousLevel1 = MenuItem(View1, "PreviousLevel1", "&Previous level");
-    PreviousLevel1->setShortcut(QKeySequence(Qt::Key_PageUp));
-    NextLevel1 = MenuItem(View1, "NextLevel1", "&Next level");
-    NextLevel1->setShortcut(QKeySequence(Qt::Key_PageDown));
-    FirstLevel1 = MenuItem(View1, "FirstLevel1", "&First level");
-    FirstLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
-    LastLevel1 = MenuItem(View1, "LastLevel1", "&Last level");
-    LastLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+    // Moving between the levels by key: the same handlers as the level panel's buttons.
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeyCombination key;
+        void (TForm1::*handler)();
+    } levelItems[] = {
+        {"PreviousLevel1", "&Previous level", Qt::Key_PageUp, &TForm1::btnPrevClick},
+        {"NextLevel1", "&Next level", Qt::Key_PageDown, &TForm1::btnNextLevelClick},
+        {"FirstLevel1", "&First level", Qt::CTRL | Qt::Key_Home, &TForm1::btnFirstClick},
+        {"LastLevel1", "&Last level", Qt::CTRL | Qt::Key_End, &TForm1::btnLastClick},
+    };
+    for (const auto& item : levelItems) {
+        QAction* const action = MenuItem(View1, item.name, item.caption);
+        action->setShortcut(QKeySequence(item.key));
+        connect(action, &QAction::triggered, this, Guarded(this, item.handler));
+    }
     View1->addSeparator();
-    ShowGrid1 = MenuItem(View1, "ShowGrid1", "Show &grid");
-    ShowGrid1->setCheckable(true);
-    ShowGrid1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    HighlightCell1 = MenuItem(View1, "HighlightCell1", "&Highlight cell");
-    HighlightCell1->setCheckable(true);
+    marks = new MarkCommands(View1, this);
 }
 
 void TForm1::CreatePanel(QWidget* client)
@@ -351,10 +341,6 @@ void TForm1::ConnectHandlers()
     connect(Redo1, &QAction::triggered, this, guarded(&TForm1::Redo1Click));
     connect(Help2, &QAction::triggered, this, guarded(&TForm1::Help2Click));
     connect(About1, &QAction::triggered, this, guarded(&TForm1::About1Click));
-    connect(PreviousLevel1, &QAction::triggered, this, guarded(&TForm1::btnPrevClick));
-    connect(NextLevel1, &QAction::triggered, this, guarded(&TForm1::btnNextLevelClick));
-    connect(FirstLevel1, &QAction::triggered, this, guarded(&TForm1::btnFirstClick));
-    connect(LastLevel1, &QAction::triggered, this, guarded(&TForm1::btnLastClick));
     // Enter confirms the level number or the name, as leaving the edit does.
     connect(eLevelNumber, &QLineEdit::returnPressed, this, guarded(&TForm1::eLevelNumberExit));
     connect(eLevelName, &QLineEdit::returnPressed, this, guarded(&TForm1::eLevelNameExit));

@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "editing/CellEdits.h"
+#include "editing/EditingSession.h"
 #include "level/AttributeItems.h"
 #include "level/LevelDocument.h"
-#include "ui/CellEdits.h"
-#include "ui/EditingSession.h"
+#include "ui/Questions.h"
 #include "view/Playfield.h"
 #include "view/PlayfieldView.h"
 #include "view/Tiles.h"
@@ -31,19 +32,15 @@ class QToolBar;
 
 namespace zq {
 
-class ClientLayout;
-class CellSelection;
 class CommandKeyRouter;
 class FileDrop;
 class HistoryView;
 class KeyboardPainting;
-class PlayfieldGrid;
-class PointedCellOutline;
+class PanelDock;
+class MarkCommands;
 class FocusExitTracker;
 class TLevelOverview;
 class GameFileDialog;
-class PlayfieldZoom;
-class RecentFiles;
 class StatusLine;
 class TestPlay;
 class TPlayfieldImage;
@@ -95,27 +92,11 @@ public:
     QAction* Save1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* RecentFiles1 = nullptr;   // File, Recent files
-    // File, Export level picture... and File, Export all levels...: the current level, and the sheet of
-    // all 32, as PNG pictures.
-    QAction* ExportLevelPicture1 = nullptr;
-    QAction* ExportAllLevels1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
-    // View: the zoom of the playfield, and moving between the levels by key.
+    // View: the zoom of the playfield (ZoomCommands), and moving between the levels by key.
     QMenu* View1 = nullptr;
-    QAction* ZoomIn1 = nullptr;
-    QAction* ZoomOut1 = nullptr;
-    QAction* ActualSize1 = nullptr;
-    QAction* ZoomToFit1 = nullptr;
-    QAction* PreviousLevel1 = nullptr;
-    QAction* NextLevel1 = nullptr;
-    QAction* FirstLevel1 = nullptr;
-    QAction* LastLevel1 = nullptr;
-    // Marks over the playfield, each remembered across runs: the grid of the cells and the outline of
-    // the cell under the pointer.
-    QAction* ShowGrid1 = nullptr;
-    QAction* HighlightCell1 = nullptr;
     // Whole levels, on the Edit menu and the Levels panel's context menu.
     QAction* CutLevel1 = nullptr;
     QAction* CopyLevel1 = nullptr;
@@ -125,9 +106,9 @@ public:
     QAction* ClearLevel1 = nullptr;
     QAction* LevelsPanel1 = nullptr;
     QAction* History1 = nullptr;   // View, History: shows or hides the History panel
-    // The cells selected on the playfield: the selection commands on the Edit menu, the arrow keys that
-    // move the selected cells (window actions without a menu item) and the Edit, Transform submenu.
-    CellSelection* selection = nullptr;
+    // The commands of the cells selected on the playfield (the session's selection): the selection
+    // commands on the Edit menu, the arrow keys that move the selected cells (window actions without a
+    // menu item) and the Edit, Transform submenu.
     QAction* SelectAll1 = nullptr;
     QAction* Deselect1 = nullptr;
     QAction* DeleteCells1 = nullptr;
@@ -153,8 +134,6 @@ public:
     // then live as long as the window, remembering the path last confirmed in them.
     QFileDialog* dlgOpen = nullptr;
     QFileDialog* dlgSave = nullptr;
-    QFileDialog* dlgExportLevel = nullptr;
-    QFileDialog* dlgExportSheet = nullptr;
 
     // Level panel
     QLineEdit* eLevelNumber = nullptr;
@@ -185,20 +164,17 @@ public:
     // playfield scrolls in when it is magnified beyond the room the panel leaves.
     QScrollArea* clientArea = nullptr;
     QScrollArea* playfieldArea = nullptr;
-    ClientLayout* clientLayout = nullptr;
 
-    // The status line, the zoom, the recent files and the drop of a file on the window.
+    // The status line and the drop of a file on the window (the recent files are a part of their own).
     StatusLine* statusLine = nullptr;
-    PlayfieldZoom* zoom = nullptr;
-    RecentFiles* recentFiles = nullptr;
     FileDrop* fileDrop = nullptr;
     // Decides whether a key of an editing command runs it or stays with the control that has the
     // focus: the actions of the tools, the transforms and the selection put their keys under it.
     CommandKeyRouter* commandKeys = nullptr;
-    // What is drawn over the playfield besides the tools' shapes: the grid, the outline of the cell
-    // under the pointer, and the cell cursor of painting with the keyboard.
-    PlayfieldGrid* playfieldGrid = nullptr;
-    PointedCellOutline* pointedCell = nullptr;
+    // What is drawn over the playfield besides the tools' shapes: the grid and the outline of the cell
+    // under the pointer (View, Show grid and Highlight cell), and the cell cursor of painting with the
+    // keyboard.
+    MarkCommands* marks = nullptr;
     KeyboardPainting* keyboardPainting = nullptr;
 
     // The Levels panel: a dock beside the layout with the overview of all 32 levels.
@@ -229,8 +205,6 @@ public:
     void Save1Click();
     void Saveas1Click();
     void Exit1Click();
-    void ExportLevelPicture1Click();
-    void ExportAllLevels1Click();
     void Undo1Click();
     void Redo1Click();
     void CutLevel1Click();
@@ -297,12 +271,6 @@ private:
     void CreatePanel(QWidget* client);
     GameFileDialog* OpenDialog();
     GameFileDialog* SaveDialog();
-    void CreateExportCommands();
-    // The dialog of a picture export, made on its first use (named name, with its title) and kept in dialog.
-    GameFileDialog* PictureDialog(QFileDialog*& dialog, const char* name, const QString& title);
-    // Asks for a PNG file in dialog and writes picture into it; nothing when the user cancels.
-    // Failures are raised.
-    void ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what);
     void ConnectHistory();
     void CreateHistoryPanel();
     void MakeHistoryView();
@@ -340,16 +308,17 @@ private:
     // area so that the outer size is the stored one.
     void FitRestoredBounds();
     bool restoredBoundsFitted_ = false;
-    // The user's wish for the Levels panel, kept in the settings; the panel can be hidden for want of
-    // room while the wish is to see it.
-    bool levelsPanelWanted_ = false;
-    bool levelsPanelHiddenForRoom_ = false;
+    // The docks of the Levels panel (its user's wish remembered, hidden for want of room) and of the
+    // History panel.
+    PanelDock* levelsDock_ = nullptr;
+    PanelDock* historyDock_ = nullptr;
 
     // Declared in this order so that the session's document outlives its views.
     TileSet tiles_;
     PlayfieldSurface playfield_{tiles_};
-    EditingSession session_{this};
-    PlayfieldView playfieldView_{session_.Document(), playfield_};
+    WindowQuestions questions_{this};
+    EditingSession session_{questions_};
+    PlayfieldView playfieldView_{session_.Document(), session_.Signals(), playfield_};
 
     FocusExitTracker* exitTracker_ = nullptr;
 };

@@ -1,7 +1,7 @@
 // Editing the bricks with the mouse: the playfield's gestures go to the active tool; Fill and Empty.
 #include "ui/Editor.h"
 
-#include "ui/LevelEdits.h"
+#include "editing/LevelEdits.h"
 #include "ui/tools/ToolBox.h"
 
 namespace zq {

@@ -5,11 +5,11 @@
 #include <QAction>
 #include <QMenu>
 
+#include "editing/CellSelection.h"
+#include "editing/CellsClipboard.h"
 #include "level/CellsText.h"
 #include "level/LevelTextReader.h"
 #include "platform/EventGuard.h"
-#include "ui/CellSelection.h"
-#include "ui/CellsClipboard.h"
 #include "ui/NamedItems.h"
 #include "ui/tools/ToolBox.h"
 
@@ -17,7 +17,7 @@ namespace zq {
 
 namespace {
 
-QAction* KeyAction(QWidget* window, const char* name, const char* caption, QKeySequence key)
+QAction* KeyAction(QWidget* window, const char* name, const char* caption, const QKeySequence& key)
 {
     auto* action = Named(new QAction(QString::fromLatin1(caption), window), name);
     action->setShortcut(key);
@@ -59,7 +59,6 @@ void TForm1::CreateCellCommands()
 
 void TForm1::ConnectCellCommands()
 {
-    selection = &tools->Context().Selection();
     const auto guarded = [this](auto handler) { return Guarded(this, handler); };
     connect(SelectAll1, &QAction::triggered, this, guarded(&TForm1::SelectAll1Click));
     connect(Deselect1, &QAction::triggered, this, guarded(&TForm1::Deselect1Click));
@@ -86,7 +85,7 @@ void TForm1::ConnectCellCommands()
         connect(shift.action, &QAction::triggered, this,
                 Guarded([this, direction = shift.direction] { ShiftCurrentLevel(session_, direction); }));
 
-    connect(selection, &CellSelection::changed, this, &TForm1::ShowSelectionCommands);
+    connect(&session_.Selection(), &CellSelection::changed, this, &TForm1::ShowSelectionCommands);
     // What another program put on the clipboard is asked as the Edit menu opens (an owner that does not
     // answer soon leaves the text as it was); the editor's own copies tell it at once.
     connect(Edit1, &QMenu::aboutToShow, this, Guarded([this] { ShowPasteCommand(std::chrono::milliseconds(250)); }));
@@ -95,7 +94,7 @@ void TForm1::ConnectCellCommands()
 
 void TForm1::ShowSelectionCommands()
 {
-    const bool cells = !selection->IsEmpty();
+    const bool cells = !session_.Selection().IsEmpty();
     CutLevel1->setText(cells ? QStringLiteral("Cu&t cells") : QStringLiteral("Cu&t level"));
     CopyLevel1->setText(cells ? QStringLiteral("&Copy cells") : QStringLiteral("&Copy level"));
     for (QAction* action : {Deselect1, DeleteCells1, MoveCellsUp1, MoveCellsDown1, MoveCellsLeft1, MoveCellsRight1})
@@ -105,12 +104,12 @@ void TForm1::ShowSelectionCommands()
 void TForm1::SelectAll1Click()
 {
     ChooseSelectTool();
-    selection->Select(EditableArea);
+    session_.Selection().Select(EditableArea);
 }
 
 void TForm1::Deselect1Click()
 {
-    selection->Clear();
+    session_.Selection().Clear();
 }
 
 // Cells are selected with the Select tool active, which shows the selection and puts the cells down when
@@ -122,23 +121,23 @@ void TForm1::ChooseSelectTool()
 
 void TForm1::DeleteCells1Click()
 {
-    if (const auto region = selection->Region())
+    if (const auto region = session_.Selection().Region())
         EmptyCells(session_, *region, "Delete cells");
 }
 
 void TForm1::MoveCellsClick(int rows, int columns)
 {
-    selection->MoveBy(rows, columns);
+    session_.Selection().MoveBy(rows, columns);
 }
 
 void TForm1::FlipCellsClick(FlipAxis axis)
 {
-    FlipCells(session_, selection->Region().value_or(EditableArea), axis);
+    FlipCells(session_, session_.Selection().Region().value_or(EditableArea), axis);
 }
 
 void TForm1::CopySelectedCells()
 {
-    const CellRegion region = *selection->Region();
+    const CellRegion region = *session_.Selection().Region();
     PutCellsOnClipboard(CopyCells(Document().Levels(), Document().CurrentLevel(), region), region);
     ShowPasteCommand(std::chrono::milliseconds(0));
 }
@@ -151,10 +150,10 @@ void TForm1::PasteCellsText(const std::string& text)
     } catch (const LevelTextMistake& mistake) {
         throw Failure(std::string("The clipboard holds no cells to paste: ") + mistake.what());
     }
-    const CellRegion place = selection->Region().value_or(ClipboardCellsOrigin().value_or(EditableArea));
+    const CellRegion place = session_.Selection().Region().value_or(ClipboardCellsOrigin().value_or(EditableArea));
     const CellRegion pasted = PasteCells(session_, block, place.top, place.left);
     ChooseSelectTool();
-    selection->Select(pasted);
+    session_.Selection().Select(pasted);
 }
 
 } // namespace zq

@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
+#include "editing/LevelEdits.h"
 #include "platform/EventGuard.h"
-#include "ui/LevelEdits.h"
 #include "ui/WindowSettings.h"
 
 namespace zq {

@@ -10,11 +10,12 @@
 #include <QStyle>
 #include <QUndoStack>
 
+#include "editing/LevelEdits.h"
 #include "platform/EventGuard.h"
 #include "ui/HistoryView.h"
-#include "ui/LevelEdits.h"
 #include "ui/EditKeyRouter.h"
 #include "ui/NamedItems.h"
+#include "ui/PanelDock.h"
 #include "ui/tools/ToolBox.h"
 
 namespace zq {
@@ -54,23 +55,18 @@ void TForm1::ConnectHistory()
 
 void TForm1::CreateHistoryPanel()
 {
-    dockHistory = Named(new QDockWidget(QStringLiteral("History"), this), "dockHistory");
-    dockHistory->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     // The list and the mark's icon from the theme take a noticeable part of a start-up: they are made
     // when the panel first shows.
+    History1 = MenuItem(View1, "History1", "Hi&story");
+    History1->setCheckable(true);
+    // Below the Levels panel where that is docked, in the same column beside the layout.
+    historyDock_ = new PanelDock(this, "dockHistory", QStringLiteral("History"), nullptr, History1);
+    dockHistory = historyDock_->Dock();
     connect(dockHistory, &QDockWidget::visibilityChanged, this, Guarded([this](bool visible) {
                 if (visible)
                     MakeHistoryView();
             }));
-    // Below the Levels panel where that is docked, in the same column beside the layout.
-    addDockWidget(Qt::RightDockWidgetArea, dockHistory, Qt::Vertical);
-    dockHistory->hide();
-
-    History1 = MenuItem(View1, "History1", "Hi&story");
-    History1->setCheckable(true);
     connect(History1, &QAction::triggered, this, Guarded(this, &TForm1::History1Click));
-    connect(dockHistory, &QDockWidget::visibilityChanged, History1,
-            [this] { History1->setChecked(dockHistory->isVisible()); });
 }
 
 void TForm1::MakeHistoryView()
@@ -83,24 +79,14 @@ void TForm1::MakeHistoryView()
     dockHistory->setWidget(historyView);
 }
 
+// Docked under the Levels panel it takes no room from the layout; without that place and without room
+// beside the layout it floats beside the window instead of covering the level panel.
 void TForm1::History1Click(bool checked)
 {
-    if (!checked) {
-        dockHistory->hide();
-        return;
-    }
     // Before the panel is placed, so that a floating panel takes the list's size.
-    MakeHistoryView();
-    // Docked under the Levels panel it takes no room from the layout; without that place and without
-    // room beside the layout it floats beside the window instead of covering the level panel.
-    const bool besideLevels = dockLevels->isVisible() && !dockLevels->isFloating();
-    if (!dockHistory->isFloating() && !besideLevels && !HasRoomForLevelsPanel()) {
-        dockHistory->setFloating(true);
-        const QRect frame = frameGeometry();
-        dockHistory->move(frame.right() + 1, frame.top());
-    }
-    dockHistory->show();
-    dockHistory->raise();
+    if (checked)
+        MakeHistoryView();
+    historyDock_->ShowOrHide(checked, (dockLevels->isVisible() && !dockLevels->isFloating()) || HasRoomForLevelsPanel());
 }
 
 void TForm1::RouteUndoKeys()

@@ -18,7 +18,10 @@ GameFileDialog* TForm1::SaveDialog()
 {
     if (dlgSave == nullptr) {
         auto* dialog = new GameFileDialog(this, QStringLiteral("dlgSave"), QFileDialog::AcceptSave);
-        dialog->SetConfirmation([this, dialog](const QString& path) { return session_.MayReplace(path, dialog); });
+        dialog->SetConfirmation([this, dialog](const QString& path) {
+            WindowQuestions dialogQuestions(dialog);
+            return session_.MayReplace(path, dialogQuestions);
+        });
         dlgSave = dialog;
     }
     return static_cast<GameFileDialog*>(dlgSave);

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "ui/LevelEdits.h"
+#include "editing/LevelEdits.h"
 
 namespace zq {
 

@@ -9,12 +9,10 @@
 
 #include "platform/EventGuard.h"
 #include "ui/CommandKeyRouter.h"
-#include "ui/KeptToggle.h"
 #include "ui/KeyboardPainting.h"
 #include "ui/LevelOverviewWidget.h"
-#include "ui/OverlayMarks.h"
+#include "ui/MarkCommands.h"
 #include "ui/PlayfieldImage.h"
-#include "ui/PointedCellOutline.h"
 #include "ui/tools/ToolBox.h"
 
 namespace zq {
@@ -48,14 +46,7 @@ void TForm1::CreateKeyboardEditing()
         commandKeys->Route(command);
 
     keyboardPainting = new KeyboardPainting(imgScreen, *tools);
-    playfieldGrid = new PlayfieldGrid(imgScreen);
-    pointedCell = new PointedCellOutline(imgScreen);
-    KeepToggleState(ShowGrid1, QStringLiteral("View/ShowGrid"), false);
-    KeepToggleState(HighlightCell1, QStringLiteral("View/HighlightCell"), true);
-    playfieldGrid->SetShown(ShowGrid1->isChecked());
-    pointedCell->SetOn(HighlightCell1->isChecked());
-    connect(ShowGrid1, &QAction::toggled, this, Guarded([this](bool on) { playfieldGrid->SetShown(on); }));
-    connect(HighlightCell1, &QAction::toggled, this, Guarded([this](bool on) { pointedCell->SetOn(on); }));
+    marks->ShowOn(imgScreen);
 }
 
 } // namespace zq

@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <chrono>
 
+#include "editing/CellSelection.h"
+#include "editing/LevelEdits.h"
 #include "level/LevelTextReader.h"
 #include "level/LevelTextWriter.h"
-#include "ui/CellSelection.h"
 #include "ui/ClipboardOwner.h"
-#include "ui/LevelEdits.h"
 
 namespace zq {
 
@@ -55,7 +55,7 @@ std::string ClipboardTextBytes()
 
 void TForm1::CopyLevel1Click()
 {
-    if (!selection->IsEmpty())
+    if (!session_.Selection().IsEmpty())
         CopySelectedCells();
     else
         CopyLevelsToClipboard(SelectedLevels());
@@ -63,7 +63,7 @@ void TForm1::CopyLevel1Click()
 
 void TForm1::CutLevel1Click()
 {
-    if (const auto cells = selection->Region()) {
+    if (const auto cells = session_.Selection().Region()) {
         CopySelectedCells();
         EmptyCells(session_, *cells, "Cut cells");
         return;

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "editing/LevelEdits.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StrToInt.h"
-#include "ui/LevelEdits.h"
 
 namespace zq {
 

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QEvent>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,40 +14,20 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "editing/LevelEdits.h"
 #include "platform/EventGuard.h"
 #include "ui/ClientLayout.h"
-#include "ui/LevelEdits.h"
+#include "ui/EditorSettings.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/NamedItems.h"
+#include "ui/PanelDock.h"
 #include "ui/Questions.h"
-#include "ui/EditorSettings.h"
 
 namespace zq {
 
 namespace {
 
 const char* const LevelsPanelKey = "levelsPanel/shown";
-
-// Tells when the user closes the panel by its own close button.
-class CloseWatch : public QObject {
-public:
-    CloseWatch(QObject* parent, std::function<void()> closed)
-        : QObject(parent)
-        , closed_(std::move(closed))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close)
-            RunGuarded(closed_);
-        return false;
-    }
-
-private:
-    std::function<void()> closed_;
-};
 
 } // namespace
 
@@ -73,9 +52,6 @@ void TForm1::CreateLevelCommands()
 
 void TForm1::CreateLevelsPanel()
 {
-    dockLevels = new QDockWidget(QStringLiteral("Levels"), this);
-    dockLevels->setObjectName(QStringLiteral("dockLevels"));
-    dockLevels->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     levelOverview = new TLevelOverview(Document(), session_.Signals(), tiles_);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("levelOverviewArea"));
@@ -84,13 +60,9 @@ void TForm1::CreateLevelsPanel()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(levelOverview);
     scroll->setFixedWidth(levelOverview->width() + scroll->verticalScrollBar()->sizeHint().width());
-    dockLevels->setWidget(scroll);
-    addDockWidget(Qt::RightDockWidgetArea, dockLevels);
-    dockLevels->hide();
-    dockLevels->installEventFilter(new CloseWatch(dockLevels, [this] {
-        levelsPanelWanted_ = false;
-        EditorSettings().setValue(QString::fromLatin1(LevelsPanelKey), false);
-    }));
+    levelsDock_ = new PanelDock(this, "dockLevels", QStringLiteral("Levels"), scroll, LevelsPanel1);
+    levelsDock_->RememberUnder(LevelsPanelKey);
+    dockLevels = levelsDock_->Dock();
 }
 
 void TForm1::ConnectLevelCommands()
@@ -103,8 +75,6 @@ void TForm1::ConnectLevelCommands()
     connect(SwapLevel1, &QAction::triggered, this, guarded(&TForm1::SwapLevel1Click));
     connect(ClearLevel1, &QAction::triggered, this, guarded(&TForm1::ClearLevel1Click));
     connect(LevelsPanel1, &QAction::triggered, this, guarded(&TForm1::LevelsPanel1Click));
-    connect(dockLevels, &QDockWidget::visibilityChanged, LevelsPanel1,
-            [this] { LevelsPanel1->setChecked(dockLevels->isVisible()); });
     connect(levelOverview, &TLevelOverview::levelClicked, this, guarded(&TForm1::levelOverviewClick));
     connect(levelOverview, &TLevelOverview::moveRequested, this, guarded(&TForm1::levelOverviewMove));
     // Delete in the panel is Edit, Clear level.
@@ -128,15 +98,12 @@ bool TForm1::HasRoomForLevelsPanel() const
 
 void TForm1::ShowLevelsPanelAtStart()
 {
-    const QVariant stored = EditorSettings().value(QString::fromLatin1(LevelsPanelKey));
     // Wanted by default where a maximized window has room for it beside the layout; it shows once the
     // window really has that room (a window manager may not maximize it).
     const QScreen* const shown = screen();
     const bool screenHasRoom = shown != nullptr && shown->availableGeometry().width() >=
                                                        ActualLayoutSize.width() + dockLevels->sizeHint().width();
-    levelsPanelWanted_ = stored.isValid() ? stored.toBool() : screenHasRoom;
-    levelsPanelHiddenForRoom_ = levelsPanelWanted_;
-    dockLevels->hide();
+    levelsDock_->ShowAtStart(screenHasRoom);
     QTimer::singleShot(0, this, Guarded(this, &TForm1::FitLevelsPanel));
 }
 
@@ -147,39 +114,15 @@ void TForm1::resizeEvent(QResizeEvent* event)
         RunGuarded([this] { FitLevelsPanel(); });
 }
 
-// A docked panel never takes room from the layout: it goes while the window is too narrow for both,
-// and comes back when the window is wide enough again.
 void TForm1::FitLevelsPanel()
 {
-    if (dockLevels->isFloating())
-        return;
-    const bool room = HasRoomForLevelsPanel();
-    if (dockLevels->isVisible() && !room) {
-        levelsPanelHiddenForRoom_ = true;
-        dockLevels->hide();
-    } else if (levelsPanelHiddenForRoom_ && room && levelsPanelWanted_) {
-        levelsPanelHiddenForRoom_ = false;
-        dockLevels->show();
-    }
+    levelsDock_->Fit(HasRoomForLevelsPanel());
 }
 
+// Without room beside the layout the panel floats beside the window instead of covering it.
 void TForm1::LevelsPanel1Click(bool checked)
 {
-    levelsPanelWanted_ = checked;
-    levelsPanelHiddenForRoom_ = false;
-    EditorSettings().setValue(QString::fromLatin1(LevelsPanelKey), checked);
-    if (!checked) {
-        dockLevels->hide();
-        return;
-    }
-    // Without room beside the layout the panel floats beside the window instead of covering it.
-    if (!dockLevels->isFloating() && !HasRoomForLevelsPanel()) {
-        dockLevels->setFloating(true);
-        const QRect frame = frameGeometry();
-        dockLevels->move(frame.right() + 1, frame.top());
-    }
-    dockLevels->show();
-    dockLevels->raise();
+    levelsDock_->ShowOrHide(checked, HasRoomForLevelsPanel());
 }
 
 void TForm1::levelOverviewClick(int level)

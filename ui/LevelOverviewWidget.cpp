@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "editing/DocumentSignals.h"
 #include "platform/EventGuard.h"
-#include "ui/DocumentSignals.h"
 
 namespace zq {
 

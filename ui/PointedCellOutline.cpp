@@ -5,7 +5,7 @@
 #include "platform/EventGuard.h"
 #include "ui/OverlayMarks.h"
 #include "ui/PlayfieldImage.h"
-#include "view/Playfield.h"
+#include "view/PixelCells.h"
 
 namespace zq {
 
@@ -55,9 +55,8 @@ bool PointedCellOutline::eventFilter(QObject* /*watched*/, QEvent* event)
 // A move or a release tells where the pointer is; the buttons still held after it decide.
 void PointedCellOutline::PointerAt(int x, int y)
 {
-    const GridCell cell{y / TileHeight - GridTopScreenRow, x / TileWidth};
-    const bool over = x >= 0 && y >= 0 && x < PlayfieldWidth && y < PlayfieldHeight && IsEditableCell(cell);
-    Set(over && held_ == Qt::NoButton ? std::optional(cell) : std::nullopt);
+    const GridCell cell = CellAtPixel(x, y);
+    Set(IsEditableCell(cell) && held_ == Qt::NoButton ? std::optional(cell) : std::nullopt);
 }
 
 void PointedCellOutline::Set(std::optional<GridCell> cell)

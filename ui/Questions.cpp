@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/ApplicationTitle.h"
+#include "platform/EventGuard.h"
 
 namespace zq {
 
@@ -145,6 +146,26 @@ bool AskToStartAnotherTestPlay(QWidget* owner, const QString& program)
     static const QuestionBox box{"anotherTestPlayQuestion", QMessageBox::Question, QMessageBox::Yes, QMessageBox::No};
     return Ask(owner, box, QStringLiteral("The game is still running in %1. Start another one?").arg(program)) ==
            Answer::Yes;
+}
+
+SaveChangesAnswer WindowQuestions::AskToSaveChanges(const QString& question)
+{
+    return zq::AskToSaveChanges(owner_, question);
+}
+
+bool WindowQuestions::AskToReplaceFile(const QString& fileName)
+{
+    return zq::AskToReplaceFile(owner_, fileName);
+}
+
+bool WindowQuestions::AskToSaveOverChangedFile(const QString& fileName)
+{
+    return zq::AskToSaveOverChangedFile(owner_, fileName);
+}
+
+void WindowQuestions::ReportCurrentFailure()
+{
+    zq::ReportCurrentFailure();
 }
 
 void SetQuestionResponder(QuestionResponder responder)

@@ -2,14 +2,14 @@
 #include <QString>
 #include <functional>
 
+#include "editing/SessionQuestions.h"
+
 class QWidget;
 
 namespace zq {
 
 // The questions the editor asks before it acts. Each is a modal box owned by owner, with the
 // application title as caption and the question as plain text.
-
-enum class SaveChangesAnswer { Save, Discard, Cancel };
 
 // Whether to save the unsaved changes before they would be thrown away: Save (the default), Discard
 // and Cancel (Esc; also closing the box by its title bar).
@@ -38,6 +38,23 @@ bool AskToDuplicateLevel(QWidget* owner, const QString& question);
 // "The game is still running in PROGRAM. Start another one?" before a test play while the emulator of an
 // earlier one runs: Yes and No, No the default and Esc; true for Yes.
 bool AskToStartAnotherTestPlay(QWidget* owner, const QString& program);
+
+// The editing session's questions, asked in boxes owned by owner, and its failures shown in the error
+// report.
+class WindowQuestions final : public SessionQuestions {
+public:
+    explicit WindowQuestions(QWidget* owner)
+        : owner_(owner)
+    {
+    }
+    SaveChangesAnswer AskToSaveChanges(const QString& question) override;
+    bool AskToReplaceFile(const QString& fileName) override;
+    bool AskToSaveOverChangedFile(const QString& fileName) override;
+    void ReportCurrentFailure() override;
+
+private:
+    QWidget* owner_;
+};
 
 // The one seam for tests: while a responder is set, no box is shown and the responder answers every
 // question instead. kind names the question (the object name its box has: "saveChangesQuestion",

@@ -10,12 +10,12 @@
 #include <ctime>
 #include <filesystem>
 
+#include "editing/EditingSession.h"
 #include "level/LevelSet.h"
 #include "level/ProgramFile.h"
+#include "platform/EventGuard.h"
 #include "safekeeping/RecoveryFolder.h"
 #include "safekeeping/SavedFileRecord.h"
-#include "platform/EventGuard.h"
-#include "ui/EditingSession.h"
 #include "ui/Questions.h"
 #include "ui/TerminationSignals.h"
 

@@ -7,14 +7,16 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
+#include <utility>
 
+#include "editing/EditingSession.h"
 #include "level/GameLikeness.h"
 #include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
 #include "platform/EventGuard.h"
-#include "ui/EditingSession.h"
 #include "ui/PlayfieldImage.h"
-#include "view/BrickPainting.h"
+#include "level/PressRules.h"
+#include "view/PixelCells.h"
 #include "view/Playfield.h"
 
 namespace zq {
@@ -46,7 +48,7 @@ QString KeysText(Qt::KeyboardModifiers held)
     return text;
 }
 
-QString PressText(const LevelDocument& document, const PointedCell& cell, PressButton button,
+QString PressText(const LevelDocument& document, GridCell cell, PressButton button,
                   Qt::KeyboardModifiers held)
 {
     const int shots = document.Attribute(document.CurrentLevel(), LevelAttribute::ShotCount);
@@ -56,27 +58,27 @@ QString PressText(const LevelDocument& document, const PointedCell& cell, PressB
     QString text = press.left(1).toUpper() + press.mid(1) + QStringLiteral(": ");
     if (!effect.changesCell)
         return text + QStringLiteral("nothing");
-    text += effect.brick == bcEmpty ? QStringLiteral("erase") : BrickText(effect.brick, cell.gridRow);
+    text += effect.brick == bcEmpty ? QStringLiteral("erase") : BrickText(effect.brick, cell.row);
     if (effect.raisesShotCount)
         text += QStringLiteral(", shot count 1 becomes 2");
-    else if (document.CurrentCell(cell.gridRow, cell.gridColumn) == effect.brick)
+    else if (document.CurrentCell(cell.row, cell.column) == effect.brick)
         text += QStringLiteral(" (no change)");
     return text;
 }
 
 } // namespace
 
-QString CellText(const LevelDocument& document, const PointedCell& cell)
+QString CellText(const LevelDocument& document, GridCell cell)
 {
     return QStringLiteral("Column %1, row %2: %3")
-        .arg(cell.gridColumn + 1)
-        .arg(cell.gridRow + 1)
-        .arg(BrickText(document.CurrentCell(cell.gridRow, cell.gridColumn), cell.gridRow));
+        .arg(cell.column + 1)
+        .arg(cell.row + 1)
+        .arg(BrickText(document.CurrentCell(cell.row, cell.column), cell.row));
 }
 
-QString PressesText(const LevelDocument& document, const PointedCell& cell, Qt::KeyboardModifiers held)
+QString PressesText(const LevelDocument& document, GridCell cell, Qt::KeyboardModifiers held)
 {
-    if (cell.gridColumn < FirstEditableColumn || cell.gridColumn > LastEditableColumn)
+    if (cell.column < FirstEditableColumn || cell.column > LastEditableColumn)
         return QStringLiteral("Under the side wall: presses leave it as it is");
     const QString separator = QStringLiteral("   ");
     held &= PressKeys;
@@ -134,13 +136,18 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
 
     connect(playfield, &TPlayfieldImage::pointerMoved, this, Guarded(this, &StatusLine::PointerAt));
     connect(playfield, &TPlayfieldImage::pointerLeft, this, Guarded(this, &StatusLine::PointerLeft));
-    // Whatever changes the level shown, its cells or its shot count changes what the line tells.
-    const auto refresh = Guarded(this, &StatusLine::Refresh);
+    // Whatever changes the level shown, its cells or its shot count changes what the line tells: it is
+    // told again once the change is done.
+    const auto stale = [this] { stale_ = true; };
     DocumentSignals* document = &session.Signals();
-    connect(document, &DocumentSignals::levelSetReplaced, this, refresh);
-    connect(document, &DocumentSignals::currentLevelChanged, this, refresh);
-    connect(document, &DocumentSignals::cellsChanged, this, refresh);
-    connect(document, &DocumentSignals::levelAttributeChanged, this, refresh);
+    connect(document, &DocumentSignals::levelSetReplaced, this, stale);
+    connect(document, &DocumentSignals::currentLevelChanged, this, stale);
+    connect(document, &DocumentSignals::cellsChanged, this, stale);
+    connect(document, &DocumentSignals::levelAttributeChanged, this, stale);
+    connect(document, &DocumentSignals::changesDone, this, Guarded([this] {
+                if (std::exchange(stale_, false))
+                    Refresh();
+            }));
     connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
         RunGuarded([this] {
             const std::string& name = document_.CurrentFileName();
@@ -199,8 +206,8 @@ bool StatusLine::eventFilter(QObject* watched, QEvent* event)
 void StatusLine::PointerAt(Qt::KeyboardModifiers modifiers, int x, int y)
 {
     held_ = modifiers;
-    PointedCell cell;
-    if (GridCellAt(x, y, cell.gridRow, cell.gridColumn) && x < PlayfieldWidth && y < PlayfieldHeight)
+    const GridCell cell = CellAtPixel(x, y);
+    if (IsInsideGrid(cell) && x < PlayfieldWidth && y < PlayfieldHeight)
         pointed_ = cell;
     else
         pointed_.reset();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "level/Cells.h"
+
 class QLabel;
 class QStatusBar;
 
@@ -12,18 +14,13 @@ class EditingSession;
 class LevelDocument;
 class TPlayfieldImage;
 
-// The cell of the level grid under the mouse, counted from 1 as the level's text form counts it.
-struct PointedCell {
-    int gridRow = 0;
-    int gridColumn = 0;
-};
-
 // The texts of the status line, from the document and what the user points at and holds.
-// The cell and its brick: "Column 5, row 3: coloured brick (yellow)".
-QString CellText(const LevelDocument& document, const PointedCell& cell);
+// The cell of the grid under the mouse and its brick, counted from 1 as the level's text form counts
+// them: "Column 5, row 3: coloured brick (yellow)".
+QString CellText(const LevelDocument& document, GridCell cell);
 // What the presses would do there with the keys held: with no keys held every kind of press, with
 // Ctrl or Shift held the left and the right press with those keys.
-QString PressesText(const LevelDocument& document, const PointedCell& cell, Qt::KeyboardModifiers held);
+QString PressesText(const LevelDocument& document, GridCell cell, Qt::KeyboardModifiers held);
 // After a load or a save: the file and its size, and each backup beside the file that a rewrite in
 // place cut off by a signal or a crash left behind (it may be the only whole copy of the old content).
 QString FileNote(const QString& what, const QString& fileName);
@@ -61,10 +58,11 @@ private:
 
     const LevelDocument& document_;
     QWidget* window_;
-    std::optional<PointedCell> pointed_;
+    std::optional<GridCell> pointed_;
     QString toolText_;
     bool toolHeld_ = false;
     Qt::KeyboardModifiers held_;
+    bool stale_ = false;   // the document changed what the line tells since it was last told
 };
 
 } // namespace zq

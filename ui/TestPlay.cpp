@@ -11,7 +11,7 @@
 #include "platform/CommandWords.h"
 #include "platform/EventGuard.h"
 #include "platform/MessageBoxes.h"
-#include "ui/EditingSession.h"
+#include "editing/EditingSession.h"
 #include "ui/EditorSettings.h"
 #include "ui/KeptToggle.h"
 #include "ui/Questions.h"

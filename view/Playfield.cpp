@@ -15,7 +15,8 @@ void PlayfieldSurface::DrawTile(int x, int y, int tile)
     QImage converted;
     const PixelArea area = CopyPixels(PixelsOf(picture_), x, y,
                                       TilePixels::ViewOf(tiles_.at(static_cast<std::size_t>(tile)), converted));
-    if (changed && !area.IsEmpty()) changed(QRect(area.x, area.y, area.width, area.height));
+    if (!area.IsEmpty())
+        emit changed(QRect(area.x, area.y, area.width, area.height));
 }
 
 void PlayfieldSurface::Clear()

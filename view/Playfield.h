@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
 #include <QImage>
+#include <QObject>
 #include <QRect>
 
 #include "picture/PlayfieldPicture.h"
@@ -11,7 +11,8 @@ namespace zq {
 // The playfield's persistent picture, drawn with a tile set. Nothing is shown until the first drawing,
 // which gives it a white 448 by 384 picture; from then on it keeps everything drawn on it. It is drawn
 // with the routines of the level's picture (DrawFrame, DrawLevel, DrawCell), straight into the image.
-class PlayfieldSurface final : public TileCanvas {
+class PlayfieldSurface final : public QObject, public TileCanvas {
+    Q_OBJECT
 public:
     explicit PlayfieldSurface(const TileSet& tiles)
         : tiles_(tiles)
@@ -26,11 +27,12 @@ public:
     // outside the surface is clipped away.
     void DrawTile(int x, int y, int tile) override;
 
-    // Called with the changed area after every drawing, so that a widget can repaint it.
-    std::function<void(const QRect&)> changed;
-
     // Forgets the picture (back to nothing drawn).
     void Clear();
+
+signals:
+    // The changed area, after every drawing, so that a widget can repaint it.
+    void changed(const QRect& area);
 
 private:
     const TileSet& tiles_;

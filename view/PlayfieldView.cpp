@@ -1,17 +1,17 @@
 #include "view/PlayfieldView.h"
 
+#include "editing/DocumentSignals.h"
+
 namespace zq {
 
-PlayfieldView::PlayfieldView(LevelDocument& document, PlayfieldSurface& playfield)
+PlayfieldView::PlayfieldView(const LevelDocument& document, DocumentSignals& announcements, PlayfieldSurface& playfield)
     : document_(document)
     , playfield_(playfield)
 {
-    document_.AddListener(this);
-}
-
-PlayfieldView::~PlayfieldView()
-{
-    document_.RemoveListener(this);
+    connect(&announcements, &DocumentSignals::cellsChanged, this, &PlayfieldView::CellsChanged);
+    connect(&announcements, &DocumentSignals::currentLevelChanged, this, [this] { levelStale_ = true; });
+    connect(&announcements, &DocumentSignals::levelSetReplaced, this, &PlayfieldView::LevelSetReplaced);
+    connect(&announcements, &DocumentSignals::changesDone, this, &PlayfieldView::ChangesDone);
 }
 
 void PlayfieldView::CellsChanged(int level, const CellRegion& region)

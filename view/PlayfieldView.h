@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QtGlobal>
 #include <array>
 
@@ -7,28 +8,27 @@
 
 namespace zq {
 
-// Keeps a playfield in line with the cells of a document's CurrentLevel for as long as it lives: one
-// changed cell is drawn at once; a change of more cells, another current level or a load draws the
-// whole level once, when the change is done. A load draws the frame too, unless the frame drawn last
-// stands: drawn by this view with the same tiles, every one of them exactly a cell's size (a larger
-// tile spills over the frame's parts that no cell covers again).
-class PlayfieldView final : public LevelDocumentListener {
-public:
-    PlayfieldView(LevelDocument& document, PlayfieldSurface& playfield);
-    ~PlayfieldView() override;
-    PlayfieldView(const PlayfieldView&) = delete;
-    PlayfieldView& operator=(const PlayfieldView&) = delete;
+class DocumentSignals;
 
-    void CellsChanged(int level, const CellRegion& region) override;
-    void CurrentLevelChanged() override { levelStale_ = true; }
-    void LevelSetReplaced() override;
-    void ChangesDone() override;
+// Keeps a playfield in line with the cells of a document's CurrentLevel for as long as it lives,
+// following the document's announcements: one changed cell is drawn at once; a change of more cells,
+// another current level or a load draws the whole level once, when the change is done. A load draws
+// the frame too, unless the frame drawn last stands: drawn by this view with the same tiles, every one
+// of them exactly a cell's size (a larger tile spills over the frame's parts that no cell covers again).
+class PlayfieldView final : public QObject {
+    Q_OBJECT
+public:
+    PlayfieldView(const LevelDocument& document, DocumentSignals& announcements, PlayfieldSurface& playfield);
 
 private:
+    void CellsChanged(int level, const CellRegion& region);
+    void LevelSetReplaced();
+    void ChangesDone();
+
     using TileKeys = std::array<qint64, TileCount>;
     TileKeys KeysOfTiles() const;
 
-    LevelDocument& document_;
+    const LevelDocument& document_;
     PlayfieldSurface& playfield_;
     bool frameStale_ = false;
     bool levelStale_ = false;

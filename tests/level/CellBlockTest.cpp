@@ -67,14 +67,14 @@ TEST(CellBlockTest, FlipsMirrorTheRegionInsideTheEditableAreaOnly)
         LevelSet levels = before;
         FlipHorizontally(levels, Level, region);
         ExpectCells(levels, before, [&](int row, int column) {
-            return Contains(part, row, column) ? Before(before, row, part.left + part.right - column)
+            return Contains(part, {row, column}) ? Before(before, row, part.left + part.right - column)
                                                : Before(before, row, column);
         });
 
         levels = before;
         FlipVertically(levels, Level, region);
         ExpectCells(levels, before, [&](int row, int column) {
-            return Contains(part, row, column) ? Before(before, part.top + part.bottom - row, column)
+            return Contains(part, {row, column}) ? Before(before, part.top + part.bottom - row, column)
                                                : Before(before, row, column);
         });
     }
@@ -98,7 +98,7 @@ TEST(CellBlockTest, ShiftsMoveTheEditableCellsByOneAndWrapAround)
         LevelSet levels = before;
         ShiftEditableCells(levels, Level, c.direction);
         ExpectCells(levels, before, [&](int row, int column) {
-            if (!Contains(EditableArea, row, column))
+            if (!Contains(EditableArea, {row, column}))
                 return Before(before, row, column);
             const int fromRow = (row - c.rows + GridRows) % GridRows;
             const int fromColumn = FirstEditableColumn +
@@ -132,15 +132,15 @@ TEST(CellBlockTest, MovedCellsReplaceTheCellsUnderThemAndLeaveTheirPlaceEmpty)
         MoveCells(levels, Level, c.region, c.top, c.left);
         const CellRegion moved = MovedRegion(c.region, c.top - c.region.top, c.left - c.region.left);
         ExpectCells(levels, before, [&](int row, int column) {
-            if (!Contains(EditableArea, row, column))
+            if (!Contains(EditableArea, {row, column}))
                 return Before(before, row, column);
-            if (Contains(moved, row, column)) {
+            if (Contains(moved, {row, column})) {
                 const int fromRow = row - moved.top + c.region.top;
                 const int fromColumn = column - moved.left + c.region.left;
-                if (Contains(EditableArea, fromRow, fromColumn))
+                if (Contains(EditableArea, {fromRow, fromColumn}))
                     return Before(before, fromRow, fromColumn);
             }
-            return Contains(c.region, row, column) ? bcEmpty : Before(before, row, column);
+            return Contains(c.region, {row, column}) ? bcEmpty : Before(before, row, column);
         });
     }
 }

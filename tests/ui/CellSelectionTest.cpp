@@ -11,9 +11,9 @@
 #include <QUndoStack>
 
 #include "EditorFixture.h"
+#include "editing/CellSelection.h"
 #include "level/CellBlock.h"
 #include "level/CellsText.h"
-#include "ui/CellSelection.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/tools/ToolBox.h"
 #include "view/Playfield.h"
@@ -40,7 +40,7 @@ protected:
     }
 
     QUndoStack& History() { return window->Session().History(); }
-    CellSelection& Selection() { return *window->selection; }
+    CellSelection& Selection() { return window->Session().Selection(); }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -183,7 +183,7 @@ TEST_F(CellSelectionTest, SelectAllAndDeleteEmptyEveryEditableCellOnly)
     Key(Qt::Key_Delete);
     for (int row = 0; row < GridRows; ++row)
         for (int column = 0; column < GridColumns; ++column)
-            ASSERT_EQ(Cell(row, column), Contains(EditableArea, row, column) ? bcEmpty
+            ASSERT_EQ(Cell(row, column), Contains(EditableArea, {row, column}) ? bcEmpty
                                                                               : before.LevelGrids[CellIndex(Level, row, column)]);
     ExpectShown();
     EXPECT_EQ(History().undoText(), "Delete cells");

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <stdexcept>
 
 #include "platform/ApplicationTitle.h"
 #include "platform/BinaryFile.h"
@@ -92,6 +94,21 @@ void EditorTest::Reactivate()
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+}
+
+QAction* EditorTest::Item(const char* name) const
+{
+    auto* const item = window->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(item, nullptr) << name;
+    return item;
+}
+
+PlayfieldZoom& EditorTest::Zoom() const
+{
+    auto* const zoom = window->findChild<PlayfieldZoom*>();
+    if (zoom == nullptr)
+        throw std::logic_error("the window has no zoom");
+    return *zoom;
 }
 
 QByteArray EditorTest::ReadFile(const QString& name) const

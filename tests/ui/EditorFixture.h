@@ -11,11 +11,12 @@
 
 #include "level/AttributeItems.h"
 #include "level/BrickCode.h"
+#include "level/PressRules.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
+#include "ui/PlayfieldZoom.h"
 #include "ui/Questions.h"
-#include "view/BrickPainting.h"
 
 class QFileDialog;
 
@@ -49,6 +50,11 @@ protected:
     int CurrentLevel() const { return Document().CurrentLevel(); }
     const std::string& CurrentFileName() const { return Document().CurrentFileName(); }
     QByteArray ReadFile(const QString& name) const;
+
+    // A menu item of the window, found by its object name (the parts of the window own their items).
+    QAction* Item(const char* name) const;
+    // The zoom of the playfield, owned by the window's View commands.
+    PlayfieldZoom& Zoom() const;
 
     // The text of every box shown since the start (error reports with their full stop).
     std::vector<QString> MessageTexts() const;

@@ -83,22 +83,20 @@ TEST_F(EditorTest, ALoadDrawsTheLevelOnceAndLeavesTheWalls)
 {
     Start();
     PlayfieldSurface& playfield = window->Playfield();
-    const auto shows = playfield.changed;
     const QRect wall(5 * TileWidth, 0, TileWidth, TileHeight);   // a tile of the top wall
     const QRect cell(5 * TileWidth, (5 + GridTopScreenRow) * TileHeight, TileWidth, TileHeight);
     int wallDraws = 0;
     int cellDraws = 0;
-    playfield.changed = [&](const QRect& area) {
+    const QMetaObject::Connection counting = QObject::connect(&playfield, &PlayfieldSurface::changed, [&](const QRect& area) {
         wallDraws += area == wall;
         cellDraws += area == cell;
-        shows(area);
-    };
+    });
     {
         FileDialogAnswer answer(Type(PathOf(QStringLiteral("ZELMO.PRG"))));
         window->Open1->trigger();
         ASSERT_EQ(answer.Shown(), 1);
     }
-    playfield.changed = shows;
+    QObject::disconnect(counting);
     // The shipped tiles are each a cell's size: the walls drawn at start-up stand.
     EXPECT_EQ(wallDraws, 0);
     EXPECT_EQ(cellDraws, 1) << "drawn by the level alone";

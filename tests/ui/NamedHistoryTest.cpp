@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "EditorFixture.h"
+#include "editing/LevelEdits.h"
 #include "level/LevelSet.h"
 #include "ui/HistoryView.h"
-#include "ui/LevelEdits.h"
 #include "ui/LevelOverviewWidget.h"
 
 namespace zq::test {

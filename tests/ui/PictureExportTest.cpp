@@ -57,8 +57,8 @@ TEST_F(PictureExportTest, TheLevelPictureAndTheSheetAreTheCompanionsPictures)
         QAction* command;
         QStringList companionArguments;
     } exports[] = {
-        {"level picture", window->ExportLevelPicture1, {QStringLiteral("render"), PathOf("ZELMO.PRG"), QStringLiteral("9")}},
-        {"sheet", window->ExportAllLevels1, {QStringLiteral("sheet"), PathOf("ZELMO.PRG")}},
+        {"level picture", Item("ExportLevelPicture1"), {QStringLiteral("render"), PathOf("ZELMO.PRG"), QStringLiteral("9")}},
+        {"sheet", Item("ExportAllLevels1"), {QStringLiteral("sheet"), PathOf("ZELMO.PRG")}},
     };
     for (const auto& picture : exports) {
         SCOPED_TRACE(picture.what);
@@ -85,7 +85,7 @@ TEST_F(PictureExportTest, TheDialogKeepsItsFolderAndAsksBeforeReplacingAFile)
     const QString folder = PathOf(QStringLiteral("pictures"));
     {
         FileDialogAnswer answer(Type(folder + "/one.png"));
-        window->ExportLevelPicture1->trigger();
+        Item("ExportLevelPicture1")->trigger();
     }
     ASSERT_TRUE(QFile::exists(folder + "/one.png"));
     EXPECT_TRUE(replaceQuestions.empty());
@@ -97,7 +97,7 @@ TEST_F(PictureExportTest, TheDialogKeepsItsFolderAndAsksBeforeReplacingAFile)
     {
         int shown = 0;
         FileDialogAnswer answer([&](QFileDialog&) { return ++shown == 1 ? QStringLiteral("one.png") : QString(); });
-        window->ExportLevelPicture1->trigger();
+        Item("ExportLevelPicture1")->trigger();
         EXPECT_EQ(answer.Directory(), QDir(folder).absolutePath());
         EXPECT_EQ(answer.Shown(), 2);
     }
@@ -107,13 +107,13 @@ TEST_F(PictureExportTest, TheDialogKeepsItsFolderAndAsksBeforeReplacingAFile)
     replaceAnswer = true;
     {
         FileDialogAnswer answer(Type(QStringLiteral("one.png")));
-        window->ExportLevelPicture1->trigger();
+        Item("ExportLevelPicture1")->trigger();
     }
     EXPECT_NE(ReadFile(QStringLiteral("pictures/one.png")), first);
     // A cancelled dialog writes nothing.
     {
         FileDialogAnswer answer(Cancel());
-        window->ExportAllLevels1->trigger();
+        Item("ExportAllLevels1")->trigger();
         EXPECT_EQ(answer.Shown(), 1);
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"one.png"});

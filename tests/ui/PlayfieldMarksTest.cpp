@@ -48,20 +48,20 @@ protected:
 
 TEST_F(PlayfieldMarksTest, TheGridIsOffAndTheHighlightOnAtFirst)
 {
-    EXPECT_FALSE(window->ShowGrid1->isChecked());
-    EXPECT_TRUE(window->HighlightCell1->isChecked());
-    EXPECT_EQ(window->ShowGrid1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_FALSE(Item("ShowGrid1")->isChecked());
+    EXPECT_TRUE(Item("HighlightCell1")->isChecked());
+    EXPECT_EQ(Item("ShowGrid1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     EXPECT_EQ(Shown(), PictureAtZoom());
     QTest::keyClick(window->btnFirst, Qt::Key_G, Qt::ControlModifier);
-    EXPECT_TRUE(window->ShowGrid1->isChecked());
+    EXPECT_TRUE(Item("ShowGrid1")->isChecked());
 }
 
 TEST_F(PlayfieldMarksTest, TheGridLiesOnTheCellBordersAtEveryZoomAndOnlyOverTheWidget)
 {
     const QImage picture = window->Playfield().Picture();
-    window->ShowGrid1->trigger();
+    Item("ShowGrid1")->trigger();
     for (const int scale : {1, 2, 4}) {
-        window->zoom->SetFactor(scale);
+        Zoom().SetFactor(scale);
         const QImage shown = Shown();
         const QImage plain = PictureAtZoom();
         const int cellWidth = TileWidth * scale;
@@ -100,7 +100,7 @@ TEST_F(PlayfieldMarksTest, TheGridLiesOnTheCellBordersAtEveryZoomAndOnlyOverTheW
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copied, DrawLevelPicture(window->Tiles(), Levels(), 1).convertToFormat(QImage::Format_RGB32));
 
-    window->ShowGrid1->trigger();
+    Item("ShowGrid1")->trigger();
     EXPECT_EQ(Shown(), PictureAtZoom());
 }
 
@@ -140,19 +140,19 @@ TEST_F(PlayfieldMarksTest, TheEditableCellUnderThePointerIsOutlinedWhileNoButton
     Leave();
     EXPECT_FALSE(OutlinedAt(4, 7));
 
-    window->HighlightCell1->trigger();
+    Item("HighlightCell1")->trigger();
     MoveOnPlayfield(CellX(6), CellY(4), Qt::NoButton);
     EXPECT_EQ(Shown(), PictureAtZoom());
 }
 
 TEST_F(PlayfieldMarksTest, TheGridAndTheHighlightAreRemembered)
 {
-    window->ShowGrid1->trigger();
-    window->HighlightCell1->trigger();
+    Item("ShowGrid1")->trigger();
+    Item("HighlightCell1")->trigger();
     window.reset();
     Start();
-    EXPECT_TRUE(window->ShowGrid1->isChecked());
-    EXPECT_FALSE(window->HighlightCell1->isChecked());
+    EXPECT_TRUE(Item("ShowGrid1")->isChecked());
+    EXPECT_FALSE(Item("HighlightCell1")->isChecked());
     EXPECT_NE(Shown(), PictureAtZoom()) << "the grid remembered is not drawn";
     MoveOnPlayfield(CellX(5), CellY(3), Qt::NoButton);
     EXPECT_FALSE(OutlinedAt(3, 5));

@@ -72,8 +72,8 @@ TEST_F(ShortcutKeysTest, PageKeysAndCtrlHomeEndMoveBetweenTheLevelsWhereverTheFo
         EXPECT_EQ(CurrentLevel(), step.level) << step.focus->objectName().toStdString() << " " << step.key;
         EXPECT_EQ(window->eLevelNumber->text(), QString::number(step.level));
     }
-    EXPECT_EQ(window->NextLevel1->shortcut(), QKeySequence(Qt::Key_PageDown));
-    EXPECT_EQ(window->FirstLevel1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Home));
+    EXPECT_EQ(Item("NextLevel1")->shortcut(), QKeySequence(Qt::Key_PageDown));
+    EXPECT_EQ(Item("FirstLevel1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Home));
 }
 
 TEST_F(ShortcutKeysTest, EnterInTheNumberBoxGoesToTheTypedLevelAndInTheNameEditStoresTheName)

@@ -401,13 +401,10 @@ TEST_F(UndoTest, AnUndoDrawsTheLevelOnce)
 {
     EmptyCells(5, 5, 5);
     PlayfieldSurface& playfield = window->Playfield();
-    const auto shows = playfield.changed;
     const QRect cell(5 * TileWidth, (5 + GridTopScreenRow) * TileHeight, TileWidth, TileHeight);
     int cellDraws = 0;
-    playfield.changed = [&](const QRect& area) {
-        cellDraws += area == cell;
-        shows(area);
-    };
+    const QMetaObject::Connection counting =
+        QObject::connect(&playfield, &PlayfieldSurface::changed, [&](const QRect& area) { cellDraws += area == cell; });
     const auto drawsOf = [&](QAction* action) {
         cellDraws = 0;
         action->trigger();
@@ -420,7 +417,7 @@ TEST_F(UndoTest, AnUndoDrawsTheLevelOnce)
     ASSERT_EQ(CurrentLevel(), 2);
     EXPECT_EQ(drawsOf(window->Undo1), 1) << "undone from another level";
     EXPECT_EQ(CurrentLevel(), 1);
-    playfield.changed = shows;
+    QObject::disconnect(counting);
     EXPECT_EQ(ShownGridTile(5, 5), TileForCell(bcEmpty, 5));
 }
 

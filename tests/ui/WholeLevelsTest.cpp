@@ -17,9 +17,9 @@
 #include <functional>
 
 #include "EditorFixture.h"
+#include "editing/LevelEdits.h"
 #include "level/LevelSet.h"
 #include "level/LevelTextWriter.h"
-#include "ui/LevelEdits.h"
 #include "ui/LevelOverviewWidget.h"
 
 namespace zq::test {

@@ -98,14 +98,14 @@ TEST_F(WindowSettingsTest, ChoicesKeptInTheEarlierFileAreTakenOverOnce)
         now.setValue(shownKey, false);
     }
     Start();
-    EXPECT_EQ(window->zoom->Factor(), 3);
-    EXPECT_EQ(window->recentFiles->Paths(), QStringList{PathOf("ZELMO.PRG")});
+    EXPECT_EQ(Zoom().Factor(), 3);
+    EXPECT_EQ(window->findChild<RecentFiles*>()->Paths(), QStringList{PathOf("ZELMO.PRG")});
     EXPECT_FALSE(QFile::exists(earlierFile));
     EXPECT_FALSE(EditorSettings().value(shownKey).toBool());
 
-    window->zoom->SetFactor(2);
+    Zoom().SetFactor(2);
     Restart();
-    EXPECT_EQ(window->zoom->Factor(), 2);
+    EXPECT_EQ(Zoom().Factor(), 2);
 }
 
 } // namespace

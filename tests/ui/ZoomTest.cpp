@@ -29,7 +29,7 @@ protected:
         EditorTest::SetUp();
         Start();
     }
-    int Factor() const { return window->zoom->Factor(); }
+    int Factor() const { return Zoom().Factor(); }
     // The window at a size, as a window manager gives it, with the Levels panel docked beside the
     // layout or not.
     void SetWindowSize(QSize size, bool levelsPanel = false)
@@ -65,9 +65,9 @@ TEST_F(ZoomTest, StartsAtActualSizeWithTheLayoutOfTheEditor)
     EXPECT_EQ(window->imgScreen->geometry(), QRect(0, 0, 448, 384));
     EXPECT_EQ(window->Label1->geometry(), QRect(448, 0, 158, 16));
     EXPECT_EQ(window->cbOrokElet->geometry(), QRect(448, 360, 97, 17));
-    EXPECT_EQ(window->ZoomIn1->shortcut(), QKeySequence(QKeySequence::ZoomIn));
-    EXPECT_EQ(window->ZoomOut1->shortcut(), QKeySequence(QKeySequence::ZoomOut));
-    EXPECT_EQ(window->ActualSize1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(Item("ZoomIn1")->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    EXPECT_EQ(Item("ZoomOut1")->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    EXPECT_EQ(Item("ActualSize1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 // In a window too small even for the layout at actual size, the layout grows with the playfield and the
@@ -93,7 +93,7 @@ TEST_F(ZoomTest, KeysAndTheWheelStepWholeFactorsFromOneToFourWithThePanelBesideT
         {"the other half", [&] { Wheel(-60, Qt::ControlModifier); }, 2},
         {"Ctrl+0", [&] { Key(Qt::Key_0); }, 1},
         {"Ctrl+- at 1", [&] { Key(Qt::Key_Minus); }, 1},
-        {"View, Zoom in", [&] { window->ZoomIn1->trigger(); }, 2},
+        {"View, Zoom in", [&] { Item("ZoomIn1")->trigger(); }, 2},
     };
     for (const Step& step : steps) {
         step.act();
@@ -103,8 +103,8 @@ TEST_F(ZoomTest, KeysAndTheWheelStepWholeFactorsFromOneToFourWithThePanelBesideT
         EXPECT_EQ(window->Label1->geometry(), label1.translated(grown, 0)) << step.what;
         EXPECT_EQ(window->btnFill->geometry(), fill.translated(grown, 0)) << step.what;
         EXPECT_EQ(window->clientArea->widget()->size(), QSize(606 + grown, 384 * step.factor)) << step.what;
-        EXPECT_EQ(window->ZoomIn1->isEnabled(), step.factor < 4) << step.what;
-        EXPECT_EQ(window->ZoomOut1->isEnabled(), step.factor > 1) << step.what;
+        EXPECT_EQ(Item("ZoomIn1")->isEnabled(), step.factor < 4) << step.what;
+        EXPECT_EQ(Item("ZoomOut1")->isEnabled(), step.factor > 1) << step.what;
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(ZoomTest, PressesMapBackToThePicturePixelsAndCellsAtEveryFactor)
     const QPoint pixels[] = {{0, 1}, {27, 15}, {28, 48}, {55, 63}, {3 * 28, 10 * 16 + 15}, {14 * 28 + 27, 18 * 16 + 15},
                              {447, 383}};
     for (int factor = 1; factor <= 4; ++factor) {
-        window->zoom->SetFactor(factor);
+        Zoom().SetFactor(factor);
         for (const QPoint pixel : pixels) {
             for (const int within : {0, factor - 1}) {
                 reported.clear();
@@ -161,8 +161,8 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAZoom)
         {"Ctrl++", [&] { Key(Qt::Key_Plus); }, 2, "Column 6, row 4:"},
         {"Ctrl++ again", [&] { Key(Qt::Key_Plus); }, 3, "Column 4, row 2:"},
         {"Ctrl+-", [&] { Key(Qt::Key_Minus); }, 2, "Column 6, row 4:"},
-        {"View, Actual size", [&] { window->ActualSize1->trigger(); }, 1, "Column 11, row 11:"},
-        {"View, Zoom in", [&] { window->ZoomIn1->trigger(); }, 2, "Column 6, row 4:"},
+        {"View, Actual size", [&] { Item("ActualSize1")->trigger(); }, 1, "Column 11, row 11:"},
+        {"View, Zoom in", [&] { Item("ZoomIn1")->trigger(); }, 2, "Column 6, row 4:"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -177,7 +177,7 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAZoom)
 // when the picture shrinks away from under it.
 TEST_F(ZoomTest, APointerThatThePictureShrinksAwayFromLeavesTheStatusLineEmpty)
 {
-    window->zoom->SetFactor(2);
+    Zoom().SetFactor(2);
     QTest::mouseMove(window->imgScreen, QPoint(500, 300));
     ASSERT_FALSE(window->statusLine->cellLabel->text().isEmpty());
     Key(Qt::Key_Minus);
@@ -188,7 +188,7 @@ TEST_F(ZoomTest, APointerThatThePictureShrinksAwayFromLeavesTheStatusLineEmpty)
 TEST_F(ZoomTest, EveryPicturePixelIsShownAsASquareBlockWithoutSmoothing)
 {
     for (int factor = 2; factor <= 4; ++factor) {
-        window->zoom->SetFactor(factor);
+        Zoom().SetFactor(factor);
         const QImage shown = window->imgScreen->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected = window->Playfield()
                                     .Picture()
@@ -236,7 +236,7 @@ TEST_F(ZoomTest, AMagnifiedPlayfieldScrollsBesideTheWholePanel)
         SetWindowSize(screen.window, screen.levelsPanel);
         for (int factor = 1; factor <= 4; ++factor) {
             SCOPED_TRACE(Describe(screen) + " at " + std::to_string(factor) + "x");
-            window->zoom->SetFactor(factor);
+            Zoom().SetFactor(factor);
             QApplication::processEvents();
             const QRect view = window->clientArea->viewport()->rect();
             const QWidget* layout = window->clientArea->widget();
@@ -270,17 +270,17 @@ TEST_F(ZoomTest, AMagnifiedPlayfieldScrollsBesideTheWholePanel)
 // beside the Levels panel where that is docked.
 TEST_F(ZoomTest, ZoomToFitTakesTheLargestFactorThatShowsTheWholePlayfield)
 {
-    EXPECT_EQ(window->ZoomToFit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
+    EXPECT_EQ(Item("ZoomToFit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
     for (const ScreenCase& screen : ScreenCases) {
         SCOPED_TRACE(Describe(screen));
         SetWindowSize(screen.window, screen.levelsPanel);
-        window->zoom->SetFactor(screen.fittingFactor == 4 ? 1 : 4);
+        Zoom().SetFactor(screen.fittingFactor == 4 ? 1 : 4);
         Key(Qt::Key_9);
         ASSERT_EQ(Factor(), screen.fittingFactor);
         QApplication::processEvents();
         EXPECT_EQ(window->playfieldArea->size(), window->imgScreen->size()) << "the playfield is not whole";
         if (screen.fittingFactor < 4) {
-            window->zoom->SetFactor(screen.fittingFactor + 1);
+            Zoom().SetFactor(screen.fittingFactor + 1);
             QApplication::processEvents();
             EXPECT_NE(window->playfieldArea->size(), window->imgScreen->size()) << "a larger factor fits";
         }

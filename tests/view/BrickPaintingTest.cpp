@@ -1,10 +1,12 @@
-#include "view/BrickPainting.h"
-
+// The press rules of level/ as a press on the playfield's pixels applies them, and the playfield that
+// shows what they did.
 #include <gtest/gtest.h>
 #include <string>
 
 #include "ViewTestSupport.h"
 #include "level/LevelSet.h"
+#include "level/PressRules.h"
+#include "view/PixelCells.h"
 #include "view/Playfield.h"
 #include "view/Tiles.h"
 
@@ -25,11 +27,7 @@ const char* NameOf(PressButton button)
 // A press at pixel (x, y) of the playfield: the cell it falls on, painted by the rules.
 zq::PaintResult PressAt(zq::LevelDocument& document, int x, int y, PressButton button, bool shift, bool ctrl)
 {
-    int row = 0;
-    int column = 0;
-    if (!zq::GridCellAt(x, y, row, column))
-        return {};
-    return zq::PaintCell(document, row, column, button, shift, ctrl);
+    return zq::PaintCell(document, zq::CellAtPixel(x, y), button, shift, ctrl);
 }
 
 class BrickPaintingTest : public zq::testing::ViewFixture {
@@ -130,12 +128,10 @@ TEST_F(BrickPaintingTest, OnlyTheEditableCellsAreHit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("x " + std::to_string(c.x) + " y " + std::to_string(c.y));
-        int row = -1;
-        int column = -1;
-        EXPECT_EQ(zq::EditableCellOf(zq::ScreenCellAt(c.x, c.y), row, column), c.hit);
+        const zq::GridCell cell = zq::CellAtPixel(c.x, c.y);
+        EXPECT_EQ(zq::IsEditableCell(cell), c.hit);
         if (c.hit) {
-            EXPECT_EQ(row, c.row);
-            EXPECT_EQ(column, c.column);
+            EXPECT_EQ(cell, (zq::GridCell{c.row, c.column}));
         }
 
         const zq::LevelSet levelsBefore = document.Levels();
@@ -278,12 +274,10 @@ TEST_F(BrickPaintingTest, TheGridCellsIncludeTheOuterColumnsAndNothingElse)
                  {100, 304, false, 0, 0}, {448, 100, false, 0, 0},  {-1, 100, false, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("x " + std::to_string(c.x) + " y " + std::to_string(c.y));
-        int row = -1;
-        int column = -1;
-        ASSERT_EQ(zq::GridCellAt(c.x, c.y, row, column), c.inGrid);
+        const zq::GridCell cell = zq::CellAtPixel(c.x, c.y);
+        ASSERT_EQ(zq::IsInsideGrid(cell), c.inGrid);
         if (c.inGrid) {
-            EXPECT_EQ(row, c.row);
-            EXPECT_EQ(column, c.column);
+            EXPECT_EQ(cell, (zq::GridCell{c.row, c.column}));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/DocumentSignals.h"
 #include "level/LevelDocument.h"
 #include "view/Playfield.h"
 #include "view/PlayfieldView.h"
@@ -29,7 +30,7 @@ protected:
             ASSERT_TRUE(QFile::copy(QString(ZQ_DATA_DIR "/") + name, workDir_.filePath(name))) << name;
         }
         ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
-        Playfield.changed = [this](const QRect& area) { drawn.push_back(area); };
+        QObject::connect(&Playfield, &PlayfieldSurface::changed, [this](const QRect& area) { drawn.push_back(area); });
     }
 
     void TearDown() override { QDir::setCurrent(previousDir_); }
@@ -60,7 +61,8 @@ protected:
     TileSet Tiles;
     PlayfieldSurface Playfield{Tiles};
     LevelDocument document;
-    PlayfieldView view{document, Playfield};
+    DocumentSignals announcements{document};
+    PlayfieldView view{document, announcements, Playfield};
     std::vector<QRect> drawn;   // the areas the surface reported as changed
 
 private:

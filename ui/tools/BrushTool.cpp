@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "ui/tools/ToolContext.h"
-#include "view/StrokeLine.h"
+#include "view/PixelCells.h"
 
 namespace zq {
 
@@ -38,7 +38,7 @@ public:
         x_ = at.x;
         y_ = at.y;
         inCell_ = false;
-        PaintScreenCell(ScreenCellAt(at.x, at.y), at);
+        PaintPointedCell(CellAtPixel(at.x, at.y), at);
     }
 
     // The pointer's positions arrive far apart when it moves fast: every cell on the straight line from
@@ -47,8 +47,8 @@ public:
     {
         if (!held_)
             return;
-        for (const ScreenCell& cell : CellsAlongLine(x_, y_, at.x, at.y))
-            PaintScreenCell(cell, at);
+        for (const GridCell& cell : CellsAlongLine(x_, y_, at.x, at.y))
+            PaintPointedCell(cell, at);
         x_ = at.x;
         y_ = at.y;
     }
@@ -65,18 +65,16 @@ public:
 private:
     // Paints the cell as a press there would, unless the stroke has painted it already and the pointer
     // has not left it since.
-    void PaintScreenCell(ScreenCell screen, const ToolPointer& at)
+    void PaintPointedCell(GridCell cell, const ToolPointer& at)
     {
-        int row = 0;
-        int column = 0;
-        if (!EditableCellOf(screen, row, column)) {
+        if (!IsEditableCell(cell)) {
             inCell_ = false;
             return;
         }
-        if (inCell_ && cell_ == GridCell{row, column})
+        if (inCell_ && cell_ == cell)
             return;
         inCell_ = true;
-        cell_ = {row, column};
+        cell_ = cell;
         context_.PutBricks(stepName_, {cell_}, {press_.button, at.shift, at.ctrl}, number_);
     }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "level/CellShapes.h"
+#include "level/PressRules.h"
 #include "ui/PlayfieldOverlay.h"
-#include "view/BrickPainting.h"
 
 class QKeyEvent;
 class QPainter;

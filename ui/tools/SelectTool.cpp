@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "editing/CellSelection.h"
 #include "level/CellBlock.h"
-#include "ui/CellSelection.h"
 #include "ui/tools/ShapeTool.h"
 #include "ui/tools/ToolContext.h"
 
@@ -54,7 +54,7 @@ public:
         if (press.button != PressButton::Left)
             return;
         const auto& region = selection_.Region();
-        if (region && Contains(*region, at.cell.row, at.cell.column)) {
+        if (region && Contains(*region, at.cell)) {
             gesture_ = Gesture::Moving;
             grabbed_ = at.cell;
             startTop_ = region->top;
@@ -84,7 +84,7 @@ public:
         Move(at);
         // A click that never left its cell only clears the selection.
         if (gesture_ == Gesture::Spanning && spanned_)
-            selection_.Select(SpannedRegion(from_.row, from_.column, to_.row, to_.column));
+            selection_.Select(SpannedRegion(from_, to_));
         gesture_ = Gesture::None;
         context_.ToolChanged();
     }
@@ -145,7 +145,7 @@ private:
     std::optional<CellRegion> ShownRegion() const
     {
         if (gesture_ == Gesture::Spanning)
-            return SpannedRegion(from_.row, from_.column, to_.row, to_.column);
+            return SpannedRegion(from_, to_);
         return selection_.Region();
     }
 

@@ -13,6 +13,7 @@
 #include "ui/EditorSettings.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/tools/MirrorLine.h"
+#include "view/PixelCells.h"
 #include "view/Playfield.h"
 
 namespace zq {
@@ -72,7 +73,7 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
     , mirrorLine_(std::make_unique<MirrorLine>())
 {
     group_->setExclusive(true);
-    context_.toolChanged = [this] { ToolChanged(); };
+    connect(&context_, &ToolContext::toolChanged, this, &ToolBox::ToolChanged);
     playfield_->AddOverlay(this, ToolDepth);
 
     mirror_->setObjectName(QStringLiteral("MirrorDrawing1"));
@@ -157,9 +158,7 @@ void ToolBox::SetMirrorDrawing(bool on)
 
 ToolPointer ToolBox::PointerAt(Qt::KeyboardModifiers modifiers, int x, int y) const
 {
-    const ScreenCell screen = ScreenCellAt(x, y);
-    return {{screen.row - GridTopScreenRow, screen.column}, x, y, bool(modifiers & Qt::ShiftModifier),
-            bool(modifiers & Qt::ControlModifier)};
+    return {CellAtPixel(x, y), x, y, bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::ControlModifier)};
 }
 
 void ToolBox::Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)

@@ -1,12 +1,17 @@
 #include "ui/tools/ToolContext.h"
 
-#include "ui/EditingSession.h"
+#include "editing/EditingSession.h"
 
 namespace zq {
 
 const LevelDocument& ToolContext::Document() const
 {
     return session_.Document();
+}
+
+CellSelection& ToolContext::Selection()
+{
+    return session_.Selection();
 }
 
 // The session's numbers: a move of selected cells takes its number there too.
@@ -32,7 +37,7 @@ void ToolContext::PutBricks(const QString& what, const std::vector<GridCell>& ce
         what,
         [&](LevelDocument& document) {
             for (const GridCell& cell : into)
-                PaintCell(document, cell.row, cell.column, press.button, press.shift, press.ctrl);
+                PaintCell(document, cell, press.button, press.shift, press.ctrl);
         },
         strokeNumber != 0 ? StepMerge::Stroke(strokeNumber) : StepMerge{});
 }

@@ -1,24 +1,24 @@
 #pragma once
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <vector>
 
 #include "level/CellShapes.h"
-#include "ui/CellSelection.h"
 #include "ui/tools/EditorTool.h"
 
 namespace zq {
 
+class CellSelection;
 class EditingSession;
 class LevelDocument;
 
 // What a tool works with: the editing session, and the one way of putting bricks into cells, which
 // follows mirror drawing. Keyboard painting and every tool put their cells in here.
-class ToolContext {
+class ToolContext : public QObject {
+    Q_OBJECT
 public:
     explicit ToolContext(EditingSession& session)
         : session_(session)
-        , selection_(session)
     {
     }
 
@@ -34,9 +34,8 @@ public:
     // A number for a gesture that puts its bricks in by parts, different from every earlier one.
     int NewStrokeNumber();
 
-    // The cells selected on the level, which the Select tool spans and moves and the Edit menu's
-    // commands take.
-    CellSelection& Selection() { return selection_; }
+    // The session's selection of cells, which the Select tool spans and moves.
+    CellSelection& Selection();
 
     bool MirrorDrawing() const { return mirrorDrawing_; }
     void SetMirrorDrawing(bool on) { mirrorDrawing_ = on; }
@@ -45,16 +44,13 @@ public:
     std::vector<GridCell> CellsPutInto(const std::vector<GridCell>& cells) const;
 
     // A tool tells that its preview or its status text changed.
-    void ToolChanged() const
-    {
-        if (toolChanged)
-            toolChanged();
-    }
-    std::function<void()> toolChanged;
+    void ToolChanged() { emit toolChanged(); }
+
+signals:
+    void toolChanged();
 
 private:
     EditingSession& session_;
-    CellSelection selection_;
     bool mirrorDrawing_ = false;
 };
 

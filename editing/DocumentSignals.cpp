@@ -1,4 +1,4 @@
-#include "ui/DocumentSignals.h"
+#include "editing/DocumentSignals.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
-#include "ui/CellsClipboard.h"
+#include "editing/CellsClipboard.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QString>
@@ -27,12 +27,12 @@ void PutCellsOnClipboard(const CellBlock& block, const CellRegion& from)
                                     .arg(from.bottom)
                                     .arg(from.right)
                                     .toLatin1());
-    QApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 std::optional<CellRegion> ClipboardCellsOrigin()
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasFormat(OriginFormat))
         return std::nullopt;
     const QStringList numbers = QString::fromLatin1(data->data(OriginFormat)).split(u' ');

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "editing/CellSelection.h"
+#include "editing/DocumentSignals.h"
+#include "editing/EditCommand.h"
+#include "editing/SessionQuestions.h"
 #include "level/GameFileKeeper.h"
 #include "level/LevelDocument.h"
 #include "safekeeping/SavedFileRecord.h"
-#include "ui/DocumentSignals.h"
-#include "ui/EditCommand.h"
-
-class QWidget;
 
 namespace zq {
 
@@ -20,11 +20,11 @@ namespace zq {
 // the document). Every change of the levels, every load and save and the question about unsaved
 // changes go through here; the windows only show the document and turn the user's input into calls.
 //
-// Questions are asked through the editor's questions (Questions.h), in boxes owned by questionOwner.
+// The questions it must ask go to its user, questions (the window, with its message boxes).
 class EditingSession : public QObject {
     Q_OBJECT
 public:
-    explicit EditingSession(QWidget* questionOwner = nullptr);
+    explicit EditingSession(SessionQuestions& questions);
     ~EditingSession() override;
 
     LevelDocument& Document() { return document_; }
@@ -34,6 +34,10 @@ public:
     // The history of the user's changes since the last load; clean where they were last loaded or saved.
     QUndoStack& History() { return history_; }
     const QUndoStack& History() const { return history_; }
+    // The cells selected on the current level, which the Select tool spans and moves and the Edit menu's
+    // commands take.
+    CellSelection& Selection() { return selection_; }
+    const CellSelection& Selection() const { return selection_; }
     SavedFileRecord& SavedFile() { return savedFile_; }
     bool HasUnsavedChanges() const { return !history_.isClean(); }
 
@@ -72,9 +76,9 @@ public:
     // Gives the name Save as writes, asked of the user (an empty text: cancelled).
     void SetSaveNameChooser(std::function<QString()> chooser) { chooseSaveName_ = std::move(chooser); }
     // Whether a save under name may go on: yes when it creates a file or writes the file that Save
-    // writes, else as the user answers the question before replacing another file, asked in a box
-    // owned by asker (the dialog the name was chosen in).
-    bool MayReplace(const QString& path, QWidget* asker);
+    // writes, else as the user answers the question before replacing another file, asked of asker (the
+    // window's questions while the dialog the name was chosen in is open).
+    bool MayReplace(const QString& path, SessionQuestions& asker);
 
     // Offers to save the unsaved changes before an action that would throw them away (beforeWhat, as
     // "closing"); gives whether the action may go on. A failed save is reported and counts as no.
@@ -93,10 +97,11 @@ private:
     // it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
     bool IsCaptionFile(const std::string& name) const;
 
-    QWidget* questionOwner_;
+    SessionQuestions& questions_;
     LevelDocument document_;
     DocumentSignals signals_{document_};
     QUndoStack history_;
+    CellSelection selection_{*this};
     SavedFileRecord savedFile_;
     std::function<QString()> chooseSaveName_;
     GameFileKeeper gameFile_;

@@ -1,4 +1,4 @@
-#include "ui/EditCommand.h"
+#include "editing/EditCommand.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,13 +1,13 @@
-#include "ui/LevelEdits.h"
+#include "editing/LevelEdits.h"
 
 #include <QString>
 #include <numeric>
 
+#include "editing/EditingSession.h"
 #include "level/LevelOperations.h"
 #include "level/LevelTextReader.h"
+#include "level/PressRules.h"
 #include "platform/Failure.h"
-#include "ui/EditingSession.h"
-#include "view/BrickPainting.h"
 
 namespace zq {
 

@@ -5,8 +5,9 @@
 
 namespace zq {
 
-// The document's announcements as Qt signals, for the windows: a view connects to the ones it follows
-// and is disconnected when it is destroyed. Each signal is emitted after the change it tells of.
+// The document's announcements as Qt signals, the one way a change reaches the views: a view connects to
+// the ones it follows and is disconnected when it is destroyed. Each signal is emitted after the change
+// it tells of.
 class DocumentSignals : public QObject, private LevelDocumentListener {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ signals:
     void currentLevelChanged();
     void fileNameChanged();
     void unlimitedLivesChanged();
+    // After the last announcement of one change of the document (a load, an edit, an undo): a view
+    // that gathered what the change touched draws it now, once.
+    void changesDone();
 
 private:
     void CellsChanged(int level, const CellRegion& region) override { emit cellsChanged(level, region); }
@@ -34,6 +38,7 @@ private:
     void CurrentLevelChanged() override { emit currentLevelChanged(); }
     void FileNameChanged() override { emit fileNameChanged(); }
     void UnlimitedLivesChanged() override { emit unlimitedLivesChanged(); }
+    void ChangesDone() override { emit changesDone(); }
 
     LevelDocument& document_;
 };

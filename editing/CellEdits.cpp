@@ -1,9 +1,9 @@
-#include "ui/CellEdits.h"
+#include "editing/CellEdits.h"
 
 #include <QString>
 #include <algorithm>
 
-#include "ui/EditingSession.h"
+#include "editing/EditingSession.h"
 
 namespace zq {
 

@@ -56,6 +56,7 @@ private:
     int level_ = 1;   // the level the selection was made on
     std::optional<Move> move_;
     bool moving_ = false;   // a move of ours is changing the document
+    bool cellsChangedElsewhere_ = false;   // by a change not done yet that is no move of ours
 };
 
 } // namespace zq

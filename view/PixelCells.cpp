@@ -1,8 +1,9 @@
-#include "view/StrokeLine.h"
+#include "view/PixelCells.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "view/Playfield.h"
 #include "view/Tiles.h"
 
 namespace zq {
@@ -17,14 +18,20 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor)
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
-} // namespace
-
-ScreenCell ScreenCellAt(int x, int y)
+// The grid cell of a column and row of tiles.
+GridCell GridCellOfTile(std::int64_t column, std::int64_t row)
 {
-    return {static_cast<int>(FloorDivide(x, TileWidth)), static_cast<int>(FloorDivide(y, TileHeight))};
+    return {static_cast<int>(row) - GridTopScreenRow, static_cast<int>(column)};
 }
 
-std::vector<ScreenCell> CellsAlongLine(int x0, int y0, int x1, int y1)
+} // namespace
+
+GridCell CellAtPixel(int x, int y)
+{
+    return GridCellOfTile(FloorDivide(x, TileWidth), FloorDivide(y, TileHeight));
+}
+
+std::vector<GridCell> CellsAlongLine(int x0, int y0, int x1, int y1)
 {
     const std::int64_t cellWidth = 2 * TileWidth;
     const std::int64_t cellHeight = 2 * TileHeight;
@@ -40,7 +47,7 @@ std::vector<ScreenCell> CellsAlongLine(int x0, int y0, int x1, int y1)
     const int stepX = dx > 0 ? 1 : -1;
     const int stepY = dy > 0 ? 1 : -1;
 
-    std::vector<ScreenCell> cells;
+    std::vector<GridCell> cells;
     while (column != lastColumn || row != lastRow) {
         // The distance along the line to the next border in each direction, as a fraction of the line's
         // length; compared by cross-multiplying. A direction the line does not move in never comes next.
@@ -59,7 +66,7 @@ std::vector<ScreenCell> CellsAlongLine(int x0, int y0, int x1, int y1)
             column += stepX;
             row += stepY;
         }
-        cells.push_back({static_cast<int>(column), static_cast<int>(row)});
+        cells.push_back(GridCellOfTile(column, row));
     }
     return cells;
 }

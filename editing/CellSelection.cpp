@@ -1,9 +1,10 @@
-#include "ui/CellSelection.h"
+#include "editing/CellSelection.h"
 
 #include <QScopedValueRollback>
 #include <QString>
+#include <utility>
 
-#include "ui/EditingSession.h"
+#include "editing/EditingSession.h"
 
 namespace zq {
 
@@ -27,6 +28,10 @@ void CellSelection::FollowDocument()
     // they are, and a next move is a step of its own.
     connect(announcements, &DocumentSignals::cellsChanged, this, [this] {
         if (!moving_)
+            cellsChangedElsewhere_ = true;
+    });
+    connect(announcements, &DocumentSignals::changesDone, this, [this] {
+        if (std::exchange(cellsChangedElsewhere_, false))
             PutDown();
     });
 }

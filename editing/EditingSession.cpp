@@ -1,12 +1,10 @@
-#include "ui/EditingSession.h"
+#include "editing/EditingSession.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include "level/ProgramFile.h"
-#include "platform/EventGuard.h"
 #include "platform/SameFile.h"
-#include "ui/Questions.h"
 
 namespace zq {
 
@@ -24,8 +22,8 @@ QString ShownName(const std::string& name)
 
 } // namespace
 
-EditingSession::EditingSession(QWidget* questionOwner)
-    : questionOwner_(questionOwner)
+EditingSession::EditingSession(SessionQuestions& questions)
+    : questions_(questions)
 {
     history_.setObjectName(QStringLiteral("undoStack"));
 }
@@ -94,13 +92,13 @@ bool EditingSession::IsCaptionFile(const std::string& name) const
            IsSameFile(SaveTargetName(document_.CurrentFileName()), SaveTargetName(name));
 }
 
-bool EditingSession::MayReplace(const QString& path, QWidget* asker)
+bool EditingSession::MayReplace(const QString& path, SessionQuestions& asker)
 {
     const std::string name = FileSystemName(path);
     const QFileInfo target(ShownName(SaveTargetName(name)));
     if (!target.exists() || IsCaptionFile(name))
         return true;
-    return AskToReplaceFile(asker, target.fileName());
+    return asker.AskToReplaceFile(target.fileName());
 }
 
 bool EditingSession::Save()
@@ -111,7 +109,7 @@ bool EditingSession::Save()
     // waited for the lock is asked about as well.
     const auto mayWriteOver = [this] {
         return !savedFile_.ChangedOnDisk(document_.CurrentFileName()) ||
-               AskToSaveOverChangedFile(questionOwner_, ShownName(document_.CurrentFileName()));
+               questions_.AskToSaveOverChangedFile(ShownName(document_.CurrentFileName()));
     };
     if (!SaveInto(document_.CurrentFileName(), mayWriteOver))
         return false;
@@ -150,13 +148,15 @@ bool EditingSession::SettleUnsavedChanges(const QString& beforeWhat)
     const std::string& currentFileName = document_.CurrentFileName();
     const QString fileName = currentFileName.empty() ? QStringLiteral("the levels") : ShownName(currentFileName);
     const QString question = QStringLiteral("Save changes to %1 before %2?").arg(fileName, beforeWhat);
-    switch (AskToSaveChanges(questionOwner_, question)) {
-    case SaveChangesAnswer::Save: {
+    switch (questions_.AskToSaveChanges(question)) {
+    case SaveChangesAnswer::Save:
         // A failed save is reported, and the changes are kept.
-        bool saved = false;
-        RunGuarded([&] { saved = Save(); });
-        return saved;
-    }
+        try {
+            return Save();
+        } catch (...) {
+            questions_.ReportCurrentFailure();
+            return false;
+        }
     case SaveChangesAnswer::Discard: return true;
     case SaveChangesAnswer::Cancel: return false;
     }

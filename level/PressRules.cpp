@@ -1,8 +1,6 @@
-#include "view/BrickPainting.h"
+#include "level/PressRules.h"
 
 #include "level/LevelDocument.h"
-#include "view/Playfield.h"
-#include "view/Tiles.h"
 
 namespace zq {
 
@@ -35,46 +33,20 @@ constexpr PressRule PressRules[] = {
     {PressButton::Left, Held::Either, Held::Yes, bcGrey, false},
 };
 
-// The outer columns lie under the side walls: no press changes them.
-bool IsEditableCell(int gridRow, int gridColumn)
-{
-    return gridRow >= 0 && gridRow < GridRows && gridColumn >= FirstEditableColumn && gridColumn <= LastEditableColumn;
-}
-
 } // namespace
 
-bool GridCellOf(ScreenCell cell, int& gridRow, int& gridColumn)
-{
-    if (cell.column < 0 || cell.column >= GridColumns || cell.row < GridTopScreenRow ||
-        cell.row >= GridTopScreenRow + GridRows)
-        return false;
-    gridRow = cell.row - GridTopScreenRow;
-    gridColumn = cell.column;
-    return true;
-}
-
-bool EditableCellOf(ScreenCell cell, int& gridRow, int& gridColumn)
-{
-    int row = 0;
-    int column = 0;
-    if (!GridCellOf(cell, row, column) || !IsEditableCell(row, column))
-        return false;
-    gridRow = row;
-    gridColumn = column;
-    return true;
-}
-
-PaintResult PaintCell(LevelDocument& document, int gridRow, int gridColumn, PressButton button, bool shift, bool ctrl)
+PaintResult PaintCell(LevelDocument& document, GridCell cell, PressButton button, bool shift, bool ctrl)
 {
     PaintResult result;
-    if (!IsEditableCell(gridRow, gridColumn)) return result;
+    if (!IsEditableCell(cell))
+        return result;
     result.hit = true;
 
     const int level = document.CurrentLevel();
     for (const PressRule& rule : PressRules) {
         if (!rule.Matches(button, shift, ctrl))
             continue;
-        document.SetCell(level, gridRow, gridColumn, rule.brick);
+        document.SetCell(level, cell.row, cell.column, rule.brick);
         if (rule.raisesShotCount && document.Attribute(level, LevelAttribute::ShotCount) == 1) {
             document.SetAttribute(level, LevelAttribute::ShotCount, 2);
             result.shotCountRaised = true;
@@ -106,7 +78,7 @@ BrickCode FillValue(bool shift, bool ctrl)
 
 void FillLevel(LevelDocument& document, BrickCode code)
 {
-    document.FillCells(document.CurrentLevel(), {0, FirstEditableColumn, GridRows - 1, LastEditableColumn}, code);
+    document.FillCells(document.CurrentLevel(), EditableArea, code);
 }
 
 } // namespace zq

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+namespace zq {
+
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
+// What the editing session asks of its user before it acts, and the report of a save that failed while
+// it asked. The window answers with its message boxes; a test answers by itself.
+class SessionQuestions {
+public:
+    // Whether to save the unsaved changes before they would be thrown away (question is the whole text,
+    // "Save changes to NAME before closing?").
+    virtual SaveChangesAnswer AskToSaveChanges(const QString& question) = 0;
+    // Whether a save may replace fileName, a file other than the one the levels belong to.
+    virtual bool AskToReplaceFile(const QString& fileName) = 0;
+    // Whether a save may go over fileName, which another program changed since it was read.
+    virtual bool AskToSaveOverChangedFile(const QString& fileName) = 0;
+    // Reports the failure in flight; called inside the catch block of a save that failed after the user
+    // chose to save, whose failure the session does not raise.
+    virtual void ReportCurrentFailure() = 0;
+
+protected:
+    ~SessionQuestions() = default;
+};
+
+} // namespace zq

@@ -1,0 +1,82 @@
+// The levels as PNG pictures, drawn as the companion draws them (the playfield picture of a level; the
+// sheet of all 32), without anything the window draws over the playfield.
+#include "ui/ExportCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+
+#include "level/LevelDocument.h"
+#include "platform/EventGuard.h"
+#include "platform/Failure.h"
+#include "ui/GameFileDialog.h"
+#include "ui/NamedItems.h"
+#include "ui/Questions.h"
+#include "ui/StatusLine.h"
+#include "view/LevelSheet.h"
+#include "view/Playfield.h"
+
+namespace zq {
+
+ExportCommands::ExportCommands(QWidget* window, QMenu* file, QAction* before, const LevelDocument& document,
+                               const TileSet& tiles, StatusLine& statusLine)
+    : QObject(window)
+    , window_(window)
+    , document_(document)
+    , tiles_(tiles)
+    , statusLine_(statusLine)
+{
+    auto* const levelPicture = Named(new QAction(QStringLiteral("Export level &picture..."), file), "ExportLevelPicture1");
+    auto* const allLevels = Named(new QAction(QStringLiteral("Export &all levels..."), file), "ExportAllLevels1");
+    file->insertActions(before, {levelPicture, allLevels});
+    file->insertSeparator(levelPicture);
+    file->insertSeparator(before);
+    connect(levelPicture, &QAction::triggered, this, Guarded(this, &ExportCommands::ExportLevelPicture));
+    connect(allLevels, &QAction::triggered, this, Guarded(this, &ExportCommands::ExportAllLevels));
+}
+
+GameFileDialog* ExportCommands::PictureDialog(GameFileDialog*& dialog, const char* name, const QString& title)
+{
+    if (dialog == nullptr) {
+        auto* made = new GameFileDialog(window_, QString::fromLatin1(name), QFileDialog::AcceptSave,
+                                        QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"));
+        made->setWindowTitle(title);
+        made->SetConfirmation([made](const QString& path) {
+            return !QFileInfo::exists(path) || AskToReplaceFile(made, QFileInfo(path).fileName());
+        });
+        dialog = made;
+    }
+    return dialog;
+}
+
+void ExportCommands::ExportLevelPicture()
+{
+    const int level = document_.CurrentLevel();
+    ExportPicture(PictureDialog(levelDialog_, "dlgExportLevel", QStringLiteral("Export level picture")),
+                  DrawLevelPicture(tiles_, document_.Levels(), level), QStringLiteral("Level %1").arg(level));
+}
+
+void ExportCommands::ExportAllLevels()
+{
+    ExportPicture(PictureDialog(sheetDialog_, "dlgExportSheet", QStringLiteral("Export all levels")),
+                  DrawLevelSheet(tiles_, document_.Levels()), QStringLiteral("All levels"));
+}
+
+void ExportCommands::ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what)
+{
+    if (picture.isNull())
+        throw Failure("Not enough memory for the picture");
+    const QString path = dialog->Run();
+    if (path.isEmpty())
+        return;
+    // Written beside the file and put in its place at the end: a failed export leaves no half picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+        throw Failure("Cannot write the picture " + QDir::toNativeSeparators(path).toStdString() + ": " +
+                      file.errorString().toStdString());
+    statusLine_.ShowNote(QStringLiteral("%1 exported to %2").arg(what, QFileInfo(path).fileName()));
+}
+
+} // namespace zq
