@@ -11,9 +11,9 @@ namespace zq::cli {
 namespace {
 
 const char* const Description =
-    "Shows, exports, imports, renders, copies, moves and compares the 32 levels of a Zelmo Quab game\n"
-    "file, switches its unlimited-lives patch and makes the copy that the editor's test play starts.\n"
-    "Files are written with the editor's safe save.\n"
+    "Shows, exports, imports, renders, copies, moves, inserts and compares the 32 levels of a Zelmo Quab\n"
+    "game file, switches its unlimited-lives patch and makes the copy that the editor's test play\n"
+    "starts. Files are written with the editor's safe save.\n"
     "\n"
     "Commands:\n"
     "  show GAME [LEVEL]                    every level (or one, 1 to 32) as text\n"
@@ -26,6 +26,8 @@ const char* const Description =
     "  copy SRC LEVEL DST LEVEL             puts a level of SRC over a level of DST (the same file or\n"
     "                                       another); the outer columns under the walls stay DST's\n"
     "  move GAME FROM TO                    moves level FROM to place TO; the levels between shift\n"
+    "  insert GAME LEVEL                    puts an empty level into place LEVEL; that level and those\n"
+    "                                       after it move one place later, the last drops off\n"
     "  diff A B [LEVEL]                     the levels that differ (or only LEVEL), side by side;\n"
     "                                       exit status 0 the same, 1 different, 2 trouble\n"
     "  sheet GAME -o PICTURE.png [--tiles DIR]\n"
@@ -59,8 +61,8 @@ const char* const OptionsHelp =
     "                       archive.\n"
     "\n"
     "Arguments:\n"
-    "  command              show, export, import, render, lives, copy, move, diff,\n"
-    "                       sheet, testcopy, list or check.\n"
+    "  command              show, export, import, render, lives, copy, move, insert,\n"
+    "                       diff, sheet, testcopy, list or check.\n"
     "  arguments            The command's arguments.\n";
 
 struct CommandSyntax {
@@ -83,6 +85,7 @@ constexpr CommandSyntax Commands[] = {
     {"lives", CommandKind::Lives, 2, 2, false, nullptr, false, false},
     {"copy", CommandKind::Copy, 4, 4, false, nullptr, false, false},
     {"move", CommandKind::Move, 3, 3, false, nullptr, false, false},
+    {"insert", CommandKind::Insert, 2, 2, false, nullptr, false, false},
     {"diff", CommandKind::Diff, 2, 3, false, nullptr, false, false},
     {"sheet", CommandKind::Sheet, 1, 1, true, "PICTURE.png", true, false},
     {"testcopy", CommandKind::TestCopy, 2, 2, true, "OUT", false, true},
@@ -189,6 +192,7 @@ Command BuildCommand(const std::vector<std::string>& positional, const CommandOp
             command.level = ParseLevelNumber(arguments[1]);
         break;
     case CommandKind::Render:
+    case CommandKind::Insert:
     case CommandKind::TestCopy:
         command.level = ParseLevelNumber(arguments[1]);
         break;

@@ -9,14 +9,14 @@ namespace zq::cli {
 // any command's -o.
 inline constexpr const char* StandardStreamArgument = "-";
 
-enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Diff, Sheet, TestCopy, List, Check };
+enum class CommandKind { Show, Export, Import, Render, Lives, Copy, Move, Insert, Diff, Sheet, TestCopy, List, Check };
 
 // One call of zq-levels, its arguments checked.
 struct Command {
     CommandKind kind = CommandKind::Show;
     std::string game;            // GAME; copy's SRC, diff's A
-    int level = 0;               // LEVEL of show and diff (0: every level), render, testcopy and copy's
-                                 // SRC; move's FROM
+    int level = 0;               // LEVEL of show and diff (0: every level), render, testcopy, insert and
+                                 // copy's SRC; move's FROM
     std::string secondGame;      // copy's DST, diff's B
     int secondLevel = 0;         // copy's DST LEVEL, move's TO
     std::string text;            // TEXT of import; "-" is standard input

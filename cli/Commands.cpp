@@ -90,7 +90,7 @@ void Lives(const Command& command)
     // Only the patch changes: the rest of the file keeps every byte, also those the editor's save
     // would normalise.
     const auto encoded = EncodeProgram(game.levels, command.unlimitedLives);
-    // A patch already so leaves the file alone, as copy and move leave levels that stay the same.
+    // A patch already so leaves the file alone, as copy, move and insert leave levels that stay the same.
     if (std::equal(encoded.begin() + LivesPatchOffset, encoded.begin() + LivesPatchOffset + 3,
                    bytes.begin() + LivesPatchOffset))
         return;
@@ -132,6 +132,7 @@ int RunCommand(const Command& command, std::ostream& out)
     case CommandKind::Lives: Lives(command); break;
     case CommandKind::Copy: CopyLevelCommand(command); break;
     case CommandKind::Move: MoveLevelCommand(command); break;
+    case CommandKind::Insert: InsertLevelCommand(command); break;
     case CommandKind::Diff: return DiffCommand(command, out);
     case CommandKind::Sheet: SheetCommand(command); break;
     case CommandKind::TestCopy: TestCopy(command); break;

@@ -61,4 +61,13 @@ void MoveLevelCommand(const Command& command)
                 std::max(command.level, command.secondLevel));
 }
 
+void InsertLevelCommand(const Command& command)
+{
+    const auto lock = LockGame(command.game);
+    GameBytes game = ReadGameForUpdate(command.game, command.entry);
+    LevelSet levels = game.levels;
+    InsertEmptyLevel(levels, command.level);
+    WriteLevels(command.game, game, levels, command.level, LevelCount);
+}
+
 } // namespace zq::cli

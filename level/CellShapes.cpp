@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 
 namespace zq {
 
@@ -14,6 +15,27 @@ GridCell NearestEditableCell(GridCell cell)
 GridCell MirrorCell(GridCell cell)
 {
     return {cell.row, GridColumns - 1 - cell.column};
+}
+
+std::vector<GridCell> MirroredCells(const std::vector<GridCell>& cells, MirrorLines lines)
+{
+    std::vector<GridCell> mirrored;
+    std::set<GridCell> seen;
+    const auto put = [&](GridCell cell) {
+        if (seen.insert(cell).second)
+            mirrored.push_back(cell);
+    };
+    for (const GridCell& cell : cells) {
+        const GridCell acrossRows{GridRows - 1 - cell.row, cell.column};
+        put(cell);
+        if (lines.leftRight)
+            put(MirrorCell(cell));
+        if (lines.topBottom)
+            put(acrossRows);
+        if (lines.leftRight && lines.topBottom)
+            put(MirrorCell(acrossRows));
+    }
+    return mirrored;
 }
 
 // Bresenham's rule picks one of two equally near cells by the direction it walks in; walking always

@@ -12,6 +12,17 @@ GridCell NearestEditableCell(GridCell cell);
 // The cell across the vertical centre line of the grid: column c and column 15 - c swap places.
 GridCell MirrorCell(GridCell cell);
 
+// The mirror lines that mirror drawing puts bricks across: the vertical centre line of the grid
+// (column c and column 15 - c) and the horizontal one (row r and row 15 - r).
+struct MirrorLines {
+    bool leftRight = false;
+    bool topBottom = false;
+};
+
+// The cells given and their mirror cells across the lines that are on, each cell once, in the order the
+// cells are given, each followed by its mirror cells: with both lines on, a cell stands for four.
+std::vector<GridCell> MirroredCells(const std::vector<GridCell>& cells, MirrorLines lines);
+
 // The cells of the straight line from one cell to another, both ends included, in order from `from`,
 // by Bresenham's rule on cell coordinates. The set of cells is the same whichever end comes first.
 std::vector<GridCell> LineCells(GridCell from, GridCell to);

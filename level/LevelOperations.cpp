@@ -58,4 +58,11 @@ void ClearLevel(LevelSet& levels, int level)
     }
 }
 
+void InsertEmptyLevel(LevelSet& levels, int level)
+{
+    // The last level goes to the place, pushing the others down, and is then cleared there.
+    MoveLevel(levels, LevelCount, level);
+    ClearLevel(levels, level);
+}
+
 } // namespace zq

@@ -25,4 +25,8 @@ void DuplicateLevel(LevelSet& levels, int level);
 // Makes a level blank: no bricks, a name of five blanks and the first item of each attribute.
 void ClearLevel(LevelSet& levels, int level);
 
+// Puts a blank level (as ClearLevel leaves one) into place `level` (1 to 32): the level there and those
+// after it shift down by one place, and the last level drops off the end.
+void InsertEmptyLevel(LevelSet& levels, int level);
+
 } // namespace zq

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/BinaryFile.h"
+#include "platform/FileFolder.h"
 
 namespace zq {
 
@@ -19,18 +19,6 @@ const std::string RecoverySuffix = ".recovery";
 const std::string LockSuffix = ".lock";
 // A recovery file holds two copies of a game file; anything far larger is not one.
 constexpr off_t MaxRecoveryFileSize = 16 << 20;
-
-// Makes the folder and its missing parents, private to the user as the data folders are.
-void MakeFolders(const std::string& folder)
-{
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            throw MakeInOutError(errno, FileOperation::Create, part);
-        if (slash == std::string::npos)
-            return;
-    }
-}
 
 // Takes the write lock of an open lock file without waiting; false while someone else holds it. The
 // lock belongs to the open file, not to the process: a run that looks at its own lock file sees it
@@ -62,13 +50,8 @@ std::optional<RecoveryContent> ReadRecovery(const std::string& path)
 
 std::string RecoveryFolder()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/')
-        return std::string(dataHome) + "/zq-edit/recovery";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/')
-        return std::string(home) + "/.local/share/zq-edit/recovery";
-    return {};
+    const std::string data = UserDataFolder();
+    return data.empty() ? data : data + "/recovery";
 }
 
 OwnRecoveryFile::OwnRecoveryFile(std::string folder) : folder_(std::move(folder)) {}

@@ -9,9 +9,9 @@ _zq_levels_argument()
     local kind
     case $2:$1 in
         show:1 | export:1 | import:1 | import:2 | render:1 | lives:1 | copy:1 | copy:3 | move:1 | \
-            diff:1 | diff:2 | sheet:1 | testcopy:1 | list:1 | check:1)
+            insert:1 | diff:1 | diff:2 | sheet:1 | testcopy:1 | list:1 | check:1)
             kind=file ;;
-        show:2 | render:2 | copy:2 | copy:4 | move:2 | move:3 | diff:3 | testcopy:2)
+        show:2 | render:2 | copy:2 | copy:4 | move:2 | move:3 | insert:2 | diff:3 | testcopy:2)
             kind=level ;;
         lives:2)
             kind=switch ;;
@@ -117,7 +117,7 @@ _zq_levels()
         return
     fi
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "show export import render lives copy move diff sheet testcopy list check" -- "$cur"))
+        COMPREPLY=($(compgen -W "show export import render lives copy move insert diff sheet testcopy list check" -- "$cur"))
         return
     fi
     _zq_levels_argument $((given + 1)) "$command" && return

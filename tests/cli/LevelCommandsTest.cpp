@@ -1,4 +1,4 @@
-// copy, move and diff through the real zq-levels, against small games made by hand.
+// copy, move, insert and diff through the real zq-levels, against small games made by hand.
 #include <sys/stat.h>
 
 #include <QDir>
@@ -164,6 +164,42 @@ TEST_F(ZqLevelsLevelCommandsTest, MoveShiftsTheLevelsInBetween)
     EXPECT_TRUE(ReadBytes(Path("game.prg")) == game);
 }
 
+TEST_F(ZqLevelsLevelCommandsTest, InsertPutsAnEmptyLevelIntoAPlaceAndTheLastDropsOff)
+{
+    const auto game = HandMadeGame('I', bcGrey, 20);
+    const LevelSet before = DecodeProgram(game).levels;
+    LevelSet blank;   // what the inserted level holds: nothing, five blanks, the first items
+    blank.LevelNames.fill("     ");
+    blank.ShotCounts.fill(1);
+    for (int level = 1; level <= LevelCount; ++level)
+        for (int row = 0; row < GridRows; ++row)
+            for (const int column : {0, GridColumns - 1})
+                blank.LevelGrids[CellIndex(level, row, column)] = bcGrey;
+    for (const int place : {1, 20, 32}) {
+        SCOPED_TRACE("insert at " + std::to_string(place));
+        WriteBytes(Path("game.prg"), game);
+        const RunResult result = Run({"insert", "game.prg", QString::number(place)});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out + result.err, "");
+        const auto inserted = ReadBytes(Path("game.prg"));
+        ExpectOtherBytesKept(inserted, game, place, LevelCount);
+        EXPECT_EQ(inserted[ShotCountOffset + static_cast<std::size_t>(place - 1)], 255);   // one shot, as saved
+        const LevelSet after = DecodeProgram(inserted).levels;
+        for (int other = 1; other <= LevelCount; ++other)
+            ExpectLevel(after, other, other == place ? blank : before,
+                        other <= place ? other : other - 1, before);
+    }
+
+    // An empty level inserted over an empty last level changes nothing, so the file is not written,
+    // not even the one-shot count stored as 1 that a save would write as 255.
+    auto emptyLast = ReadBytes(Path("game.prg"));
+    emptyLast[ShotCountOffset + LevelCount - 1] = 1;
+    WriteBytes(Path("game.prg"), emptyLast);
+    const RunResult same = Run({"insert", "game.prg", "32"});
+    ASSERT_EQ(same.exitCode, 0) << same.err;
+    EXPECT_TRUE(ReadBytes(Path("game.prg")) == emptyLast);
+}
+
 TEST_F(ZqLevelsLevelCommandsTest, DiffShowsTheLevelsThatDifferSideBySideAndAnswersAsDiffDoes)
 {
     LevelSet a;
@@ -278,6 +314,10 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
         {{"copy", "", "1", "b.prg", "2"}, 2, "copy needs a file name, not ''"},
         {{"import", "a.prg", ""}, 2, "import needs a file name, not ''"},
         {{"move", "a.prg", "1", "2", "--tiles", "data"}, 2, "move takes no --tiles"},
+        {{"insert", "a.prg"}, 2, "insert: missing arguments"},
+        {{"insert", "a.prg", "3", "4"}, 2, "insert: too many arguments"},
+        {{"insert", "a.prg", "33"}, 2, "LEVEL must be a number from 1 to 32, not '33'"},
+        {{"insert", "a.prg", "3", "-o", "c.prg"}, 2, "insert takes no -o"},
         {{"diff", "a.prg"}, 2, "diff: missing arguments"},
         {{"diff", "a.prg", "b.prg", "33"}, 2, "LEVEL must be a number from 1 to 32, not '33'"},
         {{"diff", "a.prg", "b.prg", "1", "2"}, 2, "diff: too many arguments"},
@@ -292,6 +332,8 @@ TEST_F(ZqLevelsLevelCommandsTest, BadInputIsRefusedAndNothingIsWritten)
         {{"copy", "a.prg", "1", "short.prg", "1"}, 1, "short.prg: Read beyond end of file"},
         {{"move", "short.prg", "1", "2"}, 1, "short.prg: Read beyond end of file"},
         {{"move", "no-folder/a.prg", "1", "2"}, 1, "no-folder/a.prg: Invalid filename"},
+        {{"insert", "missing.prg", "1"}, 1, "missing.prg: File not found"},
+        {{"insert", "short.prg", "1"}, 1, "short.prg: Read beyond end of file"},
         {{"diff", "a.prg", "missing.prg"}, 2, "missing.prg: File not found"},
         {{"diff", "short.prg", "a.prg"}, 2, "short.prg: Read beyond end of file"},
         {{"sheet", "missing.prg", "-o", "s.png"}, 1, "missing.prg: File not found"},
@@ -327,7 +369,8 @@ TEST_F(ZqLevelsLevelCommandsTest, AReadOnlyGameIsReadButNotChanged)
     MakeReadOnly(folder, Path("game.prg"));
 
     for (const QStringList& arguments : {QStringList{"copy", "other.prg", "1", "game.prg", "2"},
-                                         QStringList{"move", "game.prg", "1", "2"}}) {
+                                         QStringList{"move", "game.prg", "1", "2"},
+                                         QStringList{"insert", "game.prg", "1"}}) {
         const RunResult result = Run(arguments, RunAs::Unprivileged);
         EXPECT_EQ(result.exitCode, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(result.err, "zq-levels: game.prg: File access denied\n");
@@ -349,7 +392,8 @@ TEST_F(ZqLevelsLevelCommandsTest, HelpListsTheLevelCommands)
 {
     const RunResult help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* line : {"copy SRC LEVEL DST LEVEL", "move GAME FROM TO", "diff A B [LEVEL]",
+    for (const char* line : {"copy SRC LEVEL DST LEVEL", "move GAME FROM TO", "insert GAME LEVEL",
+                             "diff A B [LEVEL]",
                              "sheet GAME -o PICTURE.png [--tiles DIR]"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 }

@@ -71,6 +71,7 @@ edit_image d64 683 move GAME 1 5
 edit_image d71 0 lives GAME on
 edit_image d71 1366 move GAME 2 3
 edit_image d81 0 move GAME 32 1
+edit_image d64 0 insert GAME 6
 edit_image d81 3200 lives GAME on
 
 # 40 tracks, with their 768 error bytes: cbmconvert reads no such image, so the whole image is compared

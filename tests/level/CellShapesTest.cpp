@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "tests/level/LevelDrawnAsText.h"
+
 namespace zq::test {
 namespace {
 
@@ -117,19 +119,35 @@ TEST(CellShapes, MirrorAndNearestEditableCells)
     EXPECT_FALSE(IsEditableCell({-1, 5}));
 }
 
-// A level drawn as text, one line a row, "." empty, "g" grey, "c" coloured, "a" special.
-LevelSet LevelOf(const std::vector<std::string>& rows, int level = 3)
+TEST(CellShapes, MirroredCellsAreTheCellsAndTheirMirrorsAcrossTheLinesThatAreOn)
 {
-    LevelSet levels;
-    for (int row = 0; row < GridRows; ++row)
-        for (int column = 0; column < GridColumns; ++column) {
-            const char shown = row < static_cast<int>(rows.size()) ? rows[row][column] : '.';
-            levels.LevelGrids[CellIndex(level, row, column)] = shown == 'g'   ? bcGrey
-                                                               : shown == 'c' ? bcColoured
-                                                               : shown == 'a' ? bcAlfal
-                                                                              : bcEmpty;
-        }
-    return levels;
+    const MirrorLines none{}, leftRight{true, false}, topBottom{false, true}, both{true, true};
+    const struct {
+        const char* what;
+        std::vector<GridCell> cells;
+        MirrorLines lines;
+        std::vector<GridCell> mirrored;
+    } cases[] = {
+        {"no line", {{3, 5}}, none, {{3, 5}}},
+        {"left-right", {{3, 5}}, leftRight, {{3, 5}, {3, 10}}},
+        {"top-bottom", {{3, 5}}, topBottom, {{3, 5}, {12, 5}}},
+        {"both", {{3, 5}}, both, {{3, 5}, {3, 10}, {12, 5}, {12, 10}}},
+        {"both, from the corners' cells", {{0, 1}, {15, 14}}, both, {{0, 1}, {0, 14}, {15, 1}, {15, 14}}},
+        {"next to both centre lines", {{7, 7}}, both, {{7, 7}, {7, 8}, {8, 7}, {8, 8}}},
+        {"a cell and its mirror given, left-right", {{2, 4}, {2, 11}}, leftRight, {{2, 4}, {2, 11}}},
+        {"a cell and its mirror given, top-bottom", {{2, 4}, {13, 4}, {2, 4}}, topBottom, {{2, 4}, {13, 4}}},
+        {"a stroke across the centre, both", {{4, 7}, {4, 8}, {4, 9}}, both,
+         {{4, 7}, {4, 8}, {11, 7}, {11, 8}, {4, 9}, {4, 6}, {11, 9}, {11, 6}}},
+        {"a cell given twice, no line", {{6, 6}, {6, 6}}, none, {{6, 6}}},
+        {"nothing", {}, both, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<GridCell> mirrored = MirroredCells(c.cells, c.lines);
+        EXPECT_EQ(Text(mirrored), Text(c.mirrored));
+        // What is mirrored once holds its own mirrors: mirroring it again adds nothing.
+        EXPECT_EQ(Text(MirroredCells(mirrored, c.lines)), Text(mirrored));
+    }
 }
 
 std::set<GridCell> CellsMarked(const std::vector<std::string>& rows, char mark)

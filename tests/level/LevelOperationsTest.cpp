@@ -142,24 +142,55 @@ TEST(LevelOperationsTest, SwapAndDuplicateCarryLevelsAndLeaveTheOuterColumnsInPl
     }
 }
 
+// Place `place` of after is blank (no bricks, a name of five blanks, bonus and object type 0, one
+// shot), with the outer columns that the place held in places.
+void ExpectBlankAt(const LevelSet& after, int place, const LevelSet& places)
+{
+    SCOPED_TRACE("place " + std::to_string(place) + " is blank");
+    const auto index = static_cast<std::size_t>(place - 1);
+    EXPECT_EQ(after.LevelNames[index], "     ");
+    EXPECT_EQ(after.BonusTypes[index], 0);
+    EXPECT_EQ(after.ObjectTypes[index], 0);
+    EXPECT_EQ(after.ShotCounts[index], 1);
+    for (int row = 0; row < GridRows; ++row)
+        for (int column = 0; column < GridColumns; ++column) {
+            const bool outer = column < FirstEditableColumn || column > LastEditableColumn;
+            EXPECT_EQ(after.LevelGrids[CellIndex(place, row, column)],
+                      outer ? places.LevelGrids[CellIndex(place, row, column)] : bcEmpty)
+                << "row " << row << " column " << column;
+        }
+}
+
 TEST(LevelOperationsTest, ClearEmptiesTheInsideAndNamesTheFirstItems)
 {
     const LevelSet before = DistinctLevels();
     LevelSet levels = before;
     ClearLevel(levels, 12);
-    EXPECT_EQ(levels.LevelNames[11], "     ");
-    EXPECT_EQ(levels.BonusTypes[11], 0);
-    EXPECT_EQ(levels.ObjectTypes[11], 0);
-    EXPECT_EQ(levels.ShotCounts[11], 1);
-    for (int row = 0; row < GridRows; ++row)
-        for (int column = 0; column < GridColumns; ++column) {
-            const bool outer = column < FirstEditableColumn || column > LastEditableColumn;
-            EXPECT_EQ(levels.LevelGrids[CellIndex(12, row, column)],
-                      outer ? before.LevelGrids[CellIndex(12, row, column)] : bcEmpty);
-        }
+    ExpectBlankAt(levels, 12, before);
     for (int level = 1; level <= LevelCount; ++level)
         if (level != 12)
             ExpectLevelAt(levels, level, before, level, before);
+}
+
+TEST(LevelOperationsTest, InsertPutsABlankLevelInPlaceAndShiftsTheRestDownToTheEnd)
+{
+    // The first place, one inside, the last but one and the last: the last level drops off each time,
+    // and inserting at 32 only blanks level 32.
+    for (const int place : {1, 9, 31, 32}) {
+        SCOPED_TRACE("insert at " + std::to_string(place));
+        const LevelSet before = DistinctLevels();
+        LevelSet levels = before;
+        InsertEmptyLevel(levels, place);
+        for (int other = 1; other <= LevelCount; ++other) {
+            if (other < place)
+                ExpectLevelAt(levels, other, before, other, before);
+            else if (other == place)
+                ExpectBlankAt(levels, other, before);
+            else
+                ExpectLevelAt(levels, other, before, other - 1, before);
+        }
+        EXPECT_EQ(levels.ProgramImage, before.ProgramImage);
+    }
 }
 
 TEST(LevelBytesTest, OnlyTheBytesOfTheLevelsPutChange)

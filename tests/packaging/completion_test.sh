@@ -46,7 +46,7 @@ while IFS='|' read -r line expected; do
         fail "'$line' offers '$actual', expected '$expected'"
     fi
 done <<'CASES'
-zq-levels_                                  | check copy diff export import list lives move render sheet show testcopy
+zq-levels_                                  | check copy diff export import insert list lives move render sheet show testcopy
 zq-levels s                                 | sheet show
 zq-levels -                                 | --help --version -h -v
 zq-levels show_                             | $files
@@ -73,6 +73,10 @@ zq-levels copy game.prg 1 game.prg_         | $levels
 zq-levels copy game.prg 1 game.prg 2_       |
 zq-levels move game.prg 10_                 | $levels
 zq-levels move game.prg 10 3_               |
+zq-levels i                                 | import insert
+zq-levels insert_                           | $files
+zq-levels insert game.prg_                  | $levels
+zq-levels insert game.prg 6_                |
 zq-levels diff game.prg_                    | $files
 zq-levels diff game.prg game.prg_           | $levels
 zq-levels diff game.prg game.prg 1_         |

@@ -43,7 +43,7 @@ check_page() {
 
 check_page Zq_Edit "$zq_edit" -h zq-edit ZELMO.PRG ZQ_EDIT.RTF URES.BMP ALFAL.BMP Zq_Edit.conf recovery \
     HOME XDG_CONFIG_HOME XDG_DATA_HOME TMPDIR QT_QPA_PLATFORM 0 2 SIGTERM
-check_page zq-levels "$zq_levels" show export import render lives copy move diff sheet testcopy \
+check_page zq-levels "$zq_levels" show export import render lives copy move insert diff sheet testcopy \
     ZELMO.PRG URES.BMP TMPDIR 0 1 2
 
 # The launcher has the editor's page under its own name.

@@ -12,6 +12,7 @@
 #include "safekeeping/RecoveryWriter.h"
 #include "tests/level/ProgramFileFixture.h"
 #include "tests/platform/FileFixtures.h"
+#include "tests/support/EnvironmentVariable.h"
 
 namespace zq::test {
 namespace {
@@ -87,21 +88,6 @@ TEST(RecoveryFileTest, TheRecoveredNameLeadsToTheFileFromAnyWorkingFolder)
         EXPECT_EQ(RecoveredFileName(content, c.workingFolder), c.expected) << c.fileName << " in " << c.workingFolder;
     }
 }
-
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~EnvironmentVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(RecoveryFileTest, TheFolderIsInTheUsersDataFolder)
 {
