@@ -10,12 +10,12 @@ LevelSet LevelsPlayedFrom(const LevelSet& levels, int first)
 {
     LevelSet played = levels;
     const auto shift = static_cast<std::ptrdiff_t>(first - 1);
-    const auto rotate = [shift](auto& perLevel) { std::ranges::rotate(perLevel, perLevel.begin() + shift); };
+    const auto rotate = [shift](auto& perLevel) { std::rotate(perLevel.begin(), perLevel.begin() + shift, perLevel.end()); };
     rotate(played.LevelNames);
     rotate(played.BonusTypes);
     rotate(played.ObjectTypes);
     rotate(played.ShotCounts);
-    std::ranges::rotate(played.LevelGrids, played.LevelGrids.begin() + shift * CellsPerLevel);
+    std::rotate(played.LevelGrids.begin(), played.LevelGrids.begin() + shift * CellsPerLevel, played.LevelGrids.end());
     return played;
 }
 
