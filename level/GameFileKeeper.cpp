@@ -97,6 +97,15 @@ std::string GameFileKeeper::EntryName(const std::string& currentFileName) const
     return currentFileName == loadedName_ ? entryName_ : std::string();
 }
 
+std::optional<std::vector<std::uint8_t>> GameFileKeeper::ContainerWithProgram(
+    const LevelDocument& document, std::span<const std::uint8_t> program) const
+{
+    const std::optional<HeldGame> held = ContainerOf(document);
+    if (!held || held->container.kind == ContainerKind::TapeArchive)
+        return std::nullopt;
+    return ContainerWithGame(held->container, held->index, program);
+}
+
 std::optional<GameFileKeeper::HeldGame> GameFileKeeper::ContainerOf(const LevelDocument& document) const
 {
     if (container_ && document.CurrentFileName() == loadedName_)

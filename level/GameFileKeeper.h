@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
     // false writes nothing and gives false (as SaveProgramFile).
     bool Save(const LevelDocument& document, const std::string& name,
               const std::function<bool()>& mayWriteOver = {}) const;
+
+    // The whole file the document's game was loaded from with program as its game: the container as it
+    // was loaded (gzipped again where it was) with program put back, so that the game's other files come
+    // along; none for a program file and for a tape archive, which is not written.
+    std::optional<std::vector<std::uint8_t>> ContainerWithProgram(const LevelDocument& document,
+                                                                  std::span<const std::uint8_t> program) const;
 
 private:
     std::vector<std::uint8_t> Encoded(const LevelDocument& document, const std::string& target) const;

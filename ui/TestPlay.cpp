@@ -6,12 +6,12 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "editing/EditingSession.h"
 #include "level/MessageText.h"
 #include "level/TestPlayCopy.h"
 #include "platform/CommandWords.h"
 #include "platform/EventGuard.h"
 #include "platform/MessageBoxes.h"
-#include "editing/EditingSession.h"
 #include "ui/EditorSettings.h"
 #include "ui/KeptToggle.h"
 #include "ui/Questions.h"
@@ -162,7 +162,7 @@ void TestPlay::Start(int firstLevel, const QString& commandLine, QWidget* asker)
     const std::string folder = TestPlayFolder();
     RemoveLeftTestPlayCopies(folder);
     const bool unlimitedLives = TestPlayUnlimitedLives(unlimitedLives_->isChecked(), document.UnlimitedLives());
-    const TestPlayContent content = TestPlayContentOf(document, firstLevel, unlimitedLives);
+    const TestPlayContent content = TestPlayContentOf(document, session_.GameFile(), firstLevel, unlimitedLives);
     const std::string copy = WriteTestPlayCopy(folder, content.namedAfter, content.bytes, copies_);
     try {
         runs_.push_back({LaunchedProgram::Start(CommandArgumentsFor(line, copy)), copy, program,

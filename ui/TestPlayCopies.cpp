@@ -42,9 +42,18 @@ std::pair<std::string, std::string> StemAndSuffix(const std::string& path)
 
 } // namespace
 
-TestPlayContent TestPlayContentOf(const LevelDocument& document, int firstLevel, bool unlimitedLives)
+TestPlayContent TestPlayContentOf(const LevelDocument& document, const GameFileKeeper& gameFile, int firstLevel,
+                                  bool unlimitedLives)
 {
-    return {EncodeTestPlayCopy(document.Levels(), unlimitedLives, firstLevel), document.CurrentFileName()};
+    std::vector<std::uint8_t> program = EncodeTestPlayCopy(document.Levels(), unlimitedLives, firstLevel);
+    const std::string& name = document.CurrentFileName();
+    if (std::optional<std::vector<std::uint8_t>> image = gameFile.ContainerWithProgram(document, program))
+        return {std::move(*image), name};
+    if (!HasContainerSuffix(name))
+        return {std::move(program), name};
+    // The program of a tape archive: named as a program file, so that the emulator takes it as one.
+    const std::size_t dot = name.find_last_of('.');
+    return {std::move(program), name.substr(0, dot) + ".prg"};
 }
 
 std::string TestPlayFolderPath()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/GameFileKeeper.h"
 #include "level/LevelDocument.h"
 
 namespace zq {
@@ -16,7 +17,9 @@ struct TestPlayContent {
     std::vector<std::uint8_t> bytes;
     std::string namedAfter;
 };
-TestPlayContent TestPlayContentOf(const LevelDocument& document, int firstLevel, bool unlimitedLives);
+// A game from a tape archive, which is not written, gives the program file, named as one.
+TestPlayContent TestPlayContentOf(const LevelDocument& document, const GameFileKeeper& gameFile, int firstLevel,
+                                  bool unlimitedLives);
 
 // Where the copies go: $XDG_RUNTIME_DIR/zq-edit where the variable names a folder, else zq-edit-UID in
 // $TMPDIR or /tmp.

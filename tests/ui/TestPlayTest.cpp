@@ -22,6 +22,7 @@
 #include "EditorFixture.h"
 #include "level/ProgramFile.h"
 #include "level/TestPlayCopy.h"
+#include "tests/level/DiskImageFixture.h"
 #include "tests/support/EndedProcess.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/PlayfieldImage.h"
@@ -264,6 +265,47 @@ TEST_F(TestPlayTest, TheCopyIsTheWindowsGameFromTheCurrentLevelOnAndNothingOfThe
         EXPECT_TRUE(Copies().isEmpty()) << Copies().join(' ').toStdString();
         QFile::remove(QDir(records_.path()).filePath(QStringLiteral("end")));
     }
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().text.toStdString());
+}
+
+TEST_F(TestPlayTest, AGameInsideADiskImageIsPlayedAsTheWholeImageWithTheGameInIt)
+{
+    // A disk of a loader, the game (with bytes after its first 12,288) and a text file.
+    const QByteArray sample = ReadFile("ZELMO.PRG");
+    std::vector<std::uint8_t> game(sample.begin(), sample.end());
+    game.resize(game.size() + 700, 0x99);
+    const auto disk = [](const std::vector<std::uint8_t>& program) {
+        TestDisk image;
+        image.Add("LOADER", 0x82, std::vector<std::uint8_t>(300, 0x60));
+        image.Add("ZELMO", 0x82, program);
+        image.Add("SCORES", 0x81, std::vector<std::uint8_t>(400, 0x41));
+        return image.Bytes();
+    };
+    {
+        QFile file(PathOf("GAME.D64"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::vector<std::uint8_t> bytes = disk(game);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    Start();
+    window->Session().Load("GAME.D64");
+    GoToLevel(7);
+    PressOnPlayfield(CellX(3), CellY(2), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(CellX(3), CellY(2));
+    const FileState image = StateOf(PathOf("GAME.D64"));
+
+    PressF5(window->imgScreen);
+    const StandInRun run = WaitForRun();
+    ASSERT_FALSE(run.arguments.isEmpty());
+    EXPECT_EQ(QFileInfo(run.CopyPath()).fileName(), QStringLiteral("GAME-test-%1-1.D64").arg(::getpid()));
+    // The image as it was loaded, the game in it the copy a program file's test play gets, its bytes
+    // after the first 12,288 and every other file of the disk as they were.
+    std::vector<std::uint8_t> played = EncodeTestPlayCopy(Levels(), true, 7);
+    played.resize(ProgramImageSize);
+    played.insert(played.end(), game.begin() + ProgramImageSize, game.end());
+    EXPECT_TRUE(Bytes(run.copy) == disk(played));
+    ExpectUnchanged(StateOf(PathOf("GAME.D64")), image);
+    EXPECT_TRUE(window->isWindowModified());
     EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().text.toStdString());
 }
 
