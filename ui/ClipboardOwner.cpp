@@ -10,6 +10,8 @@
 #include <thread>
 #include <xcb/xcb.h>
 
+#include "ui/WaylandClipboardOwner.h"
+
 namespace zq {
 
 namespace {
@@ -30,6 +32,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const std::string& name)
 
 bool ClipboardOwnerAnswers(std::chrono::milliseconds timeout)
 {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return WaylandClipboardOwnerAnswers();
     // The offscreen platform answers for X11 too, without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;

@@ -30,6 +30,7 @@
 #include "ui/LevelNameValidator.h"
 #include "ui/MarkCommands.h"
 #include "ui/NamedItems.h"
+#include "ui/PanelAccessibleNames.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/WindowFont.h"
@@ -294,6 +295,7 @@ void TForm1::CreatePanel(QWidget* client)
     cbTuzkerek = AttributeBox(client, "cbTuzkerek", ObjectItems, {448, 100, 145, 21});
     Label4 = PanelLabel(client, "Label4", "How many shot :", {448, 124, 113, 16});
     cbRepeat = AttributeBox(client, "cbRepeat", ShotItems, {448, 140, 145, 21});
+    NamePanelFields(eLevelNumber, eLevelName, cbBonus, cbTuzkerek, cbRepeat);
 
     btnFirst = PanelButton<QPushButton>(client, "btnFirst", "F&irst level", {448, 164, 80, 25});
     btnPrev = PanelButton<QPushButton>(client, "btnPrev", "&Previous level", {448, 192, 80, 25});

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "editing/DocumentSignals.h"
 #include "platform/EventGuard.h"
@@ -182,10 +183,14 @@ void TLevelOverview::SelectLevels(int first, int last)
 const QImage& TLevelOverview::Picture()
 {
     FollowPalette();
-    if (!thumbnailTiles_)
-        thumbnailTiles_.emplace(tiles_);
-    if (picture_.size() != layout_.Size()) {
-        picture_ = QImage(layout_.Size(), QImage::Format_RGB32);
+    // At the screen's device pixels: sharp captions on a scaled screen, the thumbnails from tiles at the
+    // whole ratio nearest above it.
+    const qreal ratio = devicePixelRatioF();
+    const int tileRatio = static_cast<int>(std::ceil(ratio));
+    if (!thumbnailTiles_ || thumbnailTiles_->Ratio() != tileRatio)
+        thumbnailTiles_.emplace(tiles_, tileRatio);
+    if (picture_.deviceIndependentSize() != QSizeF(layout_.Size()) || picture_.devicePixelRatio() != ratio) {
+        picture_ = layout_.NewSheet(ratio);
         staleLevels_.set();
     }
     marks_.currentLevel = document_.CurrentLevel();
@@ -204,7 +209,10 @@ void TLevelOverview::paintEvent(QPaintEvent* event)
 {
     RunGuarded([&] {
         QPainter painter(this);
-        painter.drawImage(event->rect().topLeft(), Picture(), event->rect());
+        const QImage& picture = Picture();
+        const QRectF area(event->rect());
+        const qreal ratio = picture.devicePixelRatio();
+        painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/EventGuard.h"
 #include "ui/PlayfieldOverlay.h"
 #include "view/Playfield.h"
+#include "view/PointerPixel.h"
 
 namespace zq {
 
@@ -42,8 +43,8 @@ void TPlayfieldImage::ReportStillPointer()
 {
     if (!pointerAt_)
         return;
-    const QPoint position = mapFromGlobal(*pointerAt_).toPoint();
-    if (!rect().contains(position)) {
+    const QPointF position = mapFromGlobal(*pointerAt_);
+    if (!QRectF(rect()).contains(position)) {
         pointerAt_.reset();
         emit pointerLeft();
         return;
@@ -60,7 +61,20 @@ void TPlayfieldImage::ShowPictureArea(const QRect& area)
 // A pointer position in whole pixels of the picture; a grabbed pointer may lie outside it.
 QPoint TPlayfieldImage::PicturePixelAt(QPointF position) const
 {
-    return {static_cast<int>(std::floor(position.x() / scale_)), static_cast<int>(std::floor(position.y() / scale_))};
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    return PicturePixelUnderPointer(position + origin, origin, scale_, devicePixelRatioF());
+}
+
+// Qt hands the widget the pointer's position rounded to a whole logical pixel, which at a scale of the
+// screen or with a pointer finer than a pixel is a device pixel or more off; the window's is exact. An
+// event sent to the widget itself (not through its window) has no other position than the widget's.
+QPoint TPlayfieldImage::PicturePixelUnder(const QMouseEvent& event) const
+{
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const QPointF exact = event.scenePosition() - origin;
+    const QPointF rounding = exact - event.position();
+    const bool throughWindow = std::abs(rounding.x()) <= 0.5 && std::abs(rounding.y()) <= 0.5;
+    return PicturePixelAt(throughWindow ? exact : event.position());
 }
 
 void TPlayfieldImage::paintEvent(QPaintEvent* event)
@@ -103,7 +117,7 @@ void TPlayfieldImage::RemoveOverlay(const PlayfieldOverlay* overlay)
 
 void TPlayfieldImage::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = PicturePixelAt(event->position());
+    const QPoint at = PicturePixelUnder(*event);
     emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
@@ -115,7 +129,7 @@ void TPlayfieldImage::mouseDoubleClickEvent(QMouseEvent* event)
 void TPlayfieldImage::mouseMoveEvent(QMouseEvent* event)
 {
     pointerAt_ = event->globalPosition();
-    const QPoint at = PicturePixelAt(event->position());
+    const QPoint at = PicturePixelUnder(*event);
     emit pointerMoved(event->modifiers(), at.x(), at.y());
     if (event->buttons() != Qt::NoButton)
         emit mouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
@@ -123,7 +137,7 @@ void TPlayfieldImage::mouseMoveEvent(QMouseEvent* event)
 
 void TPlayfieldImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint at = PicturePixelAt(event->position());
+    const QPoint at = PicturePixelUnder(*event);
     emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 

@@ -28,7 +28,7 @@ public:
     void SetScale(int scale);
     // Repaints the widget over an area of the picture, in the picture's pixels.
     void ShowPictureArea(const QRect& area);
-    // The picture pixel under a widget position.
+    // The picture pixel under an exact widget position (see PicturePixelUnder).
     QPoint PicturePixelAt(QPointF position) const;
 
     // Draws an overlay over the picture from now on, above those of a lower depth (see
@@ -61,6 +61,7 @@ protected:
 
 private:
     void ReportStillPointer();
+    QPoint PicturePixelUnder(const QMouseEvent& event) const;
 
     struct Overlay {
         const PlayfieldOverlay* overlay;

@@ -16,7 +16,8 @@ constexpr int FrameWidth = 2;    // the frame of the current level and of the dr
 
 } // namespace
 
-ThumbnailTiles::ThumbnailTiles(const TileSet& tiles)
+ThumbnailTiles::ThumbnailTiles(const TileSet& tiles, int ratio)
+    : ratio_(std::max(ratio, 1))
 {
     for (std::size_t index = 0; index < small_.size(); ++index) {
         const QImage& tile = tiles[index];
@@ -26,7 +27,7 @@ ThumbnailTiles::ThumbnailTiles(const TileSet& tiles)
             cell.fill(Qt::white);
         }
         small_[index] = cell.convertToFormat(QImage::Format_RGB32)
-                            .scaled(ThumbnailCellWidth, ThumbnailCellHeight, Qt::IgnoreAspectRatio,
+                            .scaled(ThumbnailCellWidth * ratio_, ThumbnailCellHeight * ratio_, Qt::IgnoreAspectRatio,
                                     Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_RGB32);
     }
@@ -35,13 +36,15 @@ ThumbnailTiles::ThumbnailTiles(const TileSet& tiles)
 void DrawThumbnail(QImage& target, QPoint at, const ThumbnailTiles& tiles, const LevelSet& levels, int level)
 {
     // Row by row of pixels, straight into the picture: this draws 32 levels many times a second.
-    constexpr std::size_t rowBytes = ThumbnailCellWidth * sizeof(QRgb);
+    const int cellWidth = ThumbnailCellWidth * tiles.Ratio();
+    const int cellHeight = ThumbnailCellHeight * tiles.Ratio();
+    const std::size_t rowBytes = static_cast<std::size_t>(cellWidth) * sizeof(QRgb);
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
             const QImage& tile = tiles.Tile(TileForCell(levels.LevelGrids[CellIndex(level, row, column)], row));
-            const int x = at.x() + column * ThumbnailCellWidth;
-            const int y = at.y() + row * ThumbnailCellHeight;
-            for (int line = 0; line < ThumbnailCellHeight; ++line)
+            const int x = at.x() + column * cellWidth;
+            const int y = at.y() + row * cellHeight;
+            for (int line = 0; line < cellHeight; ++line)
                 std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y + line)) + x, tile.constScanLine(line), rowBytes);
         }
     }
@@ -75,11 +78,18 @@ int LevelOverview::LevelAt(QPoint point) const
     return 0;
 }
 
+QImage LevelOverview::NewSheet(qreal ratio) const
+{
+    QImage sheet((QSizeF(Size()) * ratio).toSize(), QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
+    return sheet;
+}
+
 void LevelOverview::Draw(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels,
                          const OverviewMarks& marks) const
 {
-    if (sheet.size() != Size() || sheet.format() != QImage::Format_RGB32)
-        sheet = QImage(Size(), QImage::Format_RGB32);
+    if (sheet.deviceIndependentSize() != QSizeF(Size()) || sheet.format() != QImage::Format_RGB32)
+        sheet = NewSheet(sheet.devicePixelRatio());
     for (int level = 1; level <= LevelCount; ++level)
         DrawLevel(sheet, tiles, levels, marks, level);
 }
@@ -89,10 +99,20 @@ void LevelOverview::DrawLevel(QImage& sheet, const ThumbnailTiles& tiles, const 
 {
     const QRect place = LevelRect(level);
     const QRect picture(place.topLeft() + QPoint(Margin, Margin + captionHeight_), QSize(ThumbnailWidth, ThumbnailHeight));
-    const QRgb ground = colours_.ground.rgb();
-    for (int y = place.top(); y <= place.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(sheet.scanLine(y)) + place.left(), place.width(), ground);
-    DrawThumbnail(sheet, picture.topLeft(), tiles, levels, level);
+    const bool tilesAtRatio = sheet.devicePixelRatio() == tiles.Ratio();
+    {
+        QPainter ground(&sheet);
+        ground.fillRect(place, colours_.ground);
+        if (!tilesAtRatio) {
+            QImage thumbnail(picture.size() * tiles.Ratio(), QImage::Format_RGB32);
+            DrawThumbnail(thumbnail, QPoint(0, 0), tiles, levels, level);
+            ground.setRenderHint(QPainter::SmoothPixmapTransform);
+            ground.drawImage(picture, thumbnail);
+        }
+    }
+    // Straight into the sheet's pixels, while no painter holds it.
+    if (tilesAtRatio)
+        DrawThumbnail(sheet, picture.topLeft() * tiles.Ratio(), tiles, levels, level);
 
     QPainter painter(&sheet);
     painter.setFont(captionFont_);

@@ -19,19 +19,22 @@ inline constexpr int ThumbnailCellHeight = TileHeight / 4;
 inline constexpr int ThumbnailWidth = GridColumns * ThumbnailCellWidth;
 inline constexpr int ThumbnailHeight = GridRows * ThumbnailCellHeight;
 
-// The tiles at a thumbnail cell's size. A tile picture larger than a playfield cell is cut to the cell
-// first, as the playfield shows only that much of it where later cells cover the rest.
+// The tiles at a thumbnail cell's size times a whole ratio of device pixels (1 on a plain screen). A
+// tile picture larger than a playfield cell is cut to the cell first, as the playfield shows only that
+// much of it where later cells cover the rest.
 class ThumbnailTiles {
 public:
-    explicit ThumbnailTiles(const TileSet& tiles);
+    explicit ThumbnailTiles(const TileSet& tiles, int ratio = 1);
     const QImage& Tile(int index) const { return small_.at(static_cast<std::size_t>(index)); }
+    int Ratio() const { return ratio_; }
 
 private:
     std::array<QImage, TileCount> small_;
+    int ratio_;
 };
 
-// Draws the cells of a level with the top-left corner at `at` into target, an RGB32 picture that holds
-// the whole thumbnail.
+// Draws the cells of a level with the top-left corner at `at` (in target's own pixels) into target, an
+// RGB32 picture that holds the whole thumbnail at the tiles' ratio.
 void DrawThumbnail(QImage& target, QPoint at, const ThumbnailTiles& tiles, const LevelSet& levels, int level);
 
 // What the overview marks besides the levels themselves.
@@ -69,12 +72,17 @@ public:
     QRect LevelRect(int level) const;
     int LevelAt(QPoint point) const;
 
-    // Draws the whole overview into sheet, which it makes Size() large.
+    // Draws the whole overview into sheet, which it makes Size() large at sheet's device pixel ratio.
     void Draw(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels, const OverviewMarks& marks) const;
     // Draws the place of one level (its ground, caption, thumbnail and frames) into sheet, a picture
-    // Size() large in RGB32; the other places are left as they are.
+    // Size() large in RGB32 at its device pixel ratio, whose device pixels it draws: the captions and
+    // frames sharp, the thumbnails from tiles at that ratio when it is whole (the tiles' ratio) and
+    // smoothly scaled to it when it is not; the other places are left as they are.
     void DrawLevel(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels, const OverviewMarks& marks,
                    int level) const;
+
+    // A sheet Size() large at a device pixel ratio, not drawn yet.
+    QImage NewSheet(qreal ratio) const;
 
 private:
     int columns_;

@@ -2,6 +2,7 @@
 // the game's), the help text stays readable on a page of its own, and F1 opens it.
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include "EditorFixture.h"
 #include "ui/LevelOverviewWidget.h"
+#include "ui/tools/ToolBox.h"
 #include "ui/Unit2.h"
 
 namespace zq::test {
@@ -87,6 +89,36 @@ TEST_F(DarkPaletteTest, TheLevelsPanelIsDrawnInThePalettesColoursAndFollowsAChan
     QApplication::setPalette(light);
     QApplication::processEvents();
     EXPECT_EQ(QColor(overview->Picture().pixel(ground)), QColor(250, 250, 240));
+}
+
+// Whether most of an icon's opaque pixels, its strokes, are of a colour's lightness.
+bool DrawnIn(const QIcon& icon, const QColor& colour)
+{
+    const QImage picture = icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    int inColour = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255) {
+                ++opaque;
+                inColour += QColor(picture.pixel(x, y)).lightness() == colour.lightness();
+            }
+    return opaque > 10 && inColour * 2 > opaque;
+}
+
+TEST_F(DarkPaletteTest, TheToolBarsIconsAreDrawnInTheTextColourAndFollowAChange)
+{
+    std::vector<QAction*> actions = window->tools->ToolActions();
+    actions.push_back(window->tools->MirrorAction());
+    for (const QAction* action : actions)
+        EXPECT_TRUE(DrawnIn(action->icon(), DarkPalette().color(QPalette::WindowText))) << action->objectName().toStdString();
+
+    QPalette paler = DarkPalette();
+    paler.setColor(QPalette::WindowText, QColor(20, 20, 20));
+    QApplication::setPalette(paler);
+    QApplication::processEvents();
+    for (const QAction* action : actions)
+        EXPECT_TRUE(DrawnIn(action->icon(), QColor(20, 20, 20))) << action->objectName().toStdString();
 }
 
 TEST_F(DarkPaletteTest, NoWidgetOfTheMainWindowSetsColoursOfItsOwn)

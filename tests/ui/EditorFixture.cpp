@@ -144,7 +144,8 @@ void EditorTest::PressOnPlayfield(int x, int y, Qt::MouseButton button, Qt::Keyb
 void EditorTest::MoveOnPlayfield(int x, int y, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     const QPointF at(x, y);
-    QMouseEvent move(QEvent::MouseMove, at, window->imgScreen->mapToGlobal(at), Qt::NoButton, buttons, modifiers);
+    QMouseEvent move(QEvent::MouseMove, at, window->imgScreen->mapTo(window.get(), at), window->imgScreen->mapToGlobal(at),
+                     Qt::NoButton, buttons, modifiers);
     QApplication::sendEvent(window->imgScreen, &move);
 }
 

@@ -1,5 +1,6 @@
 // The level panel driven as a user does: the navigation buttons, the level-number entry, the name edit
 // and the three attribute boxes.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -326,6 +327,32 @@ TEST_F(LevelPanelTest, AStoredValueWithoutAnItemShowsAnEmptyBoxAndStays)
     EXPECT_EQ(Levels().ShotCounts[5], 0);
     EXPECT_EQ(Levels().BonusTypes[5], 7);
     EXPECT_TRUE(messages.empty());
+}
+
+// A screen reader reads each field by what it is, not by its value; the labels keep their captions
+// and stay without buddies (a buddy would take the "&" of the first for an access key).
+TEST_F(LevelPanelTest, TheFieldsHaveAccessibleNamesAndTheLabelsStayAsTheyAre)
+{
+    const struct {
+        QWidget* field;
+        const char* name;
+    } fields[] = {{window->eLevelNumber, "Level number"}, {window->eLevelName, "Level name"},
+                  {window->cbBonus, "Type of bonus"}, {window->cbTuzkerek, "Type of object"},
+                  {window->cbRepeat, "How many shot"}};
+    for (const auto& f : fields) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.field);
+        ASSERT_NE(accessible, nullptr) << f.name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(f.name));
+    }
+    const struct {
+        QLabel* label;
+        const char* text;
+    } labels[] = {{window->Label1, "Level number & name :"}, {window->Label2, "Type of bonus :"},
+                  {window->Label3, "Type of object :"}, {window->Label4, "How many shot :"}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(l.label->text(), QString::fromLatin1(l.text));
+        EXPECT_EQ(l.label->buddy(), nullptr) << l.text;
+    }
 }
 
 } // namespace

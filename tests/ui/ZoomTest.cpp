@@ -141,6 +141,35 @@ TEST_F(ZoomTest, PressesMapBackToThePicturePixelsAndCellsAtEveryFactor)
     }
 }
 
+// The window has the pointer finer than a whole pixel (a scaled screen, a tablet, a Wayland pointer),
+// the widget only rounded: a press in the right or bottom half of a cell's last pixel is in that cell.
+TEST_F(ZoomTest, APressAnywhereInACellsLastPixelIsInThatCell)
+{
+    QWindow* shown = window->windowHandle();
+    ASSERT_NE(shown, nullptr);
+    for (const int factor : {1, 2}) {
+        Zoom().SetFactor(factor);
+        QApplication::processEvents();
+        const QPointF origin = window->imgScreen->mapTo(window.get(), QPointF(0, 0));
+        const int row = 4, column = 6;
+        const QPointF cellTopLeft = origin + QPointF(column * 28, (row + 3) * 16) * factor;
+        const QPointF lastPixel = cellTopLeft + QPointF(28, 16) * factor - QPointF(1, 1);
+        for (const QPointF within : {QPointF(0.75, 0.75), QPointF(0.5, 0.9), QPointF(0.99, 0.25)}) {
+            Click(window->bntEmpty);
+            const QPointF at = lastPixel + within;
+            const QPointF global = shown->mapToGlobal(at);
+            qt_handleMouseEvent(shown, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, 1000);
+            qt_handleMouseEvent(shown, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, 1010);
+            QApplication::processEvents();
+            for (int r = 0; r < 16; ++r)
+                for (int c = 1; c < 15; ++c)
+                    ASSERT_EQ(Document().CurrentCell(r, c), r == row && c == column ? bcColoured : bcEmpty)
+                        << "factor " << factor << ", at " << within.x() << "," << within.y() << " in the last pixel, cell "
+                        << r << "," << c;
+        }
+    }
+}
+
 // The pointer stays still while the wheel, the keys or the menu zoom: the status line tells the cell now
 // under it, and nothing once the picture has shrunk away from under it.
 TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAZoom)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPainter>
 #include <QPixmap>
 #include <functional>
@@ -49,15 +50,22 @@ QIcon DrawnIcon(const std::function<void(QPainter&, qreal)>& draw)
     return icon;
 }
 
+// The colour of the icons: the text's on the tool bar, light on a dark desktop.
+QColor IconColour()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
+
 // Two triangles facing each other across a dashed line.
 QIcon MirrorIcon()
 {
-    return DrawnIcon([](QPainter& painter, qreal s) {
+    const QColor colour = IconColour();
+    return DrawnIcon([&colour](QPainter& painter, qreal s) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
+        painter.setBrush(colour);
         painter.drawPolygon(QPolygonF({{s * 0.42, s * 0.2}, {s * 0.42, s * 0.8}, {s * 0.08, s * 0.8}}));
         painter.drawPolygon(QPolygonF({{s * 0.58, s * 0.2}, {s * 0.58, s * 0.8}, {s * 0.92, s * 0.8}}));
-        painter.setPen(QPen(Qt::black, std::max(1.0, s / 16), Qt::DashLine));
+        painter.setPen(QPen(colour, std::max(1.0, s / 16), Qt::DashLine));
         painter.drawLine(QPointF(s / 2, 0), QPointF(s / 2, s));
     });
 }
@@ -212,9 +220,13 @@ bool ToolBox::CancelGesture()
 
 // Esc while a gesture is held cancels it, wherever the keyboard focus is, before anything else takes
 // the key: the shortcut check (ShortcutOverride) is claimed, the press itself consumed.
-bool ToolBox::eventFilter(QObject* /*watched*/, QEvent* event)
+bool ToolBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationPaletteChange && watched == qApp) {
+        RunGuarded([this] { RedrawIcons(); });
+        return false;
+    }
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -226,6 +238,14 @@ bool ToolBox::eventFilter(QObject* /*watched*/, QEvent* event)
     }
     RunGuarded([this] { CancelGesture(); });
     return true;
+}
+
+// The desktop's palette changed (a dark theme chosen): the icons take its text colour.
+void ToolBox::RedrawIcons()
+{
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        actions_[i]->setIcon(ToolIcon(*tools_[i]));
+    mirror_->setIcon(MirrorIcon());
 }
 
 QString ToolBox::ActiveName() const
@@ -252,8 +272,9 @@ void ToolBox::ToolChanged()
 
 QIcon ToolBox::ToolIcon(const EditorTool& tool) const
 {
-    return DrawnIcon([&tool](QPainter& painter, qreal size) {
-        painter.setPen(QPen(Qt::black, std::max(1.0, size / 12.0)));
+    const QColor colour = IconColour();
+    return DrawnIcon([&tool, &colour](QPainter& painter, qreal size) {
+        painter.setPen(QPen(colour, std::max(1.0, size / 12.0)));
         painter.setBrush(Qt::NoBrush);
         tool.DrawIcon(painter, QRectF(0, 0, size, size).adjusted(1, 1, -1, -1));
     });

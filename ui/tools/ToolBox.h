@@ -67,7 +67,9 @@ private:
     // The active tool's preview or status changed: its overlay is shown anew where it was and is.
     void ToolChanged();
     QRect ShownArea() const;
+    // Drawn in the palette's text colour.
     QIcon ToolIcon(const EditorTool& tool) const;
+    void RedrawIcons();
     ToolPointer PointerAt(Qt::KeyboardModifiers modifiers, int x, int y) const;
 
     ToolContext context_;
