@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/SampleGame.h"
 #include "level/GameContainer.h"
 #include "level/GzipStream.h"
 #include "level/LevelDocument.h"
@@ -21,14 +22,8 @@
 
 namespace {
 
-const std::filesystem::path DataDir = ZQ_DATA_DIR;
-
-std::vector<std::uint8_t> SampleBytes()
-{
-    std::ifstream in(DataDir / "ZELMO.PRG", std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the sample ZELMO.PRG in " + DataDir.string());
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using bench::DataDir;
+using bench::SampleBytes;
 
 enum Kind { ProgramFile, DiskImage, GzippedDiskImage };
 

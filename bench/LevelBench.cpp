@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 
+#include "bench/SampleGame.h"
 #include "level/LevelDocument.h"
 #include "level/ProgramFile.h"
 #include "picture/LevelSheet.h"
@@ -32,14 +33,8 @@
 
 namespace {
 
-const std::filesystem::path DataDir = ZQ_DATA_DIR;
-
-std::vector<std::uint8_t> SampleBytes()
-{
-    std::ifstream in(DataDir / "ZELMO.PRG", std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the sample ZELMO.PRG in " + DataDir.string());
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using bench::DataDir;
+using bench::SampleBytes;
 
 // A fresh folder holding a copy of the sample, removed at the end of the benchmark.
 class SampleFolder {
