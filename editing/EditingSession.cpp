@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include "level/ProgramFile.h"
 #include "platform/SameFile.h"
@@ -39,6 +40,7 @@ void EditingSession::Edit(const QString& what, const std::function<void(LevelDoc
     const int currentLevelBefore = document_.CurrentLevel();
     const LevelSet levelsBefore = document_.Levels();
     const bool livesBefore = document_.UnlimitedLives();
+    const QScopedValueRollback<bool> editing(editing_, true);
     {
         const LevelDocument::ChangeGroup group(document_);
         change(document_);

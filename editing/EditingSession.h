@@ -48,6 +48,8 @@ public:
     void Edit(const QString& what, const std::function<void(LevelDocument&)>& change, StepMerge merge = {});
     // A number for the steps of one stroke or move, which no other stroke of this session has.
     int NewStrokeNumber() { return ++strokeNumbers_; }
+    // An edit is changing the document now (not an undo, a redo or a step chosen in the history).
+    bool IsEditing() const { return editing_; }
     void Undo();
     void Redo();
 
@@ -107,6 +109,7 @@ private:
     GameFileKeeper gameFile_;
     GameFileKeeper::EntryChooser chooseEntry_;
     int strokeNumbers_ = 0;
+    bool editing_ = false;
 };
 
 } // namespace zq
