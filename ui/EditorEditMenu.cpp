@@ -43,14 +43,6 @@ void TForm1::ConnectHistory()
     connect(history, &QUndoStack::redoTextChanged, Redo1,
             [this](const QString& step) { Redo1->setText(StepCommandText("&Redo", step)); });
     connect(history, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-    // The items name the step they undo or redo: "Undo Line", "Redo Flood fill".
-    const auto named = [](QAction* item, const QString& command) {
-        return [item, command](const QString& step) {
-            item->setText(step.isEmpty() ? command : command + QLatin1Char(' ') + step);
-        };
-    };
-    connect(history, &QUndoStack::undoTextChanged, Undo1, named(Undo1, QStringLiteral("&Undo")));
-    connect(history, &QUndoStack::redoTextChanged, Redo1, named(Redo1, QStringLiteral("&Redo")));
 }
 
 void TForm1::CreateHistoryPanel()
