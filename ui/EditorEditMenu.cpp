@@ -120,9 +120,10 @@ bool TForm1::BoxHoldsTyping(const QComboBox* box, int storedIndex)
 
 void TForm1::Undo1Click()
 {
-    // Undo switches the level; a gesture still held must not paint on into the level shown then.
-    tools->CancelGesture();
-    session_.Undo();
+    // Undo while a button is held takes back only what that gesture did; otherwise Undo switches the
+    // level, and a gesture still held must not paint on into the level shown then.
+    if (!tools->UndoGesture())
+        session_.Undo();
 }
 
 void TForm1::Redo1Click()

@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QUndoStack>
 #include <functional>
 
+#include "editing/EditingSession.h"
 #include "platform/EventGuard.h"
 #include "ui/EditorSettings.h"
 #include "ui/PlayfieldImage.h"
@@ -168,6 +170,7 @@ void ToolBox::Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int
     if (!pressed || heldButton_)
         return;
     heldButton_ = button;
+    stepsAtPress_ = context_.Session().History().index();
     const ToolPointer at = PointerAt(modifiers, x, y);
     Active().Press(at, {*pressed, at.shift, at.ctrl});
     if (!Active().IsHeld())
@@ -208,6 +211,16 @@ bool ToolBox::CancelGesture()
         ToolChanged();
     }
     return held;
+}
+
+bool ToolBox::UndoGesture()
+{
+    if (!CancelGesture())
+        return false;
+    QUndoStack& history = context_.Session().History();
+    while (history.index() > stepsAtPress_ && history.canUndo())
+        history.undo();
+    return true;
 }
 
 // Esc while a gesture is held cancels it, wherever the keyboard focus is, before anything else takes

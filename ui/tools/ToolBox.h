@@ -48,6 +48,10 @@ public:
     void Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     // Cancels a gesture in progress; false when there was none. Esc does this first, wherever the focus.
     bool CancelGesture();
+    // Undo while a gesture is held: it ends the gesture, taking back the steps the gesture itself put
+    // into the history (a brush stroke so far) and nothing earlier; a shape or a move of cells is
+    // cancelled as Esc cancels it. False when no gesture was held.
+    bool UndoGesture();
 
     QString StatusText() const { return Active().StatusText(); }
     // The active tool's name, as its menu item without the access key.
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<PlayfieldOverlay> mirrorLine_;
     std::size_t active_ = 0;
     std::optional<Qt::MouseButton> heldButton_;   // the button of the gesture in progress
+    int stepsAtPress_ = 0;   // the history's index when the gesture in progress began
     QRect shownArea_;   // where the active tool's overlay was last drawn, in the picture's pixels
 };
 
