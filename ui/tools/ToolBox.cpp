@@ -15,6 +15,7 @@
 #include "ui/EditorSettings.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/tools/MirrorLine.h"
+#include "ui/tools/OtherWindowWatch.h"
 #include "view/PixelCells.h"
 #include "view/Playfield.h"
 
@@ -87,6 +88,9 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
     mirror_->setChecked(EditorSettings().value(QString::fromLatin1(MirrorDrawingKey), false).toBool());
 
     qApp->installEventFilter(this);
+    // A window or a menu that opens during a gesture gets its release: the gesture ends there, as Esc
+    // ends it, and the next press starts afresh.
+    new OtherWindowWatch(playfield_, [this] { CancelGesture(); }, this);
 }
 
 ToolBox::~ToolBox()
