@@ -299,6 +299,7 @@ private:
     // Whether the level-number edit, the name edit or an attribute box holds typing not confirmed yet.
     bool LevelNumberHoldsTyping() const;
     bool LevelNameHoldsTyping() const;
+    void StoreTypedLevelName();
     static bool BoxHoldsTyping(const QComboBox* box, int storedIndex);
     // The text of a box's item, or an empty text for an index the box does not have.
     static QString ItemText(const QComboBox* box, int index);
