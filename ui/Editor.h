@@ -210,6 +210,9 @@ public:
     void CutLevel1Click();
     void CopyLevel1Click();
     void PasteLevel1Click();
+    // The Levels panel's Paste: levels, whatever the clipboard holds.
+    void PasteLevelsClick();
+    std::string AnsweredClipboardText() const;
     void DuplicateLevel1Click();
     void SwapLevel1Click();
     void ClearLevel1Click();
