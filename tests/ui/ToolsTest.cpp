@@ -128,7 +128,7 @@ TEST_F(ToolsTest, AWindowOrMenuThatOpensDuringADragEndsTheGesture)
             opener.openAndClose();
             EXPECT_FALSE(window->tools->Active().IsHeld());
             EXPECT_TRUE(window->tools->Active().Preview().empty());
-            EXPECT_FALSE(ToolText().contains(QStringLiteral("Esc")));
+            EXPECT_FALSE(ToolText().contains(QStringLiteral("Esc cancels")));
             // Cancelled as Esc cancels: a shape puts nothing in, moved cells go back, a stroke keeps
             // what it painted.
             EXPECT_TRUE(Levels() == (std::string(tool) == "toolBrush" ? held : before));

@@ -264,7 +264,7 @@ void ToolBox::ToolChanged()
     shownArea_ = area;
     if (!repaint.isEmpty())
         playfield_->ShowOverlayArea(repaint);
-    emit statusChanged(ActiveName(), StatusText(), Active().IsHeld());
+    emit statusChanged(ActiveName(), StatusText(), Active().IsHeld(), Active().PressPutsBricks());
 }
 
 QIcon ToolBox::ToolIcon(const EditorTool& tool) const

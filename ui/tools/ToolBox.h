@@ -58,8 +58,9 @@ public:
     QString ActiveName() const;
 
 signals:
-    // The active tool's name, its status text, and whether a gesture of it is held.
-    void statusChanged(const QString& name, const QString& text, bool held);
+    // The active tool's name, its status text, whether a gesture of it is held, and whether its press
+    // puts bricks in (see EditorTool::PressPutsBricks).
+    void statusChanged(const QString& name, const QString& text, bool held, bool putsBricks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
