@@ -76,9 +76,9 @@ bool EditingSession::Open(const QString& path)
     return true;
 }
 
-void EditingSession::LoadChosenFile(const QString& path)
+void EditingSession::LoadChosenFile(const QString& path, const std::string& entry)
 {
-    if (Load(FileSystemName(path)))
+    if (Load(FileSystemName(path), entry))
         emit gameFileOpened(path);
 }
 
