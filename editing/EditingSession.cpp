@@ -76,9 +76,15 @@ bool EditingSession::Open(const QString& path)
     return true;
 }
 
-void EditingSession::LoadChosenFile(const QString& path, const std::string& entry)
+void EditingSession::LoadAtStart(const std::string& name, const std::string& entry)
 {
-    if (Load(FileSystemName(path), entry))
+    if (Load(name, entry) && FileSystemName(ShownName(name)) == name)
+        emit gameFileOpened(ShownName(name));
+}
+
+void EditingSession::LoadChosenFile(const QString& path)
+{
+    if (Load(FileSystemName(path)))
         emit gameFileOpened(path);
 }
 

@@ -60,9 +60,12 @@ public:
     void SetEntryChooser(GameFileKeeper::EntryChooser chooser) { chooseEntry_ = std::move(chooser); }
     // The file loaded last, with the container that held the game.
     const GameFileKeeper& GameFile() const { return gameFile_; }
-    // Loads a game file the user chose (the question about unsaved changes settled) or named at start,
-    // the game inside an image its entry or chosen, and tells so. Failures are raised.
-    void LoadChosenFile(const QString& path, const std::string& entry = {});
+    // Loads a game file the user chose (the question about unsaved changes settled), and tells so.
+    // Failures are raised.
+    void LoadChosenFile(const QString& path);
+    // Loads the game file opened at start (the game inside an image its entry or chosen) and tells so
+    // as an open does, where its name can be told as text that names it again. Failures are raised.
+    void LoadAtStart(const std::string& name, const std::string& entry);
     // Opens a game file the user chose, after the question about unsaved changes: false when the user
     // cancelled it. A failed load is raised.
     bool Open(const QString& path);
