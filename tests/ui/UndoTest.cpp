@@ -233,7 +233,7 @@ TEST_F(UndoTest, CtrlZDuringADragEndsTheGestureAndUndoesNoEarlierStep)
         const char* tool;
         bool strokeUndone;   // the gesture had a step of its own, which Redo gives back
     } cases[] = {{"toolBrush", true}, {"toolLine", false}, {"toolRectangleOutline", false},
-                 {"toolRectangle", false}, {"toolSelect", false}};
+                 {"toolFilledRectangle", false}, {"toolSelect", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
         const int level = CurrentLevel();
@@ -241,7 +241,9 @@ TEST_F(UndoTest, CtrlZDuringADragEndsTheGestureAndUndoesNoEarlierStep)
             for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
                 Document().SetCell(level, row, column, row < 7 ? bcColoured : bcEmpty);
         window->ShowLevel();
-        window->tools->Choose(*window->tools->ToolNamed(QString::fromLatin1(c.tool)));
+        EditorTool* const tool = window->tools->ToolNamed(QString::fromLatin1(c.tool));
+        ASSERT_NE(tool, nullptr);
+        window->tools->Choose(*tool);
         History().clear();
         window->Session().Edit(QStringLiteral("Earlier"), [level](LevelDocument& document) {
             document.SetCell(level, 14, 13, bcColoured);
