@@ -24,14 +24,24 @@ void CellSelection::FollowDocument()
             Clear();
     });
     connect(announcements, &DocumentSignals::levelSetReplaced, this, &CellSelection::Clear);
-    // Another change of the cells (Fill, Empty, a pasted level, an undo) ends the move: the cells are down where
-    // they are, and a next move is a step of its own.
+    // Another edit of the cells (Fill, Empty, a pasted level, a flip) ends the move: the cells are down
+    // where they are, and a next move is a step of its own. Undo, Redo and a step chosen in the history
+    // put the cells down and clear the selection as well: the cells they bring back are not the ones
+    // framed, and a frame left there would lift and move other bricks than those it was drawn around.
     connect(announcements, &DocumentSignals::cellsChanged, this, [this] {
-        if (!moving_)
-            cellsChangedElsewhere_ = true;
+        if (moving_)
+            return;
+        cellsChangedElsewhere_ = true;
+        if (!session_.IsEditing())
+            cellsChangedByHistory_ = true;
     });
     connect(announcements, &DocumentSignals::changesDone, this, [this] {
-        if (std::exchange(cellsChangedElsewhere_, false))
+        const bool byHistory = std::exchange(cellsChangedByHistory_, false);
+        if (!std::exchange(cellsChangedElsewhere_, false))
+            return;
+        if (byHistory)
+            Clear();
+        else
             PutDown();
     });
 }

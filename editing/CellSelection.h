@@ -13,8 +13,9 @@ class EditingSession;
 // Moved cells float above the level while the selection stays: each move puts the level back as it
 // was when the move began and sets the lifted cells down at their new place, so that the cells they
 // pass over keep their bricks and the level always holds what the playfield shows. The moves up to the
-// put-down are one step of the history. Clearing the selection and another change of the level's cells
-// put them down for good; another level clears the selection.
+// put-down are one step of the history. Clearing the selection and another edit of the level's cells
+// put them down for good; another level, Undo, Redo and a step chosen in the history clear the
+// selection.
 class CellSelection : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +58,7 @@ private:
     std::optional<Move> move_;
     bool moving_ = false;   // a move of ours is changing the document
     bool cellsChangedElsewhere_ = false;   // by a change not done yet that is no move of ours
+    bool cellsChangedByHistory_ = false;   // that change is an undo, a redo or a step chosen in the history
 };
 
 } // namespace zq

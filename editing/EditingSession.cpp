@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include "level/ProgramFile.h"
 #include "platform/SameFile.h"
@@ -39,6 +40,7 @@ void EditingSession::Edit(const QString& what, const std::function<void(LevelDoc
     const int currentLevelBefore = document_.CurrentLevel();
     const LevelSet levelsBefore = document_.Levels();
     const bool livesBefore = document_.UnlimitedLives();
+    const QScopedValueRollback<bool> editing(editing_, true);
     {
         const LevelDocument::ChangeGroup group(document_);
         change(document_);
@@ -72,6 +74,12 @@ bool EditingSession::Open(const QString& path)
         return false;
     LoadChosenFile(path);
     return true;
+}
+
+void EditingSession::LoadAtStart(const std::string& name, const std::string& entry)
+{
+    if (Load(name, entry) && FileSystemName(ShownName(name)) == name)
+        emit gameFileOpened(ShownName(name));
 }
 
 void EditingSession::LoadChosenFile(const QString& path)

@@ -48,6 +48,8 @@ public:
     void Edit(const QString& what, const std::function<void(LevelDocument&)>& change, StepMerge merge = {});
     // A number for the steps of one stroke or move, which no other stroke of this session has.
     int NewStrokeNumber() { return ++strokeNumbers_; }
+    // An edit is changing the document now (not an undo, a redo or a step chosen in the history).
+    bool IsEditing() const { return editing_; }
     void Undo();
     void Redo();
 
@@ -61,6 +63,9 @@ public:
     // Loads a game file the user chose (the question about unsaved changes settled), and tells so.
     // Failures are raised.
     void LoadChosenFile(const QString& path);
+    // Loads the game file opened at start (the game inside an image its entry or chosen) and tells so
+    // as an open does, where its name can be told as text that names it again. Failures are raised.
+    void LoadAtStart(const std::string& name, const std::string& entry);
     // Opens a game file the user chose, after the question about unsaved changes: false when the user
     // cancelled it. A failed load is raised.
     bool Open(const QString& path);
@@ -107,6 +112,7 @@ private:
     GameFileKeeper gameFile_;
     GameFileKeeper::EntryChooser chooseEntry_;
     int strokeNumbers_ = 0;
+    bool editing_ = false;
 };
 
 } // namespace zq

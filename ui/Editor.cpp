@@ -355,9 +355,10 @@ void TForm1::ConnectHandlers()
 
 void TForm1::FormCreate(const std::string& programFile, const std::string& entry)
 {
-    // The document starts at level 1 with no file name; the load shows level 1 on the frame.
+    // The document starts at level 1 with no file name; the load shows level 1 on the frame. The file
+    // opened at start goes into Recent files as any open does.
     LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
-    session_.Load(programFile, entry);
+    session_.LoadAtStart(programFile, entry);
 }
 
 void TForm1::ShowAtStart()

@@ -210,6 +210,9 @@ public:
     void CutLevel1Click();
     void CopyLevel1Click();
     void PasteLevel1Click();
+    // The Levels panel's Paste: levels, whatever the clipboard holds.
+    void PasteLevelsClick();
+    std::string AnsweredClipboardText() const;
     void DuplicateLevel1Click();
     void SwapLevel1Click();
     void ClearLevel1Click();
@@ -299,6 +302,7 @@ private:
     // Whether the level-number edit, the name edit or an attribute box holds typing not confirmed yet.
     bool LevelNumberHoldsTyping() const;
     bool LevelNameHoldsTyping() const;
+    void StoreTypedLevelName();
     static bool BoxHoldsTyping(const QComboBox* box, int storedIndex);
     // The text of a box's item, or an empty text for an index the box does not have.
     static QString ItemText(const QComboBox* box, int index);

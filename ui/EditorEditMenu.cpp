@@ -43,14 +43,6 @@ void TForm1::ConnectHistory()
     connect(history, &QUndoStack::redoTextChanged, Redo1,
             [this](const QString& step) { Redo1->setText(StepCommandText("&Redo", step)); });
     connect(history, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-    // The items name the step they undo or redo: "Undo Line", "Redo Flood fill".
-    const auto named = [](QAction* item, const QString& command) {
-        return [item, command](const QString& step) {
-            item->setText(step.isEmpty() ? command : command + QLatin1Char(' ') + step);
-        };
-    };
-    connect(history, &QUndoStack::undoTextChanged, Undo1, named(Undo1, QStringLiteral("&Undo")));
-    connect(history, &QUndoStack::redoTextChanged, Redo1, named(Redo1, QStringLiteral("&Redo")));
 }
 
 void TForm1::CreateHistoryPanel()
@@ -128,9 +120,10 @@ bool TForm1::BoxHoldsTyping(const QComboBox* box, int storedIndex)
 
 void TForm1::Undo1Click()
 {
-    // Undo switches the level; a gesture still held must not paint on into the level shown then.
-    tools->CancelGesture();
-    session_.Undo();
+    // Undo while a button is held takes back only what that gesture did; otherwise Undo switches the
+    // level, and a gesture still held must not paint on into the level shown then.
+    if (!tools->UndoGesture())
+        session_.Undo();
 }
 
 void TForm1::Redo1Click()

@@ -15,6 +15,7 @@
 #include "level/LevelTextReader.h"
 #include "level/LevelTextWriter.h"
 #include "ui/ClipboardOwner.h"
+#include "ui/LevelOverviewWidget.h"
 
 namespace zq {
 
@@ -75,20 +76,32 @@ void TForm1::CutLevel1Click()
 
 void TForm1::PasteLevel1Click()
 {
-    if (!ClipboardOwnerAnswers(std::chrono::seconds(1)))
-        throw Failure("The program that holds the clipboard does not answer");
-    const std::string text = ClipboardTextBytes();
-    if (HoldsCellRows(text))
+    const std::string text = AnsweredClipboardText();
+    // In the Levels panel Paste is always levels.
+    if (HoldsCellRows(text) && !levelOverview->hasFocus())
         PasteCellsText(text);
     else
         PasteLevelText(session_, text);
 }
 
+void TForm1::PasteLevelsClick()
+{
+    PasteLevelText(session_, AnsweredClipboardText());
+}
+
+std::string TForm1::AnsweredClipboardText() const
+{
+    if (!ClipboardOwnerAnswers(std::chrono::seconds(1)))
+        throw Failure("The program that holds the clipboard does not answer");
+    return ClipboardTextBytes();
+}
+
 void TForm1::ShowPasteCommand(std::chrono::milliseconds wait)
 {
     if (ClipboardOwnerAnswers(wait))
-        PasteLevel1->setText(HoldsCellRows(ClipboardTextBytes()) ? QStringLiteral("&Paste cells")
-                                                                 : QStringLiteral("&Paste level"));
+        PasteLevel1->setText(HoldsCellRows(ClipboardTextBytes()) && !levelOverview->hasFocus()
+                                 ? QStringLiteral("&Paste cells")
+                                 : QStringLiteral("&Paste level"));
 }
 
 void TForm1::CopyLevelsToClipboard(const std::vector<int>& levels)

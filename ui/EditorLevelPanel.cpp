@@ -12,23 +12,27 @@ namespace zq {
 
 void TForm1::btnFirstClick()
 {
+    StoreTypedLevelName();
     Document().SetCurrentLevel(1);
 }
 
 void TForm1::btnPrevClick()
 {
+    StoreTypedLevelName();
     if (Document().CurrentLevel() > 1)
         Document().SetCurrentLevel(Document().CurrentLevel() - 1);
 }
 
 void TForm1::btnNextLevelClick()
 {
+    StoreTypedLevelName();
     if (Document().CurrentLevel() < LevelCount)
         Document().SetCurrentLevel(Document().CurrentLevel() + 1);
 }
 
 void TForm1::btnLastClick()
 {
+    StoreTypedLevelName();
     Document().SetCurrentLevel(LevelCount);
 }
 
@@ -47,6 +51,14 @@ void TForm1::btnChangeNameClick()
     eLevelName->setEnabled(true);
     eLevelName->setFocus(Qt::OtherFocusReason);
     eLevelName->selectAll();
+}
+
+// A change of level by a key or a menu leaves the focus in the open name edit: the name typed there is
+// stored first, as leaving the edit would store it, and the edit stays open for the next level's name.
+void TForm1::StoreTypedLevelName()
+{
+    if (LevelNameHoldsTyping())
+        StoreLevelName(session_, TypedLevelName());
 }
 
 void TForm1::eLevelNameExit()

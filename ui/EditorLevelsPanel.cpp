@@ -82,7 +82,13 @@ void TForm1::ConnectLevelCommands()
     connect(levelOverview, &TLevelOverview::contextMenuRequested, this, Guarded([this](QPoint at) {
                 QMenu menu(this);
                 menu.setObjectName(QStringLiteral("levelContextMenu"));
-                menu.addActions({CutLevel1, CopyLevel1, PasteLevel1, DuplicateLevel1, SwapLevel1, ClearLevel1});
+                // Paste here is always levels, also while the clipboard holds rows of cells.
+                QAction pasteLevels(QStringLiteral("&Paste level"), &menu);
+                pasteLevels.setObjectName(QStringLiteral("PanelPasteLevel1"));
+                pasteLevels.setShortcut(PasteLevel1->shortcut());
+                pasteLevels.setShortcutContext(Qt::WidgetShortcut);   // only while the menu is open
+                connect(&pasteLevels, &QAction::triggered, this, Guarded(this, &TForm1::PasteLevelsClick));
+                menu.addActions({CutLevel1, CopyLevel1, &pasteLevels, DuplicateLevel1, SwapLevel1, ClearLevel1});
                 menu.exec(at);
             }));
     // The last level has no next place to be duplicated into.

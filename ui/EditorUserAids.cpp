@@ -22,7 +22,7 @@ void TForm1::CreateUserAids()
 {
     statusLine = new StatusLine(session_, imgScreen, statusBar());
     connect(tools, &ToolBox::statusChanged, statusLine, &StatusLine::ShowTool);
-    statusLine->ShowTool(tools->ActiveName(), tools->StatusText(), false);
+    statusLine->ShowTool(tools->ActiveName(), tools->StatusText(), false, tools->Active().PressPutsBricks());
     new ExportCommands(this, File1, RecentFiles1->menuAction(), Document(), tiles_, *statusLine);
     testPlay = new TestPlay(session_, this);
     testPlay->AddToMenus(File1, RecentFiles1->menuAction(), Tools1);

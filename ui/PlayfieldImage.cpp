@@ -148,9 +148,17 @@ void TPlayfieldImage::leaveEvent(QEvent* event)
     emit pointerLeft();
 }
 
+// Scrolled (by the wheel, a scroll bar or a key) under a pointer that stayed where it was.
+void TPlayfieldImage::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    RunGuarded([this] { ReportStillPointer(); });
+}
+
 void TPlayfieldImage::wheelEvent(QWheelEvent* event)
 {
     if (!(event->modifiers() & Qt::ControlModifier)) {
+        pointerAt_ = event->globalPosition();
         event->ignore();   // the scroll area scrolls
         return;
     }

@@ -160,12 +160,13 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     qApp->installEventFilter(this);
 }
 
-void StatusLine::ShowTool(const QString& name, const QString& text, bool held)
+void StatusLine::ShowTool(const QString& name, const QString& text, bool held, bool putsBricks)
 {
     toolLabel->setText(QStringLiteral("Tool: %1").arg(name));
     toolLabel->setToolTip(text);
     toolText_ = text;
     toolHeld_ = held;
+    toolPutsBricks_ = putsBricks;
     Refresh();
 }
 
@@ -223,7 +224,7 @@ void StatusLine::PointerLeft()
 void StatusLine::Refresh()
 {
     cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());
-    if (toolHeld_)
+    if (toolHeld_ || (pointed_ && !toolPutsBricks_))
         pressesLabel->setText(toolText_);
     else if (pointed_)
         pressesLabel->setText(PressesText(document_, *pointed_, held_));

@@ -45,8 +45,9 @@ public:
 
     void ShowNote(const QString& note);
     // The active tool: its name, and its text (what a press does with it, or the size of the shape
-    // being drawn), shown in place of what the presses would do while a gesture is held.
-    void ShowTool(const QString& name, const QString& text, bool held);
+    // being drawn), shown in place of what the presses would do while a gesture is held, and over the
+    // playfield for a tool whose press puts no bricks in.
+    void ShowTool(const QString& name, const QString& text, bool held, bool putsBricks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +62,7 @@ private:
     std::optional<GridCell> pointed_;
     QString toolText_;
     bool toolHeld_ = false;
+    bool toolPutsBricks_ = true;
     Qt::KeyboardModifiers held_;
     bool stale_ = false;   // the document changed what the line tells since it was last told
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The tools of the playfield under a real X server with real input: a line chosen from the Tools menu, a
 filled rectangle chosen by its key, a flood fill, Esc during a rectangle, a brush stroke with mirror
-drawing on, and the saved game file holding exactly the result.
+drawing on, a help window opened during a held rectangle ending it, and the saved game file holding
+exactly the result.
 
 Uses the runner of editor_e2e.py (its own Xvfb, the built Zq_Edit in a fresh working folder, xdotool for
 all input, results read from screenshots against the tiles and from the saved bytes).
@@ -83,6 +84,21 @@ def run(session):
     for r, c in rectangle_cells((6, 3), (8, 6)):
         grid[r][c] = COLOURED
     editor.wait_playfield(expected_playfield(grid), "the flood fill")
+
+    say("F1 while a rectangle outline is held ends it; after the help window a right drag starts afresh")
+    editor.keys("o")
+    start, end = editor.cell_point(10, 2), editor.cell_point(12, 8)
+    session.xdotool("mousemove", start[0], start[1], "mousedown", 1, "mousemove", end[0], end[1], "sleep", "0.2",
+                    "key", "F1")
+    help_window = session.wait_for_window("^Help$", "the help window after F1", caption="Help")
+    session.xdotool("mouseup", 1)
+    session.focus(help_window)
+    session.xdotool("key", "Return")
+    session.wait_window_gone(help_window, "^Help$", "the help window to close")
+    editor.drag([editor.cell_point(5, 5), editor.cell_point(6, 6)], 3)
+    for r, c in rectangle_cells((5, 5), (6, 6)):
+        grid[r][c] = EMPTY
+    editor.wait_playfield(expected_playfield(grid), "only the right drag's outline erased")
 
     say("M and B: a brush stroke over (14,2) to (14,5) with mirror drawing puts its mirror in too")
     editor.keys("m", "b")

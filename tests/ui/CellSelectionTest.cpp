@@ -14,6 +14,7 @@
 #include "editing/CellSelection.h"
 #include "level/CellBlock.h"
 #include "level/CellsText.h"
+#include "ui/HistoryView.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/tools/ToolBox.h"
 #include "view/Playfield.h"
@@ -173,6 +174,55 @@ TEST_F(CellSelectionTest, AnotherChangeOfTheCellsPutsTheMovedCellsDown)
     // Another level: the selection is gone.
     Click(window->btnNextLevel);
     EXPECT_TRUE(Selection().IsEmpty());
+}
+
+// Undo, Redo and a step chosen in the History panel bring back other cells than the floating ones: they
+// put the moved cells down and clear the selection, so that no frame is left over cells that are not the
+// ones it was drawn around and an arrow key afterwards moves nothing (and keeps what Redo would do).
+TEST_F(CellSelectionTest, UndoRedoAndTheHistoryClearAFloatingSelection)
+{
+    const LevelSet before = Levels();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool moved;   // the level as the move left it, else as it was before the move
+    } cases[] = {
+        {"Undo", [&] { Key(Qt::Key_Z, Qt::ControlModifier); }, false},
+        {"Undo, Redo", [&] {
+             Key(Qt::Key_Z, Qt::ControlModifier);
+             window->btnFirst->setFocus();
+             Key(Qt::Key_Y, Qt::ControlModifier);
+         }, true},
+        {"a History click", [&] {
+             window->History1->trigger();
+             ASSERT_NE(window->historyView, nullptr);
+             window->historyView->selectRow(0);
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document().RestoreLevels({LevelSnapshot::Take(before, Level)});
+        History().clear();
+        Selection().Select({3, 3, 6, 6});
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Right);
+        ASSERT_TRUE(Selection().IsFloating());
+        const LevelSet moved = Levels();
+
+        c.act();
+        EXPECT_FALSE(Selection().IsFloating());
+        EXPECT_TRUE(Selection().IsEmpty());
+        EXPECT_FALSE(window->MoveCellsRight1->isEnabled());
+        EXPECT_TRUE(Levels() == (c.moved ? moved : before));
+        ExpectShown();
+        window->btnFirst->setFocus();
+        Key(Qt::Key_Right);
+        EXPECT_TRUE(Levels() == (c.moved ? moved : before));
+        EXPECT_EQ(History().count(), 1);
+        EXPECT_EQ(History().canRedo(), !c.moved);
+        if (window->historyView != nullptr)
+            window->History1->trigger();
+    }
 }
 
 TEST_F(CellSelectionTest, SelectAllAndDeleteEmptyEveryEditableCellOnly)

@@ -1,7 +1,10 @@
 // The level panel driven as a user does: the navigation buttons, the level-number entry, the name edit
 // and the three attribute boxes.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QUndoStack>
+#include <functional>
 #include <QComboBox>
 #include <QLabel>
 #include <QTimer>
@@ -247,6 +250,42 @@ TEST_F(LevelPanelTest, ChangeTheNameWhileEditingStoresAndOpensTheEditAgain)
     EXPECT_TRUE(window->eLevelName->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelName);
     EXPECT_EQ(window->eLevelName->selectedText(), "Q");
+}
+
+// A change of level by a key or the View menu, with a name being typed, stores that name first (one
+// "Rename level" step, as leaving the edit does) and leaves the edit open with the new level's name.
+TEST_F(LevelPanelTest, AChangeOfLevelStoresTheNameBeingTyped)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int level;
+    } cases[] = {
+        {"PageDown", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown); }, 6},
+        {"PageUp", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp); }, 4},
+        {"View, First level", [this] { window->findChild<QAction*>(QStringLiteral("FirstLevel1"))->trigger(); }, 1},
+        {"View, Last level", [this] { window->findChild<QAction*>(QStringLiteral("LastLevel1"))->trigger(); }, LevelCount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoTo(5);
+        Document().SetLevelName(5, "GEMS ");
+        window->ShowLevel();
+        window->Session().History().clear();
+        Click(window->btnChangeName);
+        QTest::keyClick(window->eLevelName, Qt::Key_Delete);
+        QTest::keyClicks(window->eLevelName, QStringLiteral("qqq"));
+        ASSERT_EQ(QApplication::focusWidget(), window->eLevelName);
+        c.change();
+        EXPECT_EQ(CurrentLevel(), c.level);
+        EXPECT_EQ(Levels().LevelNames[4], "QQQ  ");
+        EXPECT_EQ(window->Session().History().count(), 1);
+        EXPECT_EQ(window->Session().History().undoText(), "Rename level");
+        EXPECT_TRUE(window->eLevelName->isEnabled());
+        EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(StoredName()));
+        PressTab();
+        EXPECT_EQ(window->Session().History().count(), 1);
+    }
 }
 
 TEST_F(LevelPanelTest, PickingAnItemStoresItsValue)

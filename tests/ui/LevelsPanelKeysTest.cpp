@@ -4,6 +4,7 @@
 // is held at its edge, and Esc cancels a drag.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -192,6 +193,58 @@ TEST_F(LevelsPanelKeysTest, TheMenuKeyAndShiftF10OpenThePanelsMenuAtTheCurrentLe
         EXPECT_EQ(opened, QStringLiteral("levelContextMenu"));
         EXPECT_EQ(CurrentLevel(), 3);
     }
+}
+
+// In the Levels panel Paste is levels and says so, also while the clipboard holds rows of cells (which
+// then are no levels to paste: a message, and nothing changes); elsewhere such rows are pasted as cells.
+TEST_F(LevelsPanelKeysTest, PasteInThePanelIsAlwaysLevels)
+{
+    QApplication::clipboard()->setText(QStringLiteral("#o.\n.A#\n"));
+    const LevelSet before = Levels();
+    const auto panelMenuItem = [&] {
+        QString text;
+        QTimer::singleShot(10, [&] {
+            for (int tries = 0; tries < 200 && QApplication::activePopupWidget() == nullptr; ++tries)
+                QTest::qWait(10);
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                if (auto* item = menu->findChild<QAction*>(QStringLiteral("PanelPasteLevel1"))) {
+                    text = item->text();
+                    menu->close();
+                    item->trigger();
+                    return;
+                }
+                menu->close();
+            }
+        });
+        Key(Qt::Key_Menu);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> paste;
+    } cases[] = {
+        {"Ctrl+V", [&] {
+             emit window->Edit1->aboutToShow();
+             const QString text = window->PasteLevel1->text();
+             Key(Qt::Key_V, Qt::ControlModifier);
+             return text;
+         }},
+        {"the panel's menu", panelMenuItem},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        overview->setFocus();
+        EXPECT_EQ(c.paste(), "&Paste level");
+        EXPECT_TRUE(Levels() == before);
+        EXPECT_EQ(window->Session().History().count(), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("no levels to paste"))) << messages[0].text.toStdString();
+    }
+    // Outside the panel the rows are cells.
+    window->btnFirst->setFocus();
+    emit window->Edit1->aboutToShow();
+    EXPECT_EQ(window->PasteLevel1->text(), "&Paste cells");
 }
 
 // Going to a level by other means scrolls the panel to it too.

@@ -121,6 +121,21 @@ TEST_F(NamedHistoryTest, UndoAndRedoNameTheStepTheyTakeBackOrDoAgain)
     EXPECT_TRUE(messages.empty());
 }
 
+// A "&" in a step's name shows as itself, not as the mark of an access key.
+TEST_F(NamedHistoryTest, AnAmpersandInAStepsNameShowsAsWritten)
+{
+    History().clear();
+    window->Session().Edit(QStringLiteral("Fill & flip"), [](LevelDocument& document) {
+        const int level = document.CurrentLevel();
+        const bool coloured = document.Levels().LevelGrids[CellIndex(level, 3, 3)] == bcColoured;
+        document.SetCell(level, 3, 3, coloured ? bcEmpty : bcColoured);
+    });
+    ASSERT_EQ(History().count(), 1);
+    EXPECT_EQ(window->Undo1->text(), "&Undo Fill && flip");
+    window->Undo1->trigger();
+    EXPECT_EQ(window->Redo1->text(), "&Redo Fill && flip");
+}
+
 TEST_F(NamedHistoryTest, ArrowKeysInABoxAreOneStepThatOneUndoTakesBack)
 {
     Document().SetCurrentLevel(6);

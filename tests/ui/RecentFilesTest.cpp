@@ -80,7 +80,8 @@ protected:
 TEST_F(RecentFilesTest, ListsTheFilesOpenedAndSavedNewestFirstAcrossRuns)
 {
     using Shown = std::vector<std::pair<QString, bool>>;
-    EXPECT_EQ(Items(), (Shown{{"(no recent files)", false}, {"&Clear list", false}}));
+    // The file opened at start is in the list as any open is.
+    EXPECT_EQ(Items(), (Shown{{"&1 " + PathOf("ZELMO.PRG"), true}, {"&Clear list", true}}));
     OpenThroughDialog(QStringLiteral("OTHER.PRG"));
     OpenThroughDialog(QStringLiteral("THIRD.PRG"));
     {
@@ -88,14 +89,19 @@ TEST_F(RecentFilesTest, ListsTheFilesOpenedAndSavedNewestFirstAcrossRuns)
         window->Saveas1->trigger();
     }
     Reactivate();
-    const Shown expected{{"&1 " + PathOf("SAVED.PRG"), true},
-                         {"&2 " + PathOf("THIRD.PRG"), true},
-                         {"&3 " + PathOf("OTHER.PRG"), true},
-                         {"&Clear list", true}};
-    EXPECT_EQ(Items(), expected);
+    EXPECT_EQ(Items(), (Shown{{"&1 " + PathOf("SAVED.PRG"), true},
+                              {"&2 " + PathOf("THIRD.PRG"), true},
+                              {"&3 " + PathOf("OTHER.PRG"), true},
+                              {"&4 " + PathOf("ZELMO.PRG"), true},
+                              {"&Clear list", true}}));
+    // The next run opens ZELMO.PRG at start again: it comes first, the rest kept from the last run.
     window.reset();
     Start();
-    EXPECT_EQ(Items(), expected);
+    EXPECT_EQ(Items(), (Shown{{"&1 " + PathOf("ZELMO.PRG"), true},
+                              {"&2 " + PathOf("SAVED.PRG"), true},
+                              {"&3 " + PathOf("THIRD.PRG"), true},
+                              {"&4 " + PathOf("OTHER.PRG"), true},
+                              {"&Clear list", true}}));
 }
 
 // Saving the file that heads the list leaves the settings file alone; saving under another name
@@ -123,7 +129,7 @@ TEST_F(RecentFilesTest, ASaveWritesTheSettingsFileOnlyWhenTheListChanges)
     Reactivate();
     EXPECT_NE(QFileInfo(settingsPath).lastModified(), longAgo);
     EXPECT_EQ(EditorSettings().value(QStringLiteral("File/RecentFiles")).toStringList(),
-              (QStringList{PathOf("SAVED.PRG"), PathOf("OTHER.PRG")}));
+              (QStringList{PathOf("SAVED.PRG"), PathOf("OTHER.PRG"), PathOf("ZELMO.PRG")}));
 }
 
 TEST_F(RecentFilesTest, AMissingFileIsShownDisabledAndClearListEmptiesTheList)
@@ -134,6 +140,7 @@ TEST_F(RecentFilesTest, AMissingFileIsShownDisabledAndClearListEmptiesTheList)
     using Shown = std::vector<std::pair<QString, bool>>;
     EXPECT_EQ(Items(), (Shown{{"&1 " + PathOf("THIRD.PRG"), true},
                               {"&2 " + PathOf("OTHER.PRG") + "  (missing)", false},
+                              {"&3 " + PathOf("ZELMO.PRG"), true},
                               {"&Clear list", true}}));
     Item("ClearRecentFiles")->trigger();
     QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 // The status line: the cell under the mouse and its brick, what the presses would do there with the
 // keys held now, and the note after a load or a save.
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "EditorFixture.h"
 #include "tests/support/EndedProcess.h"
 #include "ui/StatusLine.h"
+#include "ui/tools/ToolBox.h"
 
 namespace zq::test {
 namespace {
@@ -172,6 +174,29 @@ TEST_F(StatusLineTest, TheNoteOfALoadOrASaveNamesABackupThatACutOffSaveLeftBesid
             ASSERT_TRUE(QFile::remove(PathOf(c.backup)));
         }
     }
+}
+
+// With a tool whose press puts no bricks in (Select), the line over the playfield says what a press does
+// with that tool, whatever keys are held, and nothing once the pointer has left the playfield.
+TEST_F(StatusLineTest, OverThePlayfieldItSaysWhatAPressDoesWithTheActiveTool)
+{
+    const auto choose = [this](const char* tool) {
+        window->tools->Choose(*window->tools->ToolNamed(QString::fromLatin1(tool)));
+    };
+    choose("toolSelect");
+    for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier},
+                                             Qt::KeyboardModifiers{Qt::ControlModifier}}) {
+        PointAt(5, 5, keys);
+        EXPECT_EQ(PressesShown(), "Select: a drag selects a rectangle of cells");
+    }
+    PointAt(5, 0);
+    EXPECT_EQ(PressesShown(), "Select: a drag selects a rectangle of cells");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window->imgScreen, &leave);
+    EXPECT_EQ(PressesShown(), "");
+    choose("toolBrush");
+    PointAt(5, 5);
+    EXPECT_TRUE(PressesShown().startsWith(QStringLiteral("Left: "))) << PressesShown().toStdString();
 }
 
 } // namespace

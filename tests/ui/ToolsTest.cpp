@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 #include <set>
 
 #include "EditorFixture.h"
+#include "editing/CellSelection.h"
 #include "level/CellShapes.h"
 #include "level/LevelSet.h"
 #include "ui/EditorSettings.h"
@@ -68,6 +72,85 @@ protected:
 };
 
 std::set<GridCell> Cells(const std::vector<GridCell>& cells) { return {cells.begin(), cells.end()}; }
+
+// A window or a menu that opens while a button is held takes the pointer and the keyboard, and with them
+// the gesture's release: the gesture ends then, as Esc ends it, and the next drag starts afresh where
+// it is pressed.
+TEST_F(ToolsTest, AWindowOrMenuThatOpensDuringADragEndsTheGesture)
+{
+    // Opens the window or menu and closes it again, as the user would.
+    const auto closeModalSoon = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+    };
+    const struct {
+        const char* what;
+        std::function<void()> openAndClose;
+    } openers[] = {
+        {"a menu", [this] {
+             window->Edit1->popup(window->mapToGlobal(QPoint(10, 10)));
+             window->Edit1->close();
+         }},
+        {"a message box", [&] {
+             closeModalSoon();
+             QMessageBox::information(window.get(), QStringLiteral("Zq_Edit"), QStringLiteral("A message"));
+         }},
+        {"the help window", [&] {
+             closeModalSoon();
+             window->Help2->trigger();
+         }},
+    };
+    const char* tools[] = {"toolBrush", "toolLine", "toolRectangleOutline", "toolSelect"};
+    const GridCell pressAt{10, 2}, heldAt{12, 8};
+    for (const auto& opener : openers)
+        for (const char* tool : tools) {
+            SCOPED_TRACE(std::string(opener.what) + ", " + tool);
+            for (int row = 0; row < GridRows; ++row)
+                for (int column = 0; column < GridColumns; ++column)
+                    Document().SetCell(1, row, column, IsEditableCell({row, column}) ? bcEmpty : bcGrey);
+            const bool selecting = std::string(tool) == "toolSelect";
+            Choose(tool);
+            if (selecting) {
+                // Bricks to move, selected, the drag starting inside them.
+                Document().FillCells(1, {9, 1, 11, 4}, bcColoured);
+                window->Session().Selection().Select({9, 1, 11, 4});
+            }
+            window->ShowLevel();
+            History().clear();
+            const LevelSet before = Levels();
+            PressOnPlayfield(CellX(pressAt.column), CellY(pressAt.row));
+            MoveOnPlayfield(CellX(heldAt.column), CellY(heldAt.row), Qt::LeftButton);
+            ASSERT_TRUE(window->tools->Active().IsHeld());
+            const LevelSet held = Levels();
+
+            opener.openAndClose();
+            EXPECT_FALSE(window->tools->Active().IsHeld());
+            EXPECT_TRUE(window->tools->Active().Preview().empty());
+            EXPECT_FALSE(ToolText().contains(QStringLiteral("Esc cancels")));
+            // Cancelled as Esc cancels: a shape puts nothing in, moved cells go back, a stroke keeps
+            // what it painted.
+            EXPECT_TRUE(Levels() == (std::string(tool) == "toolBrush" ? held : before));
+            const LevelSet afterOpening = Levels();
+
+            // The next drag, with the other button, elsewhere: it alone changes cells, within its own
+            // corners (a selection drag outside the selection spans a new one and changes nothing).
+            Drag({5, 5}, {6, 6}, Qt::RightButton);
+            Drag({5, 5}, {6, 6}, Qt::LeftButton);
+            bool changed = false;
+            for (int row = 0; row < GridRows; ++row)
+                for (int column = 0; column < GridColumns; ++column) {
+                    const int index = CellIndex(1, row, column);
+                    if (Levels().LevelGrids[index] == afterOpening.LevelGrids[index])
+                        continue;
+                    changed = true;
+                    EXPECT_TRUE(row >= 5 && row <= 6 && column >= 5 && column <= 6) << "row " << row << " column " << column;
+                }
+            EXPECT_EQ(changed, !selecting);
+            window->Session().Selection().Clear();
+        }
+}
 
 TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithTheirKeys)
 {

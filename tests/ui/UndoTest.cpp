@@ -10,8 +10,10 @@
 #include <QUndoStack>
 
 #include "EditorFixture.h"
+#include "editing/CellSelection.h"
 #include "level/LevelSet.h"
 #include "level/LevelTextWriter.h"
+#include "ui/tools/ToolBox.h"
 #include "view/Playfield.h"
 
 namespace zq::test {
@@ -220,6 +222,50 @@ TEST_F(UndoTest, UndoEndsAStrokeStillHeld)
     ReleaseOnPlayfield(CellX(4), CellY(15));
     EXPECT_TRUE(Levels() == before);
     EXPECT_TRUE(window->Redo1->isEnabled());
+}
+
+// Ctrl+Z with the button still held ends the gesture and takes back what that gesture did, never a step
+// before it: a brush stroke so far is undone as its one step; a line, a rectangle or a move of selected
+// cells is cancelled as Esc cancels it.
+TEST_F(UndoTest, CtrlZDuringADragEndsTheGestureAndUndoesNoEarlierStep)
+{
+    const struct {
+        const char* tool;
+        bool strokeUndone;   // the gesture had a step of its own, which Redo gives back
+    } cases[] = {{"toolBrush", true}, {"toolLine", false}, {"toolRectangleOutline", false},
+                 {"toolFilledRectangle", false}, {"toolSelect", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const int level = CurrentLevel();
+        for (int row = 2; row <= 14; ++row)
+            for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
+                Document().SetCell(level, row, column, row < 7 ? bcColoured : bcEmpty);
+        window->ShowLevel();
+        EditorTool* const tool = window->tools->ToolNamed(QString::fromLatin1(c.tool));
+        ASSERT_NE(tool, nullptr);
+        window->tools->Choose(*tool);
+        History().clear();
+        window->Session().Edit(QStringLiteral("Earlier"), [level](LevelDocument& document) {
+            document.SetCell(level, 14, 13, bcColoured);
+        });
+        const LevelSet earlier = Levels();
+        if (std::string(c.tool) == "toolSelect")
+            window->Session().Selection().Select({3, 3, 6, 6});
+        PressOnPlayfield(CellX(4), CellY(4));
+        MoveOnPlayfield(CellX(6), CellY(9), Qt::LeftButton);
+        MoveOnPlayfield(CellX(9), CellY(12), Qt::LeftButton);
+        ASSERT_TRUE(window->tools->Active().IsHeld());
+        window->btnFirst->setFocus();
+        CtrlKey(Qt::Key_Z);
+        EXPECT_FALSE(window->tools->Active().IsHeld());
+        MoveOnPlayfield(CellX(10), CellY(13), Qt::LeftButton);
+        ReleaseOnPlayfield(CellX(10), CellY(13));
+        EXPECT_TRUE(Levels() == earlier);
+        EXPECT_EQ(History().count(), c.strokeUndone ? 2 : 1);
+        EXPECT_EQ(History().index(), 1);
+        EXPECT_EQ(History().undoText(), "Earlier");
+        window->Session().Selection().Clear();
+    }
 }
 
 TEST_F(UndoTest, ActionsThatChangeNothingLeaveNoStep)

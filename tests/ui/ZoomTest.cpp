@@ -202,6 +202,50 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAZoom)
     }
 }
 
+// A scroll of the magnified playfield under a still pointer (the wheel, a scroll bar): the status line
+// follows the cell now under the pointer, as after a zoom.
+TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAScroll)
+{
+    SetWindowSize(QSize(1024, 700));
+    Zoom().SetFactor(4);
+    QApplication::processEvents();
+    QScrollBar* const bar = window->playfieldArea->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QPoint at(200, 200);
+    QTest::mouseMove(window->imgScreen, at);
+    const QPoint pointer = window->imgScreen->mapToGlobal(at);
+    const QString before = window->statusLine->cellLabel->text();
+    ASSERT_TRUE(before.startsWith(QStringLiteral("Column"))) << before.toStdString();
+    const struct {
+        const char* what;
+        std::function<void()> scroll;
+    } scrolls[] = {
+        {"the wheel", [&] {
+             // As the wheel over the playfield reaches the area that scrolls it.
+             QWidget* const viewport = window->playfieldArea->viewport();
+             const QPointF over = viewport->mapFromGlobal(QPointF(pointer));
+             QWheelEvent wheel(over, QPointF(pointer), QPoint(), QPoint(0, -240), Qt::NoButton, {},
+                               Qt::NoScrollPhase, false);
+             QApplication::sendEvent(viewport, &wheel);
+         }},
+        {"the scroll bar", [&] { bar->setValue(bar->value() + 3 * 16 * 4); }},
+        {"the scroll bar back", [&] { bar->setValue(0); }},
+    };
+    QString shown = before;
+    for (const auto& scroll : scrolls) {
+        SCOPED_TRACE(scroll.what);
+        const int value = bar->value();
+        scroll.scroll();
+        ASSERT_NE(bar->value(), value);
+        const QString followed = window->statusLine->cellLabel->text();
+        EXPECT_NE(followed, shown);
+        // What a move of the pointer to where it is now would show.
+        QTest::mouseMove(window->imgScreen, window->imgScreen->mapFromGlobal(pointer));
+        EXPECT_EQ(followed, window->statusLine->cellLabel->text());
+        shown = followed;
+    }
+}
+
 // A pointer over a cell at 2x that lies past the picture at 1x: the status line goes empty
 // when the picture shrinks away from under it.
 TEST_F(ZoomTest, APointerThatThePictureShrinksAwayFromLeavesTheStatusLineEmpty)

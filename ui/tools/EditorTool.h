@@ -61,6 +61,9 @@ public:
     // what the gesture has put in already stays.
     virtual void Cancel() = 0;
     virtual bool IsHeld() const = 0;
+    // A press puts bricks in, chosen by its button and keys as the status line tells for the pointed
+    // cell; a tool whose press does something else says what in its status text instead.
+    virtual bool PressPutsBricks() const { return true; }
 
     // The tool is chosen, or another one is.
     virtual void Activate() {}

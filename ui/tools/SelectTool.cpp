@@ -99,6 +99,7 @@ public:
     }
 
     bool IsHeld() const override { return gesture_ != Gesture::None; }
+    bool PressPutsBricks() const override { return false; }
 
     void Deactivate() override
     {

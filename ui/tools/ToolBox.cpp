@@ -8,12 +8,15 @@
 #include <QPalette>
 #include <QPainter>
 #include <QPixmap>
+#include <QUndoStack>
 #include <functional>
 
+#include "editing/EditingSession.h"
 #include "platform/EventGuard.h"
 #include "ui/EditorSettings.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/tools/MirrorLine.h"
+#include "ui/tools/OtherWindowWatch.h"
 #include "view/PixelCells.h"
 #include "view/Playfield.h"
 
@@ -93,6 +96,9 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
     mirror_->setChecked(EditorSettings().value(QString::fromLatin1(MirrorDrawingKey), false).toBool());
 
     qApp->installEventFilter(this);
+    // A window or a menu that opens during a gesture gets its release: the gesture ends there, as Esc
+    // ends it, and the next press starts afresh.
+    new OtherWindowWatch(playfield_, [this] { CancelGesture(); }, this);
 }
 
 ToolBox::~ToolBox()
@@ -176,6 +182,7 @@ void ToolBox::Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int
     if (!pressed || heldButton_)
         return;
     heldButton_ = button;
+    stepsAtPress_ = context_.Session().History().index();
     const ToolPointer at = PointerAt(modifiers, x, y);
     Active().Press(at, {*pressed, at.shift, at.ctrl});
     if (!Active().IsHeld())
@@ -216,6 +223,16 @@ bool ToolBox::CancelGesture()
         ToolChanged();
     }
     return held;
+}
+
+bool ToolBox::UndoGesture()
+{
+    if (!CancelGesture())
+        return false;
+    QUndoStack& history = context_.Session().History();
+    while (history.index() > stepsAtPress_ && history.canUndo())
+        history.undo();
+    return true;
 }
 
 // Esc while a gesture is held cancels it, wherever the keyboard focus is, before anything else takes
@@ -267,7 +284,7 @@ void ToolBox::ToolChanged()
     shownArea_ = area;
     if (!repaint.isEmpty())
         playfield_->ShowOverlayArea(repaint);
-    emit statusChanged(ActiveName(), StatusText(), Active().IsHeld());
+    emit statusChanged(ActiveName(), StatusText(), Active().IsHeld(), Active().PressPutsBricks());
 }
 
 QIcon ToolBox::ToolIcon(const EditorTool& tool) const

@@ -48,14 +48,19 @@ public:
     void Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     // Cancels a gesture in progress; false when there was none. Esc does this first, wherever the focus.
     bool CancelGesture();
+    // Undo while a gesture is held: it ends the gesture, taking back the steps the gesture itself put
+    // into the history (a brush stroke so far) and nothing earlier; a shape or a move of cells is
+    // cancelled as Esc cancels it. False when no gesture was held.
+    bool UndoGesture();
 
     QString StatusText() const { return Active().StatusText(); }
     // The active tool's name, as its menu item without the access key.
     QString ActiveName() const;
 
 signals:
-    // The active tool's name, its status text, and whether a gesture of it is held.
-    void statusChanged(const QString& name, const QString& text, bool held);
+    // The active tool's name, its status text, whether a gesture of it is held, and whether its press
+    // puts bricks in (see EditorTool::PressPutsBricks).
+    void statusChanged(const QString& name, const QString& text, bool held, bool putsBricks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +86,7 @@ private:
     std::unique_ptr<PlayfieldOverlay> mirrorLine_;
     std::size_t active_ = 0;
     std::optional<Qt::MouseButton> heldButton_;   // the button of the gesture in progress
+    int stepsAtPress_ = 0;   // the history's index when the gesture in progress began
     QRect shownArea_;   // where the active tool's overlay was last drawn, in the picture's pixels
 };
 
