@@ -19,6 +19,7 @@
 #include "ui/ClientLayout.h"
 #include "ui/EditorSettings.h"
 #include "ui/LevelOverviewWidget.h"
+#include "ui/LevelsPanelArea.h"
 #include "ui/NamedItems.h"
 #include "ui/PanelDock.h"
 #include "ui/Questions.h"
@@ -53,7 +54,7 @@ void TForm1::CreateLevelCommands()
 void TForm1::CreateLevelsPanel()
 {
     levelOverview = new TLevelOverview(Document(), session_.Signals(), tiles_);
-    auto* scroll = new QScrollArea;
+    auto* scroll = new LevelsPanelArea;
     scroll->setObjectName(QStringLiteral("levelOverviewArea"));
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);

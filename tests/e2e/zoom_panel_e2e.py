@@ -158,6 +158,17 @@ def case_esc_during_drag(session, editor, saved, thumbnail):
     check(editor.process.poll() is None, "the editor ended")
 
 
+def case_focus_leaves_the_panel(session, editor, thumbnail):
+    say("End in the Levels panel shows level 32; Tab out of the panel leaves it in view")
+    editor.click(thumbnail(1))
+    editor.keys("End")
+    shown = wait_until("level 32 framed at the panel's end",
+                       lambda: (lambda f: f if f and f[1] > thumbnail(1)[1] else None)(panel_frame(session)))
+    editor.keys("Tab")
+    time.sleep(0.5)
+    check(panel_frame(session) == shown, "the panel scrolled away from level 32 as the focus left it")
+
+
 def run(session):
     sample = GameFile(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
     editor = Editor(session).wait_ready()
@@ -167,6 +178,7 @@ def run(session):
     thumbnail = thumbnail_places(session, editor)
     saved = case_levels_panel_keys(session, editor, sample, thumbnail)
     case_esc_during_drag(session, editor, saved, thumbnail)
+    case_focus_leaves_the_panel(session, editor, thumbnail)
     editor.keys("ctrl+q")
     check(editor.wait_exit("Ctrl+Q to end the editor") == 0, "the editor did not end cleanly")
 

@@ -275,6 +275,36 @@ TEST_F(LevelsPanelKeysTest, ThePanelKeepsTheCurrentLevelInViewWhereverTheLevelCh
     }
 }
 
+// The focus leaving the panel, by Tab, Shift+Tab or a click elsewhere, leaves the current level where
+// the panel shows it.
+TEST_F(LevelsPanelKeysTest, ThePanelKeepsTheCurrentLevelInViewWhenTheFocusLeavesIt)
+{
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Tab", [&] { Key(Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { Key(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click on a button", [&] { Click(window->btnFill); }},
+    };
+    for (const int level : {1, 30}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + ", level " + std::to_string(level));
+            QTest::mouseClick(overview, Qt::LeftButton, {}, Centre(CurrentLevel()));
+            Key(level == 1 ? Qt::Key_Home : Qt::Key_End);
+            Key(level == 1 ? Qt::Key_Right : Qt::Key_Left);
+            Key(level == 1 ? Qt::Key_Left : Qt::Key_Right);
+            ASSERT_EQ(CurrentLevel(), level == 1 ? 1 : 32);
+            ASSERT_TRUE(overview->hasFocus());
+            const int scrolled = area->verticalScrollBar()->value();
+            way.leave();
+            ASSERT_FALSE(overview->hasFocus());
+            EXPECT_TRUE(InView(CurrentLevel()));
+            EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+        }
+    }
+}
+
 // Held at the bottom edge, a drag scrolls the panel to the places below; released there, the level goes
 // to the place under the pointer.
 TEST_F(LevelsPanelKeysTest, ADragHeldAtAnEdgeScrollsThePanel)
