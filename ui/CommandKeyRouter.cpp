@@ -1,12 +1,12 @@
 #include "ui/CommandKeyRouter.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <optional>
 
 #include "platform/EventGuard.h"
 
@@ -42,29 +42,36 @@ bool BelongsTo(const QWidget* widget, const QWidget* window)
     return false;
 }
 
-bool IsTextField(const QWidget* focus)
+bool HasKey(const std::vector<QPointer<QAction>>& actions, QKeyCombination key)
 {
-    return qobject_cast<const QLineEdit*>(focus) != nullptr || qobject_cast<const QAbstractSpinBox*>(focus) != nullptr ||
-           EditableBoxOf(focus) != nullptr;
-}
-
-bool TextFieldKeeps(const QWidget* focus, QKeyCombination key)
-{
-    if (key.key() == Qt::Key_Escape)
-        return false;
-    const Qt::KeyboardModifiers held = key.keyboardModifiers();
-    // A one-line field has no use for Up and Down either (a box steps through its items with them).
-    const bool oneLineField = qobject_cast<const QLineEdit*>(focus) != nullptr && EditableBoxOf(focus) == nullptr;
-    if (oneLineField && held == Qt::NoModifier && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down))
-        return false;
-    if (!(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return true;
-    // Alt+Up and Alt+Down open and close a box's list.
-    return EditableBoxOf(focus) != nullptr && held == Qt::AltModifier &&
-           (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down);
+    const QKeySequence pressed(key);
+    return std::any_of(actions.begin(), actions.end(), [&](const QPointer<QAction>& action) {
+        return action != nullptr && action->shortcuts().contains(pressed);
+    });
 }
 
 } // namespace
+
+KeyGoes KeyRule(FocusKind focus, KeyKind key)
+{
+    constexpr KeyGoes C = KeyGoes::ToCommand;
+    constexpr KeyGoes K = KeyGoes::ToControl;
+    // clang-format off
+    //                                          ToolKey Escape PlainUpDown AltUpDown Plain Modified
+    constexpr KeyGoes control[] =              {C,      C,     C,          C,        C,    C};
+    constexpr KeyGoes oneLineField[] =         {K,      C,     C,          C,        K,    C};
+    constexpr KeyGoes editableBox[] =          {K,      C,     K,          K,        K,    C};
+    constexpr KeyGoes levelNumberAsShown[] =   {C,      C,     C,          C,        K,    C};
+    // clang-format on
+    const auto column = static_cast<std::size_t>(key);
+    switch (focus) {
+    case FocusKind::Control: return control[column];
+    case FocusKind::OneLineField: return oneLineField[column];
+    case FocusKind::EditableBox: return editableBox[column];
+    case FocusKind::LevelNumberAsShown: return levelNumberAsShown[column];
+    }
+    return C;
+}
 
 CommandKeyRouter::CommandKeyRouter(QWidget* window)
     : QObject(window)
@@ -78,47 +85,76 @@ void CommandKeyRouter::Route(QAction* action)
     actions_.emplace_back(action);
 }
 
-void CommandKeyRouter::KeepKeysIn(QWidget* control)
+void CommandKeyRouter::RouteTool(QAction* tool)
 {
-    keepers_.emplace_back(control);
+    Route(tool);
+    toolActions_.emplace_back(tool);
+}
+
+void CommandKeyRouter::SetLevelNumberBox(QLineEdit* box, std::function<bool()> showsLevel)
+{
+    levelNumberBox_ = box;
+    levelNumberShown_ = std::move(showsLevel);
 }
 
 bool CommandKeyRouter::IsRouted(QKeyCombination key) const
 {
-    const QKeySequence pressed(key);
-    return std::any_of(actions_.begin(), actions_.end(), [&](const QPointer<QAction>& action) {
-        return action != nullptr && action->shortcuts().contains(pressed);
-    });
+    return HasKey(actions_, key);
+}
+
+FocusKind CommandKeyRouter::KindOf(const QWidget* focus) const
+{
+    if (EditableBoxOf(focus) != nullptr)
+        return FocusKind::EditableBox;
+    if (qobject_cast<const QLineEdit*>(focus) == nullptr)
+        return FocusKind::Control;
+    if (focus == levelNumberBox_ && levelNumberShown_ && levelNumberShown_())
+        return FocusKind::LevelNumberAsShown;
+    return FocusKind::OneLineField;
+}
+
+KeyKind CommandKeyRouter::KindOf(QKeyCombination key) const
+{
+    const Qt::KeyboardModifiers held = key.keyboardModifiers();
+    const bool upDown = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
+    if (HasKey(toolActions_, key))
+        return KeyKind::ToolKey;
+    if (key.key() == Qt::Key_Escape)
+        return KeyKind::Escape;
+    if (upDown && held == Qt::NoModifier)
+        return KeyKind::PlainUpDown;
+    if (upDown && held == Qt::AltModifier)
+        return KeyKind::AltUpDown;
+    if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return KeyKind::Modified;
+    return KeyKind::Plain;
 }
 
 bool CommandKeyRouter::FocusKeeps(const QWidget* focus, QKeyCombination key) const
 {
-    if (focus == nullptr)
-        return false;
-    if (key.key() == Qt::Key_Escape && gestureInProgress_ && gestureInProgress_())
-        return false;
-    const bool inKeeper = std::any_of(keepers_.begin(), keepers_.end(), [focus](const QPointer<QWidget>& keeper) {
-        return keeper != nullptr && (keeper == focus || keeper->isAncestorOf(focus));
-    });
-    if (inKeeper)
-        return true;
-    return IsTextField(focus) && TextFieldKeeps(focus, key);
+    return focus != nullptr && KeyRule(KindOf(focus), KindOf(key)) == KeyGoes::ToControl;
 }
 
 bool CommandKeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
         return false;
-    bool kept = false;
+    std::optional<KeyGoes> goes;
     RunGuarded([&] {
         const auto* focus = static_cast<const QWidget*>(watched);
         const QKeyCombination key = ShortcutKey(*static_cast<const QKeyEvent*>(event));
-        kept = BelongsTo(focus, window_) && IsRouted(key) && FocusKeeps(focus, key);
+        if (!BelongsTo(focus, window_) || !IsRouted(key))
+            return;
+        if (FocusKeeps(focus, key))
+            goes = KeyGoes::ToControl;
+        else if (KindOf(key) == KeyKind::ToolKey)
+            goes = KeyGoes::ToCommand;
     });
-    if (!kept)
-        return false;
-    // Accepted, the shortcut does not run and the key comes to the control as a key press.
-    event->accept();
+    if (!goes)
+        return false;   // the control itself answers, as it does for keys of no command
+    // Accepted, the shortcut does not run and the key comes to the control as a key press; ignored here,
+    // a tool key runs its command even where a line edit would take a letter for its text.
+    event->setAccepted(*goes == KeyGoes::ToControl);
     return true;
 }
 

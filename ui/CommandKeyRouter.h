@@ -7,32 +7,55 @@
 #include <vector>
 
 class QAction;
+class QLineEdit;
 class QWidget;
 
 namespace zq {
 
-// Decides, by the control that has the keyboard focus, whether a key of the window's editing commands
-// (the tool keys, the transforms, Delete, Esc, the arrow keys that move selected cells) runs its
-// command or stays with that control:
-// - a text field (the level-number box, the name edit, an attribute box) keeps every such key typed
-//   without Ctrl and Alt, for its text, and an attribute box Alt+Up and Alt+Down too, for its list; Esc,
-//   and Up and Down outside a box, which a one-line field has no use for, run the command;
-// - a control named by KeepKeysIn (the Levels panel) keeps every such key, for its own keys;
-// - anywhere else in the window the command runs.
-// While a gesture on the playfield is in progress Esc runs its command wherever the focus is: it
-// cancels the gesture before anything else.
-//
-// It works on Qt's shortcut override: before a shortcut runs, the focus control is asked whether it
-// takes the key itself, and a control that keeps the key answers yes here.
+// The kind of control that has the keyboard focus, as the key rule tells them apart.
+enum class FocusKind {
+    Control,             // a button, a check box, the playfield, the Levels panel, ...
+    OneLineField,        // a line edit of its own (the name edit, the level-number box being typed into)
+    EditableBox,         // an editable combo box (an attribute box) or its line edit
+    LevelNumberAsShown,  // the level-number box with the number of the current level as it was shown
+};
+
+// The kind of a key of the window's editing commands, as the key rule tells them apart.
+enum class KeyKind {
+    ToolKey,      // the key of a tool or of Mirror drawing
+    Escape,
+    PlainUpDown,  // Up or Down without a modifier
+    AltUpDown,    // Alt+Up or Alt+Down
+    Plain,        // any other key without Ctrl, Alt and Meta (a letter, Delete, Left, ...)
+    Modified,     // any other key with Ctrl, Alt or Meta
+};
+
+// Whether a command key stays with the control that has the focus or runs its command.
+enum class KeyGoes { ToControl, ToCommand };
+
+// The key rule, one row a kind of control:
+// - anywhere but in a text field the command runs (the Levels panel keeps its own keys itself: its
+//   arrows, Home, End, Delete, the Menu key, Shift+F10 and Esc while a level is dragged);
+// - a text field keeps every key typed without Ctrl and Alt, for its text, and an attribute box Up,
+//   Down, Alt+Up and Alt+Down too, for its list; Esc, and Up and Down outside a box, which a one-line
+//   field has no use for, run the command;
+// - the level-number box, while it shows the number of the current level as it was shown, lets the tool
+//   keys run their command too; once its text has changed it is a one-line field like any other.
+KeyGoes KeyRule(FocusKind focus, KeyKind key);
+
+// Puts the rule to work on the window's command keys. It works on Qt's shortcut override: before a
+// shortcut runs, the focus control is asked whether it takes the key itself, and a control that keeps
+// the key answers yes here.
 class CommandKeyRouter : public QObject {
 public:
     explicit CommandKeyRouter(QWidget* window);
 
     // Puts the keys of an action under the rule: its shortcuts as they are at each key press.
     void Route(QAction* action);
-    // A control whose focus (its own or a child's) keeps every routed key.
-    void KeepKeysIn(QWidget* control);
-    void SetGestureInProgress(std::function<bool()> inProgress) { gestureInProgress_ = std::move(inProgress); }
+    // The same for the action of a tool (or Mirror drawing), whose key is a tool key.
+    void RouteTool(QAction* tool);
+    // The level-number box, and whether it shows the number of the current level as it was shown.
+    void SetLevelNumberBox(QLineEdit* box, std::function<bool()> showsLevel);
 
     // Whether a routed key stays with the control that has the focus.
     bool FocusKeeps(const QWidget* focus, QKeyCombination key) const;
@@ -42,11 +65,14 @@ protected:
 
 private:
     bool IsRouted(QKeyCombination key) const;
+    FocusKind KindOf(const QWidget* focus) const;
+    KeyKind KindOf(QKeyCombination key) const;
 
     QWidget* window_;
     std::vector<QPointer<QAction>> actions_;
-    std::vector<QPointer<QWidget>> keepers_;
-    std::function<bool()> gestureInProgress_;
+    std::vector<QPointer<QAction>> toolActions_;
+    QPointer<QLineEdit> levelNumberBox_;
+    std::function<bool()> levelNumberShown_;
 };
 
 } // namespace zq

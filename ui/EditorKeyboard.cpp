@@ -35,11 +35,10 @@ void TForm1::CreateKeyboardEditing()
     connect(dockLevels, &QDockWidget::topLevelChanged, this, Guarded(keepTabOrder));
 
     commandKeys = new CommandKeyRouter(this);
-    commandKeys->KeepKeysIn(dockLevels);
-    commandKeys->SetGestureInProgress([this] { return tools->Active().IsHeld(); });
     for (QAction* tool : tools->ToolActions())
-        commandKeys->Route(tool);
-    commandKeys->Route(MirrorDrawing1);
+        commandKeys->RouteTool(tool);
+    commandKeys->RouteTool(MirrorDrawing1);
+    commandKeys->SetLevelNumberBox(eLevelNumber, [this] { return !LevelNumberHoldsTyping(); });
     for (QAction* command : {SelectAll1, Deselect1, DeleteCells1, MoveCellsUp1, MoveCellsDown1, MoveCellsLeft1,
                              MoveCellsRight1, FlipHorizontally1, FlipVertically1, ShiftUp1, ShiftDown1, ShiftLeft1,
                              ShiftRight1})

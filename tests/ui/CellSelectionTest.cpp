@@ -241,7 +241,7 @@ TEST_F(CellSelectionTest, SelectAllAndDeleteEmptyEveryEditableCellOnly)
     EXPECT_TRUE(Levels() == before);
 }
 
-TEST_F(CellSelectionTest, TextFieldsAndTheLevelsPanelKeepTheirKeys)
+TEST_F(CellSelectionTest, TextFieldsKeepTheirKeysAndTheLevelsPanelOnlyItsOwn)
 {
     const LevelSet before = Levels();
     Selection().Select({3, 3, 4, 4});
@@ -255,15 +255,16 @@ TEST_F(CellSelectionTest, TextFieldsAndTheLevelsPanelKeepTheirKeys)
     EXPECT_EQ(Selection().Region(), (CellRegion{3, 3, 4, 4}));
     window->eLevelNumber->setText(QStringLiteral("4"));
 
-    // The Levels panel's own keys (the arrows, Delete) act on levels there; the keys of the cells do
-    // nothing to the cells.
+    // The Levels panel keeps only its own keys (the arrows, Delete): the keys of the cells act on the
+    // cells from there, and Esc puts down and deselects as Edit, Deselect does.
     window->levelOverview->setFocus();
     Key(Qt::Key_Y);
-    Key(Qt::Key_X);
-    Key(Qt::Key_Escape);
-    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Y);
     EXPECT_EQ(Selection().Region(), (CellRegion{3, 3, 4, 4}));
     EXPECT_TRUE(Levels() == before);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Selection().Region().has_value());
+    EXPECT_FALSE(window->Deselect1->isEnabled());
 }
 
 TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)

@@ -130,9 +130,9 @@ TEST_F(KeyboardEditingTest, RoutedKeysRunTheirCommandExceptInTextFieldsAndTheLev
         {"attribute box, Down", window->cbRepeat, Qt::Key_Down, {}, false},
         {"attribute box, Alt+Down", window->cbTuzkerek, Qt::Key_Down, Qt::AltModifier, false},
         {"attribute box, Esc", window->cbTuzkerek, Qt::Key_Escape, {}, true},
-        {"Levels panel, letter", window->levelOverview, Qt::Key_U, {}, false},
+        {"Levels panel, letter", window->levelOverview, Qt::Key_U, {}, true},
         {"Levels panel, arrow", window->levelOverview, Qt::Key_Down, {}, false},
-        {"Levels panel, Esc", window->levelOverview, Qt::Key_Escape, {}, false},
+        {"Levels panel, Esc", window->levelOverview, Qt::Key_Escape, {}, true},
         {"Levels panel, Delete", window->levelOverview, Qt::Key_Delete, {}, false},
         {"button, letter", window->btnFirst, Qt::Key_K, {}, true},
         {"button, arrow", window->btnNextLevel, Qt::Key_Right, {}, true},
@@ -171,20 +171,34 @@ TEST_F(KeyboardEditingTest, ATextFieldTakesTheKeysItKeepsIntoItsText)
     EXPECT_EQ(line.runs, 0);
 }
 
-TEST_F(KeyboardEditingTest, EscRunsItsCommandFromTheLevelsPanelWhileAPlayfieldGestureIsInProgress)
+TEST_F(KeyboardEditingTest, TheLevelsPanelKeepsOnlyItsOwnKeys)
 {
     ShowLevelsPanel();
-    bool gesture = true;
-    window->commandKeys->SetGestureInProgress([&gesture] { return gesture; });
-    RoutedCommand cancel(*window, QKeySequence(Qt::Key_Escape));
-    RoutedCommand line(*window, QKeySequence(Qt::Key_L));
-    KeyIn(window->levelOverview, Qt::Key_Escape);
-    KeyIn(window->levelOverview, Qt::Key_L);
-    EXPECT_EQ(cancel.runs, 1);
-    EXPECT_EQ(line.runs, 0);
-    gesture = false;
-    KeyIn(window->levelOverview, Qt::Key_Escape);
-    EXPECT_EQ(cancel.runs, 1);
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"Left", Qt::Key_Left, {}, false},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, false},
+        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, false},
+        {"Home", Qt::Key_Home, {}, false},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier, false},
+        {"Delete", Qt::Key_Delete, {}, false},
+        {"Esc outside a drag", Qt::Key_Escape, {}, true},
+        {"a letter", Qt::Key_U, {}, true},
+        {"X", Qt::Key_X, {}, true},
+        {"Alt+Up", Qt::Key_Up, Qt::AltModifier, true},
+        {"Alt+Left", Qt::Key_Left, Qt::AltModifier, true},
+    };
+    for (const Case& c : cases) {
+        RoutedCommand command(*window, QKeySequence(c.key | c.modifiers));
+        KeyIn(window->levelOverview, c.key, c.modifiers);
+        EXPECT_EQ(command.runs, c.runs ? 1 : 0) << c.what;
+        delete command.action;
+    }
 }
 
 TEST_F(KeyboardEditingTest, APressOnThePlayfieldLeavesTheFocusAndAPendingEntryAlone)
@@ -244,7 +258,7 @@ TEST_F(KeyboardEditingTest, ThePlayfieldComesLastInTheTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
 }
 
-TEST_F(KeyboardEditingTest, TheToolKeysChooseToolsExceptInTextFieldsAndTheLevelsPanel)
+TEST_F(KeyboardEditingTest, TheToolKeysChooseToolsExceptInTextFields)
 {
     ShowLevelsPanel();
     KeyIn(window->btnFirst, Qt::Key_L);
@@ -255,8 +269,20 @@ TEST_F(KeyboardEditingTest, TheToolKeysChooseToolsExceptInTextFieldsAndTheLevels
     EXPECT_EQ(ActiveTool(), "toolBrush");
 
     KeyIn(window->levelOverview, Qt::Key_F);
+    EXPECT_EQ(ActiveTool(), "toolFloodFill");
+    ChooseTool("toolBrush");
+    // In the level-number box a tool key chooses its tool while the box shows the current level, and
+    // goes into the text once it has changed; so does every other letter.
     KeyIn(window->eLevelNumber, Qt::Key_O);
-    EXPECT_EQ(window->eLevelNumber->text(), QStringLiteral("o"));
+    EXPECT_EQ(ActiveTool(), "toolRectangleOutline");
+    EXPECT_EQ(window->eLevelNumber->text(), QStringLiteral("1"));
+    KeyIn(window->eLevelNumber, Qt::Key_T);
+    EXPECT_EQ(window->eLevelNumber->text(), QStringLiteral("t"));
+    window->eLevelNumber->setText(QStringLiteral("$1"));
+    KeyIn(window->eLevelNumber, Qt::Key_B);
+    EXPECT_EQ(window->eLevelNumber->text(), QStringLiteral("$1b"));
+    EXPECT_EQ(ActiveTool(), "toolRectangleOutline");
+    ChooseTool("toolBrush");
     window->cbTuzkerek->setFocus(Qt::TabFocusReason);
     window->cbTuzkerek->lineEdit()->clear();
     TypeText(window->cbTuzkerek, QStringLiteral("l"));
