@@ -2,7 +2,8 @@
 // times, the Levels panel and the status line, in the real main window maximized on an offscreen screen
 // of 1920 by 1080 pixels (the platform's default screen leaves no room for the Levels panel; start-up
 // stops if the panel is not shown). A flood fill of a whole empty level (224 cells, one press of the
-// Flood fill tool), a flip of the whole editable area (Edit, Transform, Flip horizontally), and one
+// Flood fill tool), a flip of the whole editable area (Edit, Transform, Flip horizontally) and its undo,
+// the level panel's Fill and Empty, a shift of the whole level (Edit, Transform, Shift right), and one
 // painted cell and its undo with a history of 100, 1,000 and 10,000 steps, with the History panel shown
 // and hidden.
 //
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@
 
 #include "level/CellShapes.h"
 #include "ui/Editor.h"
+#include "ui/PanelButtons.h"
 #include "ui/PlayfieldZoom.h"
 #include "ui/StartUp.h"
 #include "ui/tools/ToolBox.h"
@@ -41,6 +44,17 @@ void EmptyLevel(zq::TForm1& editor)
     editor.Session().Edit(QStringLiteral("Empty"), [](zq::LevelDocument& document) {
         document.FillCells(document.CurrentLevel(), {0, zq::FirstEditableColumn, zq::GridRows - 1, zq::LastEditableColumn},
                            zq::bcEmpty);
+    });
+    LetViewsDraw();
+}
+
+// The left half coloured and the right half empty, as one step.
+void ColourLeftHalf(zq::TForm1& editor)
+{
+    EmptyLevel(editor);
+    editor.Session().Edit(QStringLiteral("Half"), [](zq::LevelDocument& document) {
+        document.FillCells(document.CurrentLevel(), {0, zq::FirstEditableColumn, zq::GridRows - 1, zq::GridColumns / 2 - 1},
+                           zq::bcColoured);
     });
     LetViewsDraw();
 }
@@ -68,18 +82,67 @@ BENCHMARK(BM_FloodFillWholeEmptyLevel)->Unit(benchmark::kMillisecond);
 void BM_FlipWholeLevel(benchmark::State& state)
 {
     // The left half coloured, the right half empty: every flip changes every editable cell.
-    EmptyLevel(*window);
-    window->Session().Edit(QStringLiteral("Half"), [](zq::LevelDocument& document) {
-        document.FillCells(document.CurrentLevel(), {0, zq::FirstEditableColumn, zq::GridRows - 1, zq::GridColumns / 2 - 1},
-                           zq::bcColoured);
-    });
-    LetViewsDraw();
+    ColourLeftHalf(*window);
     for (auto _ : state) {
         window->FlipHorizontally1->trigger();
         LetViewsDraw();
     }
 }
 BENCHMARK(BM_FlipWholeLevel)->Unit(benchmark::kMillisecond);
+
+// The level panel's Fill with the left button on an emptied level (every editable cell coloured, one
+// step); the emptying before each press is not timed.
+void BM_FillWholeLevel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyLevel(*window);
+        state.ResumeTiming();
+        emit window->btnFill->mouseDown(Qt::LeftButton, {});
+        LetViewsDraw();
+    }
+}
+BENCHMARK(BM_FillWholeLevel)->Unit(benchmark::kMillisecond);
+
+// The level panel's Empty on a filled level; the fill before each click is not timed.
+void BM_EmptyWholeLevel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        emit window->btnFill->mouseDown(Qt::LeftButton, {});
+        LetViewsDraw();
+        state.ResumeTiming();
+        window->bntEmpty->click();
+        LetViewsDraw();
+    }
+}
+BENCHMARK(BM_EmptyWholeLevel)->Unit(benchmark::kMillisecond);
+
+// Edit, Transform, Shift right of the half-coloured level: the whole editable area moves by a column.
+void BM_ShiftWholeLevel(benchmark::State& state)
+{
+    ColourLeftHalf(*window);
+    for (auto _ : state) {
+        window->ShiftRight1->trigger();
+        LetViewsDraw();
+    }
+}
+BENCHMARK(BM_ShiftWholeLevel)->Unit(benchmark::kMillisecond);
+
+// Edit, Undo of a flip of the whole level (all 224 cells back); the flip before each undo is not timed.
+void BM_UndoFlipWholeLevel(benchmark::State& state)
+{
+    ColourLeftHalf(*window);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->FlipHorizontally1->trigger();
+        LetViewsDraw();
+        state.ResumeTiming();
+        window->Undo1->trigger();
+        LetViewsDraw();
+    }
+}
+BENCHMARK(BM_UndoFlipWholeLevel)->Unit(benchmark::kMillisecond);
 
 // One cell of the current level set to brick, as one step of the history; the cell takes turns
 // between two bricks so that every step changes it.

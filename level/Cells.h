@@ -40,6 +40,13 @@ constexpr bool Contains(const CellRegion& region, GridCell cell)
            cell.column <= region.right;
 }
 
+// The smallest region that holds a region and a cell.
+constexpr CellRegion Around(const CellRegion& region, GridCell cell)
+{
+    return {cell.row < region.top ? cell.row : region.top, cell.column < region.left ? cell.column : region.left,
+            cell.row > region.bottom ? cell.row : region.bottom, cell.column > region.right ? cell.column : region.right};
+}
+
 // Whether a cell lies in the grid, its two outer columns included.
 constexpr bool IsInsideGrid(GridCell cell)
 {

@@ -1,6 +1,7 @@
 #include "level/LevelDocument.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace zq {
@@ -17,6 +18,21 @@ auto& AttributeOf(Levels& levels, int level, LevelAttribute attribute)
     case LevelAttribute::ShotCount: break;
     }
     return levels.ShotCounts[level - 1];
+}
+
+// The region around the cells of a level that a snapshot of it holds otherwise than levels: the whole
+// level where it holds none otherwise.
+CellRegion RegionRestored(const LevelSet& levels, const LevelSnapshot& snapshot)
+{
+    std::optional<CellRegion> region;
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            if (levels.LevelGrids[CellIndex(snapshot.level, row, column)] !=
+                snapshot.cells[static_cast<std::size_t>(row * GridColumns + column)])
+                region = region ? Around(*region, {row, column}) : CellRegion::Cell(row, column);
+        }
+    }
+    return region.value_or(CellRegion::WholeLevel());
 }
 
 } // namespace
@@ -76,6 +92,19 @@ void LevelDocument::FillCells(int level, const CellRegion& region, BrickCode cod
     Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, region); });
 }
 
+void LevelDocument::SetCells(int level, const std::vector<GridCell>& cells, BrickCode code)
+{
+    if (cells.empty())
+        return;
+    const ChangeGroup group(*this);
+    CellRegion region = CellRegion::Cell(cells.front().row, cells.front().column);
+    for (const GridCell& cell : cells) {
+        levels_.LevelGrids[CellIndex(level, cell.row, cell.column)] = code;
+        region = Around(region, cell);
+    }
+    Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, region); });
+}
+
 void LevelDocument::SetLevelName(int level, std::string name)
 {
     const ChangeGroup group(*this);
@@ -92,18 +121,19 @@ void LevelDocument::SetAttribute(int level, LevelAttribute attribute, std::uint8
 
 void LevelDocument::RestoreLevel(const LevelSnapshot& snapshot)
 {
-    const ChangeGroup group(*this);
-    snapshot.Restore(levels_);
-    AnnounceWholeLevel(snapshot.level);
+    RestoreLevels({snapshot});
 }
 
 void LevelDocument::RestoreLevels(const std::vector<LevelSnapshot>& snapshots)
 {
     const ChangeGroup group(*this);
-    for (const LevelSnapshot& snapshot : snapshots)
+    std::vector<CellRegion> restored;
+    for (const LevelSnapshot& snapshot : snapshots) {
+        restored.push_back(RegionRestored(levels_, snapshot));
         snapshot.Restore(levels_);
-    for (const LevelSnapshot& snapshot : snapshots)
-        AnnounceWholeLevel(snapshot.level);
+    }
+    for (std::size_t index = 0; index < snapshots.size(); ++index)
+        AnnounceRestoredLevel(snapshots[index].level, restored[index]);
 }
 
 void LevelDocument::ChangeLevels(const std::function<void(LevelSet&)>& operation)
@@ -116,9 +146,9 @@ void LevelDocument::ChangeLevels(const std::function<void(LevelSet&)>& operation
     RestoreLevels(snapshots);
 }
 
-void LevelDocument::AnnounceWholeLevel(int level)
+void LevelDocument::AnnounceRestoredLevel(int level, const CellRegion& cells)
 {
-    Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, CellRegion::WholeLevel()); });
+    Announce([&](LevelDocumentListener& listener) { listener.CellsChanged(level, cells); });
     Announce([&](LevelDocumentListener& listener) { listener.LevelNameChanged(level); });
     for (const LevelAttribute attribute :
          {LevelAttribute::BonusType, LevelAttribute::ObjectType, LevelAttribute::ShotCount})

@@ -17,7 +17,8 @@ namespace zq {
 class LevelDocumentListener {
 public:
     virtual ~LevelDocumentListener() = default;
-    // Cells of a level were set, also to the codes they held already (a view draws them again).
+    // Cells of a level were set, also to the codes they held already (a view draws them again). A
+    // change of cells scattered over a level announces the region around them, once.
     virtual void CellsChanged(int /*level*/, const CellRegion& /*region*/) {}
     virtual void LevelNameChanged(int /*level*/) {}
     virtual void LevelAttributeChanged(int /*level*/, LevelAttribute /*attribute*/) {}
@@ -52,9 +53,14 @@ public:
     void SetCurrentLevel(int level);
     void SetCell(int level, int row, int column, BrickCode code);
     void FillCells(int level, const CellRegion& region, BrickCode code);
+    // Sets each of cells (inside the grid) to code, as one change that announces the region around
+    // them; no cells, no change.
+    void SetCells(int level, const std::vector<GridCell>& cells, BrickCode code);
     void SetLevelName(int level, std::string name);
     void SetAttribute(int level, LevelAttribute attribute, std::uint8_t value);
-    // Puts a level back as a snapshot holds it: its cells, its name and its attributes.
+    // Puts a level back as a snapshot holds it: its cells, its name and its attributes. The cells
+    // announced are the region around those that differ from what the level held, or the whole level
+    // where none does.
     void RestoreLevel(const LevelSnapshot& snapshot);
     // Puts several levels back, all of them before the first is announced; each is announced as
     // RestoreLevel announces it.
@@ -87,7 +93,8 @@ public:
 private:
     template <typename Call>
     void Announce(Call call);
-    void AnnounceWholeLevel(int level);
+    // The cells, name and attributes of a level as restored, cells the region of the cells restored.
+    void AnnounceRestoredLevel(int level, const CellRegion& cells);
 
     LevelSet levels_;
     int currentLevel_ = 1;

@@ -1,5 +1,8 @@
 #include "level/PressRules.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "level/LevelDocument.h"
 
 namespace zq {
@@ -37,8 +40,16 @@ constexpr PressRule PressRules[] = {
 
 PaintResult PaintCell(LevelDocument& document, GridCell cell, PressButton button, bool shift, bool ctrl)
 {
+    return PaintCells(document, {cell}, button, shift, ctrl);
+}
+
+PaintResult PaintCells(LevelDocument& document, const std::vector<GridCell>& cells, PressButton button, bool shift,
+                       bool ctrl)
+{
     PaintResult result;
-    if (!IsEditableCell(cell))
+    std::vector<GridCell> editable;
+    std::ranges::copy_if(cells, std::back_inserter(editable), IsEditableCell);
+    if (editable.empty())
         return result;
     result.hit = true;
 
@@ -46,7 +57,7 @@ PaintResult PaintCell(LevelDocument& document, GridCell cell, PressButton button
     for (const PressRule& rule : PressRules) {
         if (!rule.Matches(button, shift, ctrl))
             continue;
-        document.SetCell(level, cell.row, cell.column, rule.brick);
+        document.SetCells(level, editable, rule.brick);
         if (rule.raisesShotCount && document.Attribute(level, LevelAttribute::ShotCount) == 1) {
             document.SetAttribute(level, LevelAttribute::ShotCount, 2);
             result.shotCountRaised = true;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "level/BrickCode.h"
 #include "level/Cells.h"
 
@@ -21,6 +23,10 @@ struct PaintResult {
 // once for each rule that runs (a view that follows the document draws each). A cell that is not
 // editable (the outer columns, or one outside the grid) is left alone. Alt plays no part.
 PaintResult PaintCell(LevelDocument& document, GridCell cell, PressButton button, bool shift, bool ctrl);
+// The same press on many cells at once: each rule that runs sets all the editable ones among them in
+// one call, announced once (a flood fill's region, a shape); hit tells whether any was editable.
+PaintResult PaintCells(LevelDocument& document, const std::vector<GridCell>& cells, PressButton button, bool shift,
+                       bool ctrl);
 
 // What a press on an editable cell would do, told before it is made.
 struct PressEffect {

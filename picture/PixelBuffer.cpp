@@ -26,16 +26,20 @@ PixelArea Clipped(PixelArea area, int width, int height)
 
 } // namespace
 
-PixelArea CopyPixels(PixelSpan target, int x, int y, PixelView source)
+PixelCopy CopyPixels(PixelSpan target, int x, int y, PixelView source)
 {
     const PixelArea area = Clipped({x, y, source.width, source.height}, target.width, target.height);
+    Pixel differs = 0;
     for (int row = 0; row < area.height; ++row) {
         const Pixel* from = source.Row(area.y + row - y) + (area.x - x);
         Pixel* to = target.Row(area.y + row) + area.x;
-        for (int column = 0; column < area.width; ++column)
-            to[column] = from[column] | OpaqueAlpha;
+        for (int column = 0; column < area.width; ++column) {
+            const Pixel pixel = from[column] | OpaqueAlpha;
+            differs |= to[column] ^ pixel;
+            to[column] = pixel;
+        }
     }
-    return area;
+    return {area, differs != 0};
 }
 
 void FillPixels(PixelSpan target, PixelArea area, Pixel colour)

@@ -73,9 +73,15 @@ private:
     std::vector<Pixel> pixels_;
 };
 
+// What a copy covered of its target, and whether a pixel there is other than it was.
+struct PixelCopy {
+    PixelArea area;
+    bool changed = false;
+};
+
 // Copies source opaque and unscaled into target with its top-left corner at (x, y); what falls outside
-// target is clipped away. Returns the area of target that changed, empty when none did.
-PixelArea CopyPixels(PixelSpan target, int x, int y, PixelView source);
+// target is clipped away. The area is empty when none of source lies inside target.
+PixelCopy CopyPixels(PixelSpan target, int x, int y, PixelView source);
 
 // Fills an area of target, clipped to it.
 void FillPixels(PixelSpan target, PixelArea area, Pixel colour);

@@ -188,7 +188,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectLevelCommands();
     ConnectCellCommands();
     FollowDocument();
-    connect(&playfield_, &PlayfieldSurface::changed, imgScreen, &TPlayfieldImage::ShowPictureArea);
+    connect(&playfield_, &PlayfieldSurface::pixelsChanged, imgScreen, &TPlayfieldImage::ShowPictureArea);
     CreateUserAids();
     CreateKeyboardEditing();
 

@@ -13,10 +13,14 @@ void PlayfieldSurface::DrawTile(int x, int y, int tile)
         picture_.fill(Qt::white);
     }
     QImage converted;
-    const PixelArea area = CopyPixels(PixelsOf(picture_), x, y,
+    const PixelCopy copy = CopyPixels(PixelsOf(picture_), x, y,
                                       TilePixels::ViewOf(tiles_.at(static_cast<std::size_t>(tile)), converted));
-    if (!area.IsEmpty())
-        emit changed(QRect(area.x, area.y, area.width, area.height));
+    if (copy.area.IsEmpty())
+        return;
+    const QRect area(copy.area.x, copy.area.y, copy.area.width, copy.area.height);
+    emit changed(area);
+    if (copy.changed)
+        emit pixelsChanged(area);
 }
 
 void PlayfieldSurface::Clear()

@@ -31,8 +31,11 @@ public:
     void Clear();
 
 signals:
-    // The changed area, after every drawing, so that a widget can repaint it.
+    // The area drawn, after every drawing.
     void changed(const QRect& area);
+    // The same where a pixel there is now other than it was (a tile drawn over itself changes none), so
+    // that a widget repaints what shows otherwise.
+    void pixelsChanged(const QRect& area);
 
 private:
     const TileSet& tiles_;

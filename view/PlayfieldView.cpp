@@ -16,12 +16,15 @@ PlayfieldView::PlayfieldView(const LevelDocument& document, DocumentSignals& ann
 
 void PlayfieldView::CellsChanged(int level, const CellRegion& region)
 {
-    if (level != document_.CurrentLevel())
+    if (level != document_.CurrentLevel() || levelStale_)
         return;
-    if (!region.IsSingleCell())
+    if (!region.IsSingleCell() && !TilesAreCellSized(playfield_.Tiles())) {
         levelStale_ = true;
-    else if (!levelStale_)
-        DrawCell(playfield_, document_, region.top, region.left);
+        return;
+    }
+    for (int row = region.top; row <= region.bottom; ++row)
+        for (int column = region.left; column <= region.right; ++column)
+            touched_.set(static_cast<std::size_t>(row * GridColumns + column));
 }
 
 void PlayfieldView::LevelSetReplaced()
@@ -44,9 +47,16 @@ void PlayfieldView::ChangesDone()
         DrawFrame(playfield_);
         frameTiles_ = KeysOfTiles();
     }
-    if (levelStale_)
+    if (levelStale_) {
         DrawLevel(playfield_, document_);
+    } else if (touched_.any()) {
+        for (int column = 0; column < GridColumns; ++column)
+            for (int row = 0; row < GridRows; ++row)
+                if (touched_.test(static_cast<std::size_t>(row * GridColumns + column)))
+                    DrawCell(playfield_, document_, row, column);
+    }
     frameStale_ = levelStale_ = false;
+    touched_.reset();
 }
 
 } // namespace zq

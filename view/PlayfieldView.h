@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QtGlobal>
 #include <array>
+#include <bitset>
 
 #include "level/LevelDocument.h"
 #include "view/Playfield.h"
@@ -11,10 +12,13 @@ namespace zq {
 class DocumentSignals;
 
 // Keeps a playfield in line with the cells of a document's CurrentLevel for as long as it lives,
-// following the document's announcements: one changed cell is drawn at once; a change of more cells,
-// another current level or a load draws the whole level once, when the change is done. A load draws
-// the frame too, unless the frame drawn last stands: drawn by this view with the same tiles, every one
-// of them exactly a cell's size (a larger tile spills over the frame's parts that no cell covers again).
+// following the document's announcements, and draws once, when the change is done: the cells the change
+// touched, each once and in the whole drawing's order, while every tile is exactly a cell's size. A
+// current level set (also to the one shown), a load, or a change of more than one cell while a tile is
+// larger (it spills over its neighbours, which the whole drawing covers again in its order) draws the
+// whole level. A load draws the frame too, unless the frame drawn last stands: drawn by this view with
+// the same tiles, every one of them exactly a cell's size (a larger tile spills over the frame's parts
+// that no cell covers again).
 class PlayfieldView final : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +36,7 @@ private:
     PlayfieldSurface& playfield_;
     bool frameStale_ = false;
     bool levelStale_ = false;
+    std::bitset<CellsPerLevel> touched_;   // by row and column, while the level is not stale
     TileKeys frameTiles_{};   // the tiles the frame was drawn with, none before the first drawing
 };
 

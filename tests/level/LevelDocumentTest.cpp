@@ -25,6 +25,10 @@ TEST(LevelDocumentTest, EachChangeIsAnnouncedOnceAfterItIsMade)
         {"fill",
          [](LevelDocument& d) { d.FillCells(2, {0, 1, 15, 14}, bcAlfal); },
          {"cells of level 2 from 0,1 to 15,14"}},
+        {"scattered cells, as the region around them",
+         [](LevelDocument& d) { d.SetCells(4, {{2, 3}, {5, 1}, {3, 7}}, bcGrey); },
+         {"cells of level 4 from 2,1 to 5,7"}},
+        {"no cells", [](LevelDocument& d) { d.SetCells(4, {}, bcGrey); }, {}},
         {"name", [](LevelDocument& d) { d.SetLevelName(32, "ABCDE"); }, {"name of level 32 ABCDE"}},
         {"shot count",
          [](LevelDocument& d) { d.SetAttribute(5, LevelAttribute::ShotCount, 4); },
@@ -75,6 +79,34 @@ TEST(LevelDocumentTest, RestoringALevelPutsBackAllOfItAndOnlyIt)
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"cells of level 3 from 0,0 to 15,15", "name of level 3 THREE",
                                                         "attribute 0 of level 3 0", "attribute 1 of level 3 0",
                                                         "attribute 2 of level 3 0"}));
+}
+
+// A restore announces the cells it changed as the region around them, so that a view draws no more
+// than those; where no cell changed (a name or an attribute put back), the whole level as before.
+TEST(LevelDocumentTest, ARestoreAnnouncesTheRegionAroundTheCellsItChanged)
+{
+    LevelDocument document;
+    document.SetCells(3, {{2, 3}, {6, 9}}, bcAlfal);
+    document.SetLevelName(3, "THREE");
+    const LevelSnapshot changed = LevelSnapshot::Take(document.Levels(), 3);
+    document.SetCells(3, {{2, 3}, {6, 9}}, bcEmpty);
+    document.SetLevelName(3, "OTHER");
+    const LevelSnapshot renamed = LevelSnapshot::Take(document.Levels(), 3);
+    RecordingListener listener(document);
+    document.AddListener(&listener);
+
+    document.RestoreLevels({changed});
+    ASSERT_FALSE(listener.calls.empty());
+    EXPECT_EQ(listener.calls.front(), "cells of level 3 from 2,3 to 6,9");
+    EXPECT_EQ(document.Levels().LevelGrids[CellIndex(3, 6, 9)], bcAlfal);
+
+    document.SetCells(3, {{2, 3}, {6, 9}}, bcEmpty);
+    document.SetLevelName(3, "THREE");
+    listener.calls.clear();
+    document.RestoreLevel(renamed);
+    ASSERT_FALSE(listener.calls.empty());
+    EXPECT_EQ(listener.calls.front(), "cells of level 3 from 0,0 to 15,15");
+    EXPECT_EQ(document.Levels().LevelNames[2], "OTHER");
 }
 
 // A view that goes away while the document lives on hears nothing more, also when it leaves while it is

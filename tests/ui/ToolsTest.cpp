@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <set>
+#include <vector>
 
 #include "EditorFixture.h"
 #include "editing/CellSelection.h"
+#include "editing/DocumentSignals.h"
 #include "level/CellShapes.h"
 #include "level/LevelSet.h"
 #include "ui/EditorSettings.h"
@@ -178,7 +180,9 @@ TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithThe
     EXPECT_TRUE(window->MirrorDrawing1->isChecked());
 }
 
-// Each shape tool: the cells it changes, its step's name, undo and redo.
+// Each shape tool: the cells it changes, its step's name, undo and redo. A tool that puts its cells
+// in at once announces them once, as the region around them (a flood fill of a whole level is one
+// announcement, not one for each of its 224 cells); the brush announces each cell as it paints it.
 TEST_F(ToolsTest, EachToolChangesItsCellsAsOneNamedStepThatUndoesAndRedoes)
 {
     struct Case {
@@ -187,18 +191,27 @@ TEST_F(ToolsTest, EachToolChangesItsCellsAsOneNamedStepThatUndoesAndRedoes)
         GridCell from;
         GridCell to;
         std::set<GridCell> cells;
+        std::vector<CellRegion> announced;
     };
     const Case cases[] = {
-        {"toolLine", "Line", {2, 3}, {4, 9}, Cells(LineCells({2, 3}, {4, 9}))},
-        {"toolRectangleOutline", "Rectangle outline", {9, 10}, {5, 4}, Cells(RectangleOutlineCells({5, 4}, {9, 10}))},
-        {"toolFilledRectangle", "Rectangle", {1, 2}, {3, 5}, Cells(FilledRectangleCells({1, 2}, {3, 5}))},
-        {"toolFloodFill", "Flood fill", {7, 7}, {7, 7}, Cells(FilledRectangleCells({0, 1}, {15, 14}))},
-        {"toolBrush", "Paint", {6, 2}, {6, 4}, {{6, 2}, {6, 3}, {6, 4}}},
+        {"toolLine", "Line", {2, 3}, {4, 9}, Cells(LineCells({2, 3}, {4, 9})), {{2, 3, 4, 9}}},
+        {"toolRectangleOutline", "Rectangle outline", {9, 10}, {5, 4}, Cells(RectangleOutlineCells({5, 4}, {9, 10})),
+         {{5, 4, 9, 10}}},
+        {"toolFilledRectangle", "Rectangle", {1, 2}, {3, 5}, Cells(FilledRectangleCells({1, 2}, {3, 5})), {{1, 2, 3, 5}}},
+        {"toolFloodFill", "Flood fill", {7, 7}, {7, 7}, Cells(FilledRectangleCells({0, 1}, {15, 14})), {EditableArea}},
+        {"toolBrush", "Paint", {6, 2}, {6, 4}, {{6, 2}, {6, 3}, {6, 4}},
+         {CellRegion::Cell(6, 2), CellRegion::Cell(6, 3), CellRegion::Cell(6, 4)}},
     };
+    std::vector<CellRegion> announced;
+    const QObject listening;
+    QObject::connect(&window->Session().Signals(), &DocumentSignals::cellsChanged, &listening,
+                     [&](int /*level*/, const CellRegion& region) { announced.push_back(region); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         Choose(c.action);
+        announced.clear();
         Drag(c.from, c.to);
+        EXPECT_EQ(announced, c.announced);
         EXPECT_EQ(ChangedCells(), c.cells);
         for (const GridCell& cell : c.cells)
             EXPECT_EQ(Cell(cell), bcColoured);

@@ -5,6 +5,7 @@
 
 #include "ViewTestSupport.h"
 #include "level/LevelSet.h"
+#include "level/PressRules.h"
 #include "view/Tiles.h"
 
 namespace {
@@ -41,6 +42,9 @@ TEST_F(PlayfieldTest, SurfaceIsNothingUntilTheFirstDrawingThenWhiteAndClipped)
 
     Playfield.DrawTile(0, 384, zq::tileGrey);   // wholly outside: no mark, nothing to repaint
     EXPECT_EQ(drawn.size(), 1u);
+    Playfield.DrawTile(440, 380, zq::tileGrey);   // over itself: drawn, and no pixel to repaint
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(repainted, std::vector<QRect>{QRect(440, 380, 8, 4)});
 
     Playfield.Clear();
     EXPECT_FALSE(Playfield.IsDrawn());
@@ -192,6 +196,48 @@ TEST_F(PlayfieldTest, ALoadDrawsTheFrameAgainOnlyWhereATileMayHaveChangedIt)
         EXPECT_EQ(Playfield.Picture(), zq::DrawLevelPicture(Tiles, empty, 1));
         const bool outsideGrid = std::any_of(drawn.begin(), drawn.end(), [&](const QRect& area) { return !grid.contains(area); });
         EXPECT_EQ(outsideGrid, test.frameDrawn);
+    }
+}
+
+// A change draws only the cells it touched while every tile is a cell's size; a tile larger than a
+// cell spills over the cells right of and below it, which the whole drawing covers again in its order,
+// so then a change of more than one cell draws the whole level. Either way the picture is the one a
+// whole drawing from scratch gives, after a load, a Fill and an Empty of a region.
+TEST_F(PlayfieldTest, AChangeDrawsTheCellsItTouchedAloneOnlyWhileEveryTileIsACellsSize)
+{
+    const QRect emptied(3 * zq::TileWidth, (4 + zq::GridTopScreenRow) * zq::TileHeight, 6 * zq::TileWidth,
+                        6 * zq::TileHeight);   // grid rows 4 to 9, columns 3 to 8
+    for (const QSize alfal : {QSize(zq::TileWidth, zq::TileHeight), QSize(56, 32)}) {
+        const bool cellSized = alfal == QSize(zq::TileWidth, zq::TileHeight);
+        SCOPED_TRACE(cellSized ? "every tile a cell's size" : "a tile of 56 by 32");
+        LoadTiles();
+        Playfield.Clear();
+        Tiles[zq::tileAlfal] = Plain(alfal.width(), alfal.height(), qRgb(255, 0, 255));
+        const auto wholeDrawing = [&] { return zq::DrawLevelPicture(Tiles, document.Levels(), document.CurrentLevel()); };
+
+        zq::LevelSet loaded;
+        for (const int column : {2, 5, 9, 14}) loaded.LevelGrids[zq::CellIndex(1, column, column)] = zq::bcAlfal;
+        document.ReplaceLevelSet(loaded, false, "loaded");
+        EXPECT_EQ(Playfield.Picture(), wholeDrawing()) << "load";
+
+        zq::FillLevel(document, zq::bcAlfal);
+        EXPECT_EQ(Playfield.Picture(), wholeDrawing()) << "fill";
+
+        drawn.clear();
+        document.FillCells(1, {4, 3, 9, 8}, zq::bcEmpty);
+        EXPECT_EQ(Playfield.Picture(), wholeDrawing()) << "empty";
+        const bool onlyTouched = std::all_of(drawn.begin(), drawn.end(), [&](const QRect& area) { return emptied.contains(area); });
+        EXPECT_EQ(onlyTouched, cellSized);
+        EXPECT_EQ(drawn.size(), cellSized ? 36u : drawn.size());
+
+        // The level shown anew unchanged: drawn again, and with tiles of a cell's size nothing on the
+        // picture changes, so nothing needs repainting.
+        drawn.clear();
+        repainted.clear();
+        document.SetCurrentLevel(1);
+        EXPECT_EQ(Playfield.Picture(), wholeDrawing()) << "shown anew";
+        EXPECT_EQ(drawn.size(), 256u);
+        EXPECT_EQ(repainted.empty(), cellSized);
     }
 }
 

@@ -31,6 +31,8 @@ protected:
         }
         ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
         QObject::connect(&Playfield, &PlayfieldSurface::changed, [this](const QRect& area) { drawn.push_back(area); });
+        QObject::connect(&Playfield, &PlayfieldSurface::pixelsChanged,
+                         [this](const QRect& area) { repainted.push_back(area); });
     }
 
     void TearDown() override { QDir::setCurrent(previousDir_); }
@@ -63,7 +65,8 @@ protected:
     LevelDocument document;
     DocumentSignals announcements{document};
     PlayfieldView view{document, announcements, Playfield};
-    std::vector<QRect> drawn;   // the areas the surface reported as changed
+    std::vector<QRect> drawn;       // the areas the surface reported as drawn
+    std::vector<QRect> repainted;   // those of them where a pixel changed
 
 private:
     QTemporaryDir workDir_;

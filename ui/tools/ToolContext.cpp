@@ -35,10 +35,7 @@ void ToolContext::PutBricks(const QString& what, const std::vector<GridCell>& ce
     const std::vector<GridCell> into = CellsPutInto(cells);
     session_.Edit(
         what,
-        [&](LevelDocument& document) {
-            for (const GridCell& cell : into)
-                PaintCell(document, cell, press.button, press.shift, press.ctrl);
-        },
+        [&](LevelDocument& document) { PaintCells(document, into, press.button, press.shift, press.ctrl); },
         strokeNumber != 0 ? StepMerge::Stroke(strokeNumber) : StepMerge{});
 }
 
