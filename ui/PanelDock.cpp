@@ -1,9 +1,11 @@
 #include "ui/PanelDock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 
 #include "platform/EventGuard.h"
@@ -48,6 +50,31 @@ PanelDock::PanelDock(QMainWindow* window, const char* objectName, const QString&
     window->addDockWidget(Qt::RightDockWidgetArea, dock_, Qt::Vertical);
     dock_->hide();
     connect(dock_, &QDockWidget::visibilityChanged, item, [this, item] { item->setChecked(dock_->isVisible()); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == nullptr)
+            return;   // a window of the panel's or the editor's losing the keyboard
+        hasFocus_ = IsInside(now);
+        if (hasFocus_ && old != nullptr && !IsInside(old) && old->window() == window_)
+            focusBefore_ = old;
+    });
+    connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        // Qt would give the focus of a panel that hides to the next control in the Tab order (or, for a
+        // floating one, to nothing): it goes back where it was before the panel took it.
+        if (visible || !hasFocus_ || focusBefore_.isNull())
+            return;
+        QTimer::singleShot(0, this, Guarded([this] {
+                               if (focusBefore_.isNull() || !focusBefore_->isVisible() || dock_->isVisible() ||
+                                   IsInside(QApplication::focusWidget()))
+                                   return;
+                               window_->activateWindow();
+                               focusBefore_->setFocus(Qt::OtherFocusReason);
+                           }));
+    });
+}
+
+bool PanelDock::IsInside(const QWidget* widget) const
+{
+    return widget != nullptr && (widget == dock_ || dock_->isAncestorOf(widget));
 }
 
 void PanelDock::RememberUnder(const char* key)

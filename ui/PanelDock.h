@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -13,6 +14,8 @@ namespace zq {
 // beside the window where docked it would take room from the layout, with the View menu's item that
 // shows and hides it checked while it shows. A remembered panel keeps the user's wish to see it in the
 // settings, and a docked one is hidden while the window has no room for it and comes back with the room.
+// A panel that hides while it has the focus gives the focus back to the window's control that had it
+// before.
 class PanelDock : public QObject {
     Q_OBJECT
 public:
@@ -38,12 +41,15 @@ public:
 
 private:
     void Store(bool wanted);
+    bool IsInside(const QWidget* widget) const;
 
     QMainWindow* window_;
     QDockWidget* dock_;
     const char* key_ = nullptr;   // where the wish is remembered; none for a panel that is not
     bool wanted_ = false;
     bool hiddenForRoom_ = false;
+    QPointer<QWidget> focusBefore_;   // the window's control that had the focus before the panel took it
+    bool hasFocus_ = false;           // whether the panel had the focus last
 };
 
 } // namespace zq

@@ -237,5 +237,32 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
     EXPECT_TRUE(messages.empty());
 }
 
+// The History panel hidden while its list has the focus gives the focus back to the control that had
+// it before, docked or floating.
+TEST_F(NamedHistoryTest, HidingTheHistoryPanelGivesTheFocusBackWhereItWas)
+{
+    for (const bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating" : "docked");
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            window->cbBonus->setFocus(Qt::MouseFocusReason);
+            return window->cbBonus->hasFocus();
+        }));
+        window->History1->trigger();
+        ASSERT_TRUE(window->dockHistory->isVisible());
+        window->dockHistory->setFloating(floating);
+        window->dockHistory->activateWindow();
+        window->historyView->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->historyView->hasFocus(); }));
+
+        window->History1->trigger();
+        ASSERT_FALSE(window->dockHistory->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->cbBonus; }))
+            << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                                   : std::string("nothing"));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace
 } // namespace zq::test
