@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <chrono>
+#include <optional>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -103,6 +104,8 @@ public:
     QAction* PasteLevel1 = nullptr;
     QAction* DuplicateLevel1 = nullptr;
     QAction* SwapLevel1 = nullptr;
+    QAction* MoveLevelTo1 = nullptr;       // asks for the place to move the current level to
+    QAction* InsertEmptyLevel1 = nullptr;
     QAction* ClearLevel1 = nullptr;
     QAction* LevelsPanel1 = nullptr;
     QAction* History1 = nullptr;   // View, History: shows or hides the History panel
@@ -212,6 +215,8 @@ public:
     void PasteLevel1Click();
     void DuplicateLevel1Click();
     void SwapLevel1Click();
+    void MoveLevelTo1Click();
+    void InsertEmptyLevel1Click();
     void ClearLevel1Click();
     void LevelsPanel1Click(bool checked);
     void SelectAll1Click();
@@ -294,6 +299,9 @@ private:
     void ShowStoredAttribute(LevelAttribute attribute);
     // Sets the caption with the modified marker's place after the text.
     void SetShownCaption(const QString& text);
+    // Asks for a level number until one from 1 to 32 is given, refusing another with the level box's
+    // message; nothing for a cancel.
+    std::optional<int> AskForLevelNumber(const QString& title, const QString& label);
     // The name as the name edit shows it.
     std::string TypedLevelName() const;
     // Whether the level-number edit, the name edit or an attribute box holds typing not confirmed yet.
@@ -331,6 +339,9 @@ extern TForm1* Form1;
 
 // The program's icon, in the sizes it comes in.
 QIcon EditorIcon();
+
+// The level box's answer to a number that names no level, shown wherever a level number is asked for.
+inline QString LevelOutOfRangeMessage() { return QStringLiteral("Please 1 between 32 !"); }
 
 // An attribute item's text as the boxes show it.
 inline QString ItemText(std::string_view item)

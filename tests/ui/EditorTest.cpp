@@ -284,7 +284,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                            "&Test play", "Test play from level &1", "-", "&Recent files", "-", "&Exit"}));
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
-                                                    "S&wap level with ...", "C&lear level", "-",
+                                                    "S&wap level with ...", "C&lear level",
+                                                    "&Move level to ...", "&Insert empty level", "-",
                                                     "Select &all", "D&eselect", "Delete cell&s",
                                                     "Trans&form"}));
     EXPECT_EQ(captions(window->Transform1), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""A designer's level commands under a real X server with real keys: Ctrl+M (Move level to ...) with a
+refused number first, then Ctrl+I (Insert empty level) answered Yes, each pressed while a text field has
+the focus; the saved file must be byte for byte what zq-levels move and insert make of the same file.
+
+Uses the runner of editor_e2e.py (its own Xvfb, the built Zq_Edit in a fresh working folder, xdotool for
+all input, results read from outside: the windows and the saved bytes).
+
+Usage: designer_e2e.py EDITOR DATA_DIR ZQ_LEVELS
+Exit code 0 when every case passes, 1 on a failure, 77 when a tool it needs is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True   # no __pycache__ in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from editor_e2e import (APP_TITLE, Editor, check, confirm_box, enter_level_number, run_script,  # noqa: E402
+                        say, wait_until)
+
+
+def companion_result(session, zq_levels, commands):
+    """The shipped game after the companion's commands, run on a copy of it."""
+    folder = session.new_folder()
+    game = os.path.join(folder, "ZELMO.PRG")
+    shutil.copy(os.path.join(session.data_dir, "ZELMO.PRG"), game)
+    for command in commands:
+        subprocess.run([zq_levels, command[0], game, *command[1:]], check=True, capture_output=True, timeout=30)
+    return open(game, "rb").read()
+
+
+def answer_level_question(session, editor, typed):
+    dialog = editor.wait_for_window("^Move level$", "the question of Move level to")
+    session.focus(dialog)
+    session.xdotool("key", "--delay", "50", "ctrl+a")
+    session.xdotool("type", "--delay", "50", typed)
+    session.xdotool("key", "Return")
+    session.wait_window_gone(dialog, "^Move level$", "the question of Move level to to close")
+
+
+def run(session, zq_levels):
+    editor = Editor(session).wait_ready()
+    path = editor.file("ZELMO.PRG")
+    shipped = open(path, "rb").read()
+
+    say("Ctrl+M on level 6 with the focus in a text field: 40 is refused with the level box's message, 2 moves it")
+    enter_level_number(editor, "6")
+    editor.keys("ctrl+m")
+    answer_level_question(session, editor, "40")
+    confirm_box(session, expect_stop_icon=False, what="the plain message for 40")
+    answer_level_question(session, editor, "2")
+    wait_until("the move to mark the window modified", lambda: session.caption(editor.window).endswith("*"))
+
+    say("Ctrl+I in the level-number box: the question of Duplicate level, answered Yes")
+    editor.click(editor.at((448 + 18, 16 + 10)))
+    editor.keys("ctrl+i")
+    box = editor.wait_for_window("^" + APP_TITLE + "$", "the question of Insert empty level")
+    session.focus(box)
+    session.xdotool("key", "alt+y")
+    session.wait_window_gone(box, "^" + APP_TITLE + "$", "the question to close")
+
+    say("File, Save: the same bytes as zq-levels move 6 2 and insert 2")
+    editor.menu("f", "s")
+    saved = wait_until("the save", lambda: (lambda data: data if data != shipped else None)(open(path, "rb").read()))
+    expected = companion_result(session, zq_levels, [("move", "6", "2"), ("insert", "2")])
+    wrong = [i for i in range(min(len(saved), len(expected))) if saved[i] != expected[i]]
+    check(len(saved) == len(expected) and not wrong,
+          f"the saved file ({len(saved)} bytes) differs from the companion's ({len(expected)} bytes) at " +
+          ", ".join(str(i) for i in wrong[:12]))
+
+
+if __name__ == "__main__":
+    sys.exit(run_script(__doc__, run, "e2e-designer-failure.png", arguments=1))
