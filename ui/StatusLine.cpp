@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "editing/EditingSession.h"
+#include "level/BrickCounts.h"
 #include "level/GameLikeness.h"
 #include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
@@ -110,6 +111,13 @@ QString NotTheGameWord(const LevelDocument& document)
     return note.empty() ? QString() : QStringLiteral("; ") + QString::fromStdString(note);
 }
 
+QString CurrentBrickCountsText(const LevelDocument& document)
+{
+    if (document.CurrentFileName().empty())
+        return {};
+    return QString::fromStdString(BrickCountsText(document.Levels(), document.CurrentLevel()));
+}
+
 StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar)
     : QObject(bar->window())
     , document_(session.Document())
@@ -131,6 +139,9 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     noteLabel->setObjectName(QStringLiteral("lblNote"));
     toolLabel = new QLabel(bar);
     toolLabel->setObjectName(QStringLiteral("lblTool"));
+    bricksLabel = new QLabel(bar);
+    bricksLabel->setObjectName(QStringLiteral("lblBricks"));
+    bar->addPermanentWidget(bricksLabel);
     bar->addPermanentWidget(toolLabel);
     bar->addPermanentWidget(noteLabel);
 
@@ -222,6 +233,7 @@ void StatusLine::PointerLeft()
 
 void StatusLine::Refresh()
 {
+    bricksLabel->setText(CurrentBrickCountsText(document_));
     cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());
     if (toolHeld_)
         pressesLabel->setText(toolText_);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A designer's level commands under a real X server with real keys: Ctrl+M (Move level to ...) with a
+"""A designer's aids under a real X server with real input: the status line's brick counts following a
+press and its undo, Ctrl+M (Move level to ...) with a
 refused number first, then Ctrl+I (Insert empty level) answered Yes, each pressed while a text field has
 the focus; the saved file must be byte for byte what zq-levels move and insert make of the same file.
 
@@ -13,11 +14,14 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from editor_e2e import (APP_TITLE, Editor, check, confirm_box, enter_level_number, run_script,  # noqa: E402
+from editor_e2e import (APP_TITLE, EMPTY, Editor, GameFile, check, confirm_box, enter_level_number, run_script,  # noqa: E402
                         say, wait_until)
+
+STATUS_HEIGHT = 18   # the part of the status line at the window's bottom that holds its text
 
 
 def companion_result(session, zq_levels, commands):
@@ -28,6 +32,26 @@ def companion_result(session, zq_levels, commands):
     for command in commands:
         subprocess.run([zq_levels, command[0], game, *command[1:]], check=True, capture_output=True, timeout=30)
     return open(game, "rb").read()
+
+
+def status_line(session, editor):
+    """The status line's pixels, the whole width of the window."""
+    x, y, width, height = session.geometry(editor.window)
+    return session.screenshot().region(x, y + height - STATUS_HEIGHT - 2, width, STATUS_HEIGHT)
+
+
+def case_brick_counts(session, editor, sample):
+    say("the status line's counts follow a press and its undo while the pointer rests on the wall")
+    row, column = next((r, c) for r in range(16) for c in range(1, 15) if sample.cell(1, r, c) == EMPTY)
+    wall = editor.cell_point(row, 0)
+    session.xdotool("mousemove", *wall)
+    time.sleep(0.3)
+    before = wait_until("the status line over the wall", lambda: status_line(session, editor))
+    editor.click(editor.cell_point(row, column))
+    session.xdotool("mousemove", *wall)
+    wait_until("the counts to change after the press", lambda: status_line(session, editor) != before)
+    editor.keys("ctrl+z")
+    wait_until("the counts back after the undo", lambda: status_line(session, editor) == before)
 
 
 def answer_level_question(session, editor, typed):
@@ -43,6 +67,7 @@ def run(session, zq_levels):
     editor = Editor(session).wait_ready()
     path = editor.file("ZELMO.PRG")
     shipped = open(path, "rb").read()
+    case_brick_counts(session, editor, GameFile(shipped))
 
     say("Ctrl+M on level 6 with the focus in a text field: 40 is refused with the level box's message, 2 moves it")
     enter_level_number(editor, "6")
