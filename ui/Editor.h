@@ -130,6 +130,7 @@ public:
     QMenu* Tools1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QAction* MirrorDrawing1 = nullptr;
+    QAction* MirrorTopBottom1 = nullptr;
     ToolBox* tools = nullptr;
     // File, Test play and its settings on the Tools menu.
     TestPlay* testPlay = nullptr;

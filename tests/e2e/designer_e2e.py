@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A designer's aids under a real X server with real input: the status line's brick counts following a
-press and its undo, Ctrl+M (Move level to ...) with a
-refused number first, then Ctrl+I (Insert empty level) answered Yes, each pressed while a text field has
-the focus; the saved file must be byte for byte what zq-levels move and insert make of the same file.
+press and its undo; Ctrl+M (Move level to ...) with a refused number first, then Ctrl+I (Insert empty
+level) answered Yes, each pressed while a text field has the focus; both mirrors by their keys. The saved
+file must be byte for byte what zq-levels move and insert make of the same file, with the mirrored
+bricks put in.
 
 Uses the runner of editor_e2e.py (its own Xvfb, the built Zq_Edit in a fresh working folder, xdotool for
 all input, results read from outside: the windows and the saved bytes).
@@ -18,8 +19,8 @@ import time
 
 sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from editor_e2e import (APP_TITLE, EMPTY, Editor, GameFile, check, confirm_box, enter_level_number, run_script,  # noqa: E402
-                        say, wait_until)
+from editor_e2e import (APP_TITLE, COLOURED, EMPTY, GREY, LEVEL_NUMBER_EDIT, Editor, GameFile, check, confirm_box,  # noqa: E402
+                        enter_level_number, put_cell, run_script, say, wait_until)
 
 STATUS_HEIGHT = 18   # the part of the status line at the window's bottom that holds its text
 
@@ -54,6 +55,28 @@ def case_brick_counts(session, editor, sample):
     wait_until("the counts back after the undo", lambda: status_line(session, editor) == before)
 
 
+def case_four_way_mirror(editor):
+    """Level 20: M and Shift+M from the playfield turn both mirrors on, and a Shift press puts a grey
+    brick into four cells; with Shift+M again only the columns are mirrored. Gives the cells painted."""
+    say("M and Shift+M on the playfield: a grey brick into four cells, then into two")
+    editor.click(editor.at(LEVEL_NUMBER_EDIT))
+    editor.keys("ctrl+a")
+    editor.type_text("20")
+    # Enter goes to the level and keeps the focus in the box; the playfield comes before it in the Tab
+    # order. In a text field the letter keys would be typed.
+    editor.keys("Return", "shift+Tab")
+    editor.click(editor.cell_point(2, 3))
+    painted = {(2, 3): COLOURED}
+    editor.keys("m", "shift+m")
+    editor.click(editor.cell_point(4, 2), modifiers=("shift",))
+    painted.update({(4, 2): GREY, (4, 13): GREY, (11, 2): GREY, (11, 13): GREY})
+    editor.keys("shift+m")
+    editor.click(editor.cell_point(6, 5), modifiers=("shift",))
+    painted.update({(6, 5): GREY, (6, 10): GREY})
+    editor.keys("m")
+    return painted
+
+
 def answer_level_question(session, editor, typed):
     dialog = editor.wait_for_window("^Move level$", "the question of Move level to")
     session.focus(dialog)
@@ -78,17 +101,21 @@ def run(session, zq_levels):
     wait_until("the move to mark the window modified", lambda: session.caption(editor.window).endswith("*"))
 
     say("Ctrl+I in the level-number box: the question of Duplicate level, answered Yes")
-    editor.click(editor.at((448 + 18, 16 + 10)))
+    editor.click(editor.at(LEVEL_NUMBER_EDIT))
     editor.keys("ctrl+i")
     box = editor.wait_for_window("^" + APP_TITLE + "$", "the question of Insert empty level")
     session.focus(box)
     session.xdotool("key", "alt+y")
     session.wait_window_gone(box, "^" + APP_TITLE + "$", "the question to close")
 
-    say("File, Save: the same bytes as zq-levels move 6 2 and insert 2")
+    painted = case_four_way_mirror(editor)
+
+    say("File, Save: the same bytes as zq-levels move 6 2 and insert 2, with the mirrored bricks of level 20")
     editor.menu("f", "s")
     saved = wait_until("the save", lambda: (lambda data: data if data != shipped else None)(open(path, "rb").read()))
-    expected = companion_result(session, zq_levels, [("move", "6", "2"), ("insert", "2")])
+    expected = bytearray(companion_result(session, zq_levels, [("move", "6", "2"), ("insert", "2")]))
+    for (row, column), code in painted.items():
+        put_cell(expected, 20, row, column, code)
     wrong = [i for i in range(min(len(saved), len(expected))) if saved[i] != expected[i]]
     check(len(saved) == len(expected) and not wrong,
           f"the saved file ({len(saved)} bytes) differs from the companion's ({len(expected)} bytes) at " +

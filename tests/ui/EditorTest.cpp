@@ -295,7 +295,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                     "-", "Show &grid", "&Highlight cell", "-", "Le&vels panel",
                                                     "Hi&story"}));
     EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
-                                                     "&Flood fill", "&Select", "-", "&Mirror drawing", "-",
+                                                     "&Flood fill", "&Select", "-", "&Mirror drawing",
+                                                     "Mirror to&p-bottom", "-",
                                                      "Test play with &unlimited lives", "&Test play settings..."}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));
