@@ -115,6 +115,7 @@ public:
     QAction* SelectAll1 = nullptr;
     QAction* Deselect1 = nullptr;
     QAction* DeleteCells1 = nullptr;
+    QAction* TransparentEmptyCells1 = nullptr;   // a toggle: moved and pasted empty cells keep what is under them
     QAction* MoveCellsUp1 = nullptr;
     QAction* MoveCellsDown1 = nullptr;
     QAction* MoveCellsLeft1 = nullptr;

@@ -41,6 +41,7 @@ void TForm1::CreateKeyboardEditing()
         commandKeys->Route(tool);
     commandKeys->Route(MirrorDrawing1);
     commandKeys->Route(MirrorTopBottom1);
+    commandKeys->Route(TransparentEmptyCells1);
     for (QAction* command : {SelectAll1, Deselect1, DeleteCells1, MoveCellsUp1, MoveCellsDown1, MoveCellsLeft1,
                              MoveCellsRight1, FlipHorizontally1, FlipVertically1, ShiftUp1, ShiftDown1, ShiftLeft1,
                              ShiftRight1})

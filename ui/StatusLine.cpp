@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <utility>
 
+#include "editing/CellSelection.h"
 #include "editing/EditingSession.h"
 #include "level/BrickCounts.h"
 #include "level/GameLikeness.h"
@@ -121,6 +122,7 @@ QString CurrentBrickCountsText(const LevelDocument& document)
 StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar)
     : QObject(bar->window())
     , document_(session.Document())
+    , selection_(session.Selection())
     , window_(bar->window())
 {
     bar->setObjectName(QStringLiteral("statusLine"));
@@ -139,6 +141,9 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     noteLabel->setObjectName(QStringLiteral("lblNote"));
     toolLabel = new QLabel(bar);
     toolLabel->setObjectName(QStringLiteral("lblTool"));
+    floatingLabel = new QLabel(bar);
+    floatingLabel->setObjectName(QStringLiteral("lblFloating"));
+    bar->addPermanentWidget(floatingLabel);
     bricksLabel = new QLabel(bar);
     bricksLabel->setObjectName(QStringLiteral("lblBricks"));
     bar->addPermanentWidget(bricksLabel);
@@ -166,6 +171,7 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
                      NotTheGameWord(document_));
         });
     });
+    connect(&session.Selection(), &CellSelection::changed, this, Guarded(this, &StatusLine::Refresh));
     connect(&session, &EditingSession::gameFileSaved, this,
             Guarded([this](const QString& path) { ShowNote(FileNote(QStringLiteral("Saved"), path)); }));
     qApp->installEventFilter(this);
@@ -234,6 +240,9 @@ void StatusLine::PointerLeft()
 void StatusLine::Refresh()
 {
     bricksLabel->setText(CurrentBrickCountsText(document_));
+    floatingLabel->setText(!selection_.IsFloating()            ? QString()
+                           : selection_.TransparentEmptyCells() ? QStringLiteral("Moved cells: empty ones transparent")
+                                                                : QStringLiteral("Moved cells: empty ones opaque"));
     cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());
     if (toolHeld_)
         pressesLabel->setText(toolText_);

@@ -10,6 +10,7 @@ class QStatusBar;
 
 namespace zq {
 
+class CellSelection;
 class EditingSession;
 class LevelDocument;
 class TPlayfieldImage;
@@ -45,6 +46,7 @@ public:
     QLabel* noteLabel = nullptr;
     QLabel* toolLabel = nullptr;   // the active tool's name; what a press does with it as its tip
     QLabel* bricksLabel = nullptr;   // the current level's bricks by kind, after every change
+    QLabel* floatingLabel = nullptr;   // while cells float: whether their empty cells are transparent
 
     void ShowNote(const QString& note);
     // The active tool: its name, and its text (what a press does with it, or the size of the shape
@@ -60,6 +62,7 @@ private:
     void Refresh();
 
     const LevelDocument& document_;
+    const CellSelection& selection_;
     QWidget* window_;
     std::optional<GridCell> pointed_;
     QString toolText_;

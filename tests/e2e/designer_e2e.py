@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A designer's aids under a real X server with real input: the status line's brick counts following a
 press and its undo; Ctrl+M (Move level to ...) with a refused number first, then Ctrl+I (Insert empty
-level) answered Yes, each pressed while a text field has the focus; both mirrors by their keys. The saved
-file must be byte for byte what zq-levels move and insert make of the same file, with the mirrored
-bricks put in.
+level) answered Yes, each pressed while a text field has the focus; both mirrors by their keys; a block
+moved with transparent empty cells (T). The saved file must be byte for byte what zq-levels move and
+insert make of the same file, with the painted and moved bricks put in.
 
 Uses the runner of editor_e2e.py (its own Xvfb, the built Zq_Edit in a fresh working folder, xdotool for
 all input, results read from outside: the windows and the saved bytes).
@@ -77,6 +77,23 @@ def case_four_way_mirror(editor):
     return painted
 
 
+def case_transparent_move(editor, grid):
+    """Level 20 as grid holds it: T, then a block of rows 4 to 6, columns 2 to 5 selected with the Select
+    tool and moved six columns right by the arrow keys: its bricks land, its empty cells keep what lies
+    under them, its old place is empty. Gives the cells changed."""
+    say("T and a selected block moved six columns right: the bricks under its empty cells stay")
+    editor.keys("s", "t")
+    editor.drag([editor.cell_point(4, 2), editor.cell_point(5, 4), editor.cell_point(6, 5)])
+    editor.keys(*["Right"] * 6, "Escape", "t", "b")
+    changed = {(r, c): EMPTY for r in range(4, 7) for c in range(2, 6)}
+    for r in range(4, 7):
+        for c in range(8, 12):
+            changed[(r, c)] = grid[r][c - 6] if grid[r][c - 6] != EMPTY else grid[r][c]
+    check(any(grid[r][c - 6] == EMPTY and grid[r][c] != EMPTY for r in range(4, 7) for c in range(8, 12)),
+          "no empty cell of the block lands on a brick: the case shows nothing")
+    return changed
+
+
 def answer_level_question(session, editor, typed):
     dialog = editor.wait_for_window("^Move level$", "the question of Move level to")
     session.focus(dialog)
@@ -108,14 +125,16 @@ def run(session, zq_levels):
     session.xdotool("key", "alt+y")
     session.wait_window_gone(box, "^" + APP_TITLE + "$", "the question to close")
 
-    painted = case_four_way_mirror(editor)
-
-    say("File, Save: the same bytes as zq-levels move 6 2 and insert 2, with the mirrored bricks of level 20")
-    editor.menu("f", "s")
-    saved = wait_until("the save", lambda: (lambda data: data if data != shipped else None)(open(path, "rb").read()))
     expected = bytearray(companion_result(session, zq_levels, [("move", "6", "2"), ("insert", "2")]))
+    painted = case_four_way_mirror(editor)
     for (row, column), code in painted.items():
         put_cell(expected, 20, row, column, code)
+    for (row, column), code in case_transparent_move(editor, GameFile(bytes(expected)).grid(20)).items():
+        put_cell(expected, 20, row, column, code)
+
+    say("File, Save: the same bytes as zq-levels move 6 2 and insert 2, with the bricks of level 20")
+    editor.menu("f", "s")
+    saved = wait_until("the save", lambda: (lambda data: data if data != shipped else None)(open(path, "rb").read()))
     wrong = [i for i in range(min(len(saved), len(expected))) if saved[i] != expected[i]]
     check(len(saved) == len(expected) and not wrong,
           f"the saved file ({len(saved)} bytes) differs from the companion's ({len(expected)} bytes) at " +

@@ -286,7 +286,7 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                     "&Paste level", "&Duplicate level",
                                                     "S&wap level with ...", "C&lear level",
                                                     "&Move level to ...", "&Insert empty level", "-",
-                                                    "Select &all", "D&eselect", "Delete cell&s",
+                                                    "Select &all", "D&eselect", "Delete cell&s", "Tra&nsparent empty cells",
                                                     "Trans&form"}));
     EXPECT_EQ(captions(window->Transform1), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",
                                                          "Shift &down", "Shift &left", "Shift &right"}));
