@@ -31,6 +31,12 @@ namespace {
 
 const char* const LevelsPanelKey = "levelsPanel/shown";
 
+// The level a question says drops off the end: its number and name, 32 "SWIRL".
+QString LastLevelText(const LevelSet& levels)
+{
+    return QStringLiteral("%1 \"%2\"").arg(LevelCount).arg(QString::fromLatin1(levels.LevelNames[LevelCount - 1]).trimmed());
+}
+
 } // namespace
 
 void TForm1::CreateLevelCommands()
@@ -154,12 +160,10 @@ void TForm1::DuplicateLevel1Click()
     const int level = Document().CurrentLevel();
     if (level >= LevelCount)
         return;
-    const std::string& last = Document().Levels().LevelNames[LevelCount - 1];
     const QString question = QStringLiteral("Duplicating level %1 moves the levels after it down by one place: "
-                                            "the last level, %2 \"%3\", drops off the end.\n\nDuplicate level %1?")
+                                            "the last level, %2, drops off the end.\n\nDuplicate level %1?")
                                  .arg(level)
-                                 .arg(LevelCount)
-                                 .arg(QString::fromLatin1(last).trimmed());
+                                 .arg(LastLevelText(Document().Levels()));
     if (AskToDuplicateLevel(this, question))
         DuplicateCurrentLevel(session_);
 }
@@ -176,13 +180,11 @@ void TForm1::MoveLevelTo1Click()
 void TForm1::InsertEmptyLevel1Click()
 {
     const int level = Document().CurrentLevel();
-    const std::string& last = Document().Levels().LevelNames[LevelCount - 1];
     const QString question = QStringLiteral("Inserting an empty level at %1 moves level %1 and the levels after it "
-                                            "down by one place: the last level, %2 \"%3\", drops off the end.\n\n"
+                                            "down by one place: the last level, %2, drops off the end.\n\n"
                                             "Insert an empty level at %1?")
                                  .arg(level)
-                                 .arg(LevelCount)
-                                 .arg(QString::fromLatin1(last).trimmed());
+                                 .arg(LastLevelText(Document().Levels()));
     if (AskToDuplicateLevel(this, question))
         InsertEmptyLevelAtCurrent(session_);
 }
