@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "editing/CellSelection.h"
 #include "editing/EditingSession.h"
 
 namespace zq {
@@ -49,8 +50,10 @@ CellRegion PasteCells(EditingSession& session, const CellBlock& block, int top, 
 {
     top = std::clamp(top, EditableArea.top, EditableArea.bottom + 1 - block.rows);
     left = std::clamp(left, EditableArea.left, EditableArea.right + 1 - block.columns);
+    const EmptyCellMode empty =
+        session.Selection().TransparentEmptyCells() ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
     ChangeCurrentLevel(session, QStringLiteral("Paste cells"),
-                       [&](LevelSet& levels, int level) { PutCells(levels, level, block, top, left); });
+                       [&](LevelSet& levels, int level) { PutCells(levels, level, block, top, left, empty); });
     return {top, left, top + block.rows - 1, left + block.columns - 1};
 }
 

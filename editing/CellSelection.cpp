@@ -75,6 +75,31 @@ void CellSelection::PutDown()
     emit changed();
 }
 
+void CellSelection::SetMovedCellsAt(const CellRegion& place)
+{
+    const QScopedValueRollback<bool> ours(moving_, true);
+    const EmptyCellMode empty = transparentEmptyCells_ ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
+    session_.Edit(
+        QStringLiteral("Move cells"),
+        [&](LevelDocument& changed) {
+            changed.ChangeLevels([&](LevelSet& levels) {
+                PutCells(levels, level_, move_->before, 0, 0);
+                MoveCells(levels, level_, move_->origin, place.top, place.left, empty);
+            });
+        },
+        StepMerge::Stroke(move_->strokeNumber));
+}
+
+void CellSelection::SetTransparentEmptyCells(bool on)
+{
+    if (on == transparentEmptyCells_)
+        return;
+    transparentEmptyCells_ = on;
+    if (move_ && region_)
+        SetMovedCellsAt(*region_);
+    emit changed();
+}
+
 bool CellSelection::MoveBy(int rows, int columns)
 {
     return region_ && MoveTo(region_->top + rows, region_->left + columns);
@@ -94,18 +119,7 @@ bool CellSelection::MoveTo(int top, int left)
         move_ = Move{*region_,
                      CopyCells(document.Levels(), document.CurrentLevel(), CellRegion::WholeLevel()),
                      session_.NewStrokeNumber()};
-    {
-        const QScopedValueRollback<bool> ours(moving_, true);
-        session_.Edit(
-            QStringLiteral("Move cells"),
-            [&](LevelDocument& changed) {
-                changed.ChangeLevels([&](LevelSet& levels) {
-                    PutCells(levels, level_, move_->before, 0, 0);
-                    MoveCells(levels, level_, move_->origin, moved.top, moved.left);
-                });
-            },
-            StepMerge::Stroke(move_->strokeNumber));
-    }
+    SetMovedCellsAt(moved);
     region_ = moved;
     emit changed();
     return true;

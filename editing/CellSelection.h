@@ -15,7 +15,8 @@ class EditingSession;
 // pass over keep their bricks and the level always holds what the playfield shows. The moves up to the
 // put-down are one step of the history. Clearing the selection and another edit of the level's cells
 // put them down for good; another level, Undo, Redo and a step chosen in the history clear the
-// selection.
+// selection. With transparent empty cells on, the empty cells of the lifted block leave the cells under
+// them as they are.
 class CellSelection : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +39,11 @@ public:
     bool MoveTo(int top, int left);
     bool MoveBy(int rows, int columns);
 
+    // Whether the empty cells of moved and pasted cells leave the cells under them as they are (off at
+    // first). Changed while cells float, the cells are set down again the new way.
+    bool TransparentEmptyCells() const { return transparentEmptyCells_; }
+    void SetTransparentEmptyCells(bool on);
+
 signals:
     // The selection's rectangle, or whether its cells float, changed.
     void changed();
@@ -45,6 +51,8 @@ signals:
 private:
     void FollowDocument();
     void ChangeRegion(std::optional<CellRegion> region);
+    // Puts the level back as it was when the move began and the lifted cells down at place.
+    void SetMovedCellsAt(const CellRegion& place);
 
     struct Move {
         CellRegion origin;    // the place the cells were lifted from
@@ -57,6 +65,7 @@ private:
     int level_ = 1;   // the level the selection was made on
     std::optional<Move> move_;
     bool moving_ = false;   // a move of ours is changing the document
+    bool transparentEmptyCells_ = false;
     bool cellsChangedElsewhere_ = false;   // by a change not done yet that is no move of ours
     bool cellsChangedByHistory_ = false;   // that change is an undo, a redo or a step chosen in the history
 };

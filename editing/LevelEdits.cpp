@@ -94,6 +94,15 @@ void DuplicateCurrentLevel(EditingSession& session)
     });
 }
 
+void InsertEmptyLevelAtCurrent(EditingSession& session)
+{
+    const int level = session.Document().CurrentLevel();
+    session.Edit(QStringLiteral("Insert empty level at %1").arg(level), [level](LevelDocument& document) {
+        document.ChangeLevels([&](LevelSet& levels) { InsertEmptyLevel(levels, level); });
+        document.SetCurrentLevel(level);
+    });
+}
+
 void SwapCurrentLevelWith(EditingSession& session, int other)
 {
     const int level = session.Document().CurrentLevel();

@@ -23,6 +23,9 @@ void StoreUnlimitedLives(EditingSession& session, bool on);
 
 void MoveLevelTo(EditingSession& session, int from, int to);
 void DuplicateCurrentLevel(EditingSession& session);
+// Puts a blank level into the current level's place, which it keeps as the current one: the levels from
+// there on move one place later and the last drops off.
+void InsertEmptyLevelAtCurrent(EditingSession& session);
 void SwapCurrentLevelWith(EditingSession& session, int other);
 // what: the step's name before the levels it names, "Clear" or "Cut".
 void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what = "Clear");

@@ -50,15 +50,18 @@ CellBlock CopyCells(const LevelSet& levels, int level, const CellRegion& region)
     return block;
 }
 
-void PutCells(LevelSet& levels, int level, const CellBlock& block, int top, int left)
+void PutCells(LevelSet& levels, int level, const CellBlock& block, int top, int left, EmptyCellMode empty)
 {
     for (int row = 0; row < block.rows; ++row)
-        for (int column = 0; column < block.columns; ++column)
-            if (Contains(EditableArea, {top + row, left + column}))
-                Cell(levels, level, top + row, left + column) = block.At(row, column);
+        for (int column = 0; column < block.columns; ++column) {
+            const BrickCode code = block.At(row, column);
+            if (Contains(EditableArea, {top + row, left + column}) &&
+                (code != bcEmpty || empty == EmptyCellMode::Replace))
+                Cell(levels, level, top + row, left + column) = code;
+        }
 }
 
-void MoveCells(LevelSet& levels, int level, const CellRegion& region, int top, int left)
+void MoveCells(LevelSet& levels, int level, const CellRegion& region, int top, int left, EmptyCellMode empty)
 {
     const auto lifted = EditablePart(region);
     if (!lifted)
@@ -67,7 +70,7 @@ void MoveCells(LevelSet& levels, int level, const CellRegion& region, int top, i
     for (int row = lifted->top; row <= lifted->bottom; ++row)
         for (int column = lifted->left; column <= lifted->right; ++column)
             Cell(levels, level, row, column) = bcEmpty;
-    PutCells(levels, level, block, top + lifted->top - region.top, left + lifted->left - region.left);
+    PutCells(levels, level, block, top + lifted->top - region.top, left + lifted->left - region.left, empty);
 }
 
 void FlipHorizontally(LevelSet& levels, int level, const CellRegion& region)

@@ -30,15 +30,21 @@ struct CellBlock {
     bool operator==(const CellBlock&) const = default;
 };
 
+// What a block's empty cells do where it is put: replace the cells under them, or leave them as they
+// are (transparent).
+enum class EmptyCellMode { Replace, Transparent };
+
 // The cells of a region of a level (1 to 32).
 CellBlock CopyCells(const LevelSet& levels, int level, const CellRegion& region);
-// Puts a block's cells into a level with its top-left cell at (top, left), empty ones included; the
-// cells that would fall outside the editable area are left out.
-void PutCells(LevelSet& levels, int level, const CellBlock& block, int top, int left);
+// Puts a block's cells into a level with its top-left cell at (top, left), empty ones included unless
+// they are transparent; the cells that would fall outside the editable area are left out.
+void PutCells(LevelSet& levels, int level, const CellBlock& block, int top, int left,
+              EmptyCellMode empty = EmptyCellMode::Replace);
 // Lifts the cells of a region and puts them down with the region's top-left cell at (top, left): they
-// replace the cells under them, and the cells they left that they do not cover become empty. The
-// region is taken inside the editable area.
-void MoveCells(LevelSet& levels, int level, const CellRegion& region, int top, int left);
+// replace the cells under them (empty ones only where they are not transparent), and the cells they
+// left become empty where no brick of theirs lands. The region is taken inside the editable area.
+void MoveCells(LevelSet& levels, int level, const CellRegion& region, int top, int left,
+               EmptyCellMode empty = EmptyCellMode::Replace);
 
 // Mirrors the cells of a region (taken inside the editable area) left to right, or top to bottom.
 void FlipHorizontally(LevelSet& levels, int level, const CellRegion& region);

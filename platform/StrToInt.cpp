@@ -19,6 +19,8 @@ bool ReadUnsigned(const char* first, const char* last, int base, Number& value)
     return error == std::errc{} && end == last;
 }
 
+} // namespace
+
 bool TryStrToInt(const std::string& text, std::int32_t& result)
 {
     const char* first = text.data();
@@ -42,8 +44,6 @@ bool TryStrToInt(const std::string& text, std::int32_t& result)
                       : static_cast<std::int32_t>(magnitude);
     return true;
 }
-
-} // namespace
 
 std::int32_t StrToInt(const std::string& text)
 {

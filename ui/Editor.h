@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <chrono>
+#include <optional>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -103,6 +104,8 @@ public:
     QAction* PasteLevel1 = nullptr;
     QAction* DuplicateLevel1 = nullptr;
     QAction* SwapLevel1 = nullptr;
+    QAction* MoveLevelTo1 = nullptr;       // asks for the place to move the current level to
+    QAction* InsertEmptyLevel1 = nullptr;
     QAction* ClearLevel1 = nullptr;
     QAction* LevelsPanel1 = nullptr;
     QAction* History1 = nullptr;   // View, History: shows or hides the History panel
@@ -112,6 +115,7 @@ public:
     QAction* SelectAll1 = nullptr;
     QAction* Deselect1 = nullptr;
     QAction* DeleteCells1 = nullptr;
+    QAction* TransparentEmptyCells1 = nullptr;   // a toggle: moved and pasted empty cells keep what is under them
     QAction* MoveCellsUp1 = nullptr;
     QAction* MoveCellsDown1 = nullptr;
     QAction* MoveCellsLeft1 = nullptr;
@@ -127,6 +131,7 @@ public:
     QMenu* Tools1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QAction* MirrorDrawing1 = nullptr;
+    QAction* MirrorTopBottom1 = nullptr;
     ToolBox* tools = nullptr;
     // File, Test play and its settings on the Tools menu.
     TestPlay* testPlay = nullptr;
@@ -215,6 +220,8 @@ public:
     std::string AnsweredClipboardText() const;
     void DuplicateLevel1Click();
     void SwapLevel1Click();
+    void MoveLevelTo1Click();
+    void InsertEmptyLevel1Click();
     void ClearLevel1Click();
     void LevelsPanel1Click(bool checked);
     void SelectAll1Click();
@@ -297,6 +304,9 @@ private:
     void ShowStoredAttribute(LevelAttribute attribute);
     // Sets the caption with the modified marker's place after the text.
     void SetShownCaption(const QString& text);
+    // Asks for a level number until one from 1 to 32 is given, refusing another with the level box's
+    // message; nothing for a cancel.
+    std::optional<int> AskForLevelNumber(const QString& title, const QString& label);
     // The name as the name edit shows it.
     std::string TypedLevelName() const;
     // Whether the level-number edit, the name edit or an attribute box holds typing not confirmed yet.
@@ -335,6 +345,9 @@ extern TForm1* Form1;
 
 // The program's icon, in the sizes it comes in.
 QIcon EditorIcon();
+
+// The level box's answer to a number that names no level, shown wherever a level number is asked for.
+inline QString LevelOutOfRangeMessage() { return QStringLiteral("Please 1 between 32 !"); }
 
 // An attribute item's text as the boxes show it.
 inline QString ItemText(std::string_view item)

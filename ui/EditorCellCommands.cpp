@@ -1,4 +1,4 @@
-// The selected cells: Select all, Deselect and Delete cells on the Edit menu, the arrow keys that move
+// The selected cells: Select all, Deselect, Delete cells and Transparent empty cells on the Edit menu, the arrow keys that move
 // the selected cells, the cells' part of Cut, Copy and Paste, and the Edit, Transform submenu.
 #include "ui/Editor.h"
 
@@ -10,6 +10,7 @@
 #include "level/CellsText.h"
 #include "level/LevelTextReader.h"
 #include "platform/EventGuard.h"
+#include "ui/KeptToggle.h"
 #include "ui/NamedItems.h"
 #include "ui/tools/ToolBox.h"
 
@@ -36,6 +37,9 @@ void TForm1::CreateCellCommands()
     Deselect1->setShortcut(QKeySequence(Qt::Key_Escape));
     DeleteCells1 = MenuItem(Edit1, "DeleteCells1", "Delete cell&s");
     DeleteCells1->setShortcut(QKeySequence(Qt::Key_Delete));
+    TransparentEmptyCells1 = MenuItem(Edit1, "TransparentEmptyCells1", "Tra&nsparent empty cells");
+    TransparentEmptyCells1->setCheckable(true);
+    TransparentEmptyCells1->setShortcut(QKeySequence(Qt::Key_T));
     MoveCellsUp1 = KeyAction(this, "MoveCellsUp1", "Move cells up", QKeySequence(Qt::Key_Up));
     MoveCellsDown1 = KeyAction(this, "MoveCellsDown1", "Move cells down", QKeySequence(Qt::Key_Down));
     MoveCellsLeft1 = KeyAction(this, "MoveCellsLeft1", "Move cells left", QKeySequence(Qt::Key_Left));
@@ -85,6 +89,9 @@ void TForm1::ConnectCellCommands()
         connect(shift.action, &QAction::triggered, this,
                 Guarded([this, direction = shift.direction] { ShiftCurrentLevel(session_, direction); }));
 
+    connect(TransparentEmptyCells1, &QAction::toggled, this,
+            Guarded([this](bool on) { session_.Selection().SetTransparentEmptyCells(on); }));
+    KeepToggleState(TransparentEmptyCells1, QStringLiteral("edit/transparentEmptyCells"), false);
     connect(&session_.Selection(), &CellSelection::changed, this, &TForm1::ShowSelectionCommands);
     // What another program put on the clipboard is asked as the Edit menu opens (an owner that does not
     // answer soon leaves the text as it was); the editor's own copies tell it at once.

@@ -38,6 +38,9 @@ void TForm1::CreateKeyboardEditing()
     for (QAction* tool : tools->ToolActions())
         commandKeys->RouteTool(tool);
     commandKeys->RouteTool(MirrorDrawing1);
+    commandKeys->RouteTool(MirrorTopBottom1);
+    // T is no tool key: typed into the level-number box it goes into the box.
+    commandKeys->Route(TransparentEmptyCells1);
     commandKeys->SetLevelNumberBox(eLevelNumber, [this] { return !LevelNumberHoldsTyping(); });
     for (QAction* command : {SelectAll1, Deselect1, DeleteCells1, MoveCellsUp1, MoveCellsDown1, MoveCellsLeft1,
                              MoveCellsRight1, FlipHorizontally1, FlipVertically1, ShiftUp1, ShiftDown1, ShiftLeft1,

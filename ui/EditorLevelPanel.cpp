@@ -40,7 +40,7 @@ void TForm1::eLevelNumberExit()
 {
     const std::int32_t number = StrToInt(eLevelNumber->text().toStdString());
     if (number < 1 || number > LevelCount) {
-        ShowPlainMessage(QStringLiteral("Please 1 between 32 !"));
+        ShowPlainMessage(LevelOutOfRangeMessage());
         return;
     }
     Document().SetCurrentLevel(number);

@@ -23,12 +23,20 @@
 #include "ui/NamedItems.h"
 #include "ui/PanelDock.h"
 #include "ui/Questions.h"
+#include "platform/MessageBoxes.h"
+#include "platform/StrToInt.h"
 
 namespace zq {
 
 namespace {
 
 const char* const LevelsPanelKey = "levelsPanel/shown";
+
+// The level a question says drops off the end: its number and name, 32 "SWIRL".
+QString LastLevelText(const LevelSet& levels)
+{
+    return QStringLiteral("%1 \"%2\"").arg(LevelCount).arg(QString::fromLatin1(levels.LevelNames[LevelCount - 1]).trimmed());
+}
 
 } // namespace
 
@@ -45,6 +53,11 @@ void TForm1::CreateLevelCommands()
     DuplicateLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     SwapLevel1 = MenuItem(Edit1, "SwapLevel1", "S&wap level with ...");
     ClearLevel1 = MenuItem(Edit1, "ClearLevel1", "C&lear level");
+    // Wherever the focus is in the window, as window shortcuts that no control takes for itself.
+    MoveLevelTo1 = MenuItem(Edit1, "MoveLevelTo1", "&Move level to ...");
+    MoveLevelTo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    InsertEmptyLevel1 = MenuItem(Edit1, "InsertEmptyLevel1", "&Insert empty level");
+    InsertEmptyLevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
     View1->addSeparator();
     LevelsPanel1 = MenuItem(View1, "LevelsPanel1", "Le&vels panel");
@@ -75,6 +88,8 @@ void TForm1::ConnectLevelCommands()
     connect(DuplicateLevel1, &QAction::triggered, this, guarded(&TForm1::DuplicateLevel1Click));
     connect(SwapLevel1, &QAction::triggered, this, guarded(&TForm1::SwapLevel1Click));
     connect(ClearLevel1, &QAction::triggered, this, guarded(&TForm1::ClearLevel1Click));
+    connect(MoveLevelTo1, &QAction::triggered, this, guarded(&TForm1::MoveLevelTo1Click));
+    connect(InsertEmptyLevel1, &QAction::triggered, this, guarded(&TForm1::InsertEmptyLevel1Click));
     connect(LevelsPanel1, &QAction::triggered, this, guarded(&TForm1::LevelsPanel1Click));
     connect(levelOverview, &TLevelOverview::levelClicked, this, guarded(&TForm1::levelOverviewClick));
     connect(levelOverview, &TLevelOverview::moveRequested, this, guarded(&TForm1::levelOverviewMove));
@@ -152,14 +167,48 @@ void TForm1::DuplicateLevel1Click()
     const int level = Document().CurrentLevel();
     if (level >= LevelCount)
         return;
-    const std::string& last = Document().Levels().LevelNames[LevelCount - 1];
     const QString question = QStringLiteral("Duplicating level %1 moves the levels after it down by one place: "
-                                            "the last level, %2 \"%3\", drops off the end.\n\nDuplicate level %1?")
+                                            "the last level, %2, drops off the end.\n\nDuplicate level %1?")
                                  .arg(level)
-                                 .arg(LevelCount)
-                                 .arg(QString::fromLatin1(last).trimmed());
+                                 .arg(LastLevelText(Document().Levels()));
     if (AskToDuplicateLevel(this, question))
         DuplicateCurrentLevel(session_);
+}
+
+void TForm1::MoveLevelTo1Click()
+{
+    const int level = Document().CurrentLevel();
+    const std::optional<int> place =
+        AskForLevelNumber(QStringLiteral("Move level"), QStringLiteral("Move level %1 to place:").arg(level));
+    if (place && *place != level)
+        MoveLevelTo(session_, level, *place);
+}
+
+void TForm1::InsertEmptyLevel1Click()
+{
+    const int level = Document().CurrentLevel();
+    const QString question = QStringLiteral("Inserting an empty level at %1 moves level %1 and the levels after it "
+                                            "down by one place: the last level, %2, drops off the end.\n\n"
+                                            "Insert an empty level at %1?")
+                                 .arg(level)
+                                 .arg(LastLevelText(Document().Levels()));
+    if (AskToDuplicateLevel(this, question))
+        InsertEmptyLevelAtCurrent(session_);
+}
+
+std::optional<int> TForm1::AskForLevelNumber(const QString& title, const QString& label)
+{
+    QString typed = QString::number(Document().CurrentLevel());
+    for (;;) {
+        bool ok = false;
+        typed = QInputDialog::getText(this, title, label, QLineEdit::Normal, typed, &ok);
+        if (!ok)
+            return std::nullopt;
+        std::int32_t number = 0;
+        if (TryStrToInt(typed.trimmed().toStdString(), number) && number >= 1 && number <= LevelCount)
+            return number;
+        ShowPlainMessage(LevelOutOfRangeMessage());
+    }
 }
 
 void TForm1::SwapLevel1Click()

@@ -1,4 +1,4 @@
-// The Tools menu and the tool bar: the tools of the playfield, one active at a time, and mirror drawing.
+// The Tools menu and the tool bar: the tools of the playfield, one active at a time, and the two mirrors.
 #include "ui/Editor.h"
 
 #include <QAction>
@@ -23,6 +23,7 @@ void TForm1::CreateTools()
     tools->setObjectName(QStringLiteral("tools"));
     RegisterTools(*tools);
     MirrorDrawing1 = tools->MirrorAction();
+    MirrorTopBottom1 = tools->MirrorTopBottomAction();
 
     Tools1 = Named(new QMenu(QStringLiteral("&Tools"), MainMenu1), "Tools1");
     MainMenu1->insertMenu(Help1->menuAction(), Tools1);
@@ -33,9 +34,9 @@ void TForm1::CreateTools()
         ToolBar1->addAction(action);
     }
     Tools1->addSeparator();
-    Tools1->addAction(MirrorDrawing1);
+    Tools1->addActions({MirrorDrawing1, MirrorTopBottom1});
     ToolBar1->addSeparator();
-    ToolBar1->addAction(MirrorDrawing1);
+    ToolBar1->addActions({MirrorDrawing1, MirrorTopBottom1});
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 }
 

@@ -9,10 +9,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "editing/DocumentSignals.h"
+#include "level/BrickCounts.h"
 #include "platform/EventGuard.h"
 
 namespace zq {
@@ -399,9 +401,25 @@ bool TLevelOverview::TakesKey(const QKeyEvent& key) const
     }
 }
 
-// A key the overview takes is not a shortcut of the window while the overview has the focus.
+// A key the overview takes is not a shortcut of the window while the overview has the focus. The tip
+// of a level counts its bricks by kind.
 bool TLevelOverview::event(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        RunGuarded([&] {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const int level = layout_.LevelAt(help->pos());
+            if (level == 0) {
+                QToolTip::hideText();
+                return;
+            }
+            const QString tip = QStringLiteral("Level %1: %2")
+                                    .arg(level)
+                                    .arg(QString::fromStdString(BrickCountsText(document_.Levels(), level)));
+            QToolTip::showText(help->globalPos(), tip, this, layout_.LevelRect(level));
+        });
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride && TakesKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;

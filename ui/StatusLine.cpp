@@ -9,7 +9,9 @@
 #include <QStatusBar>
 #include <utility>
 
+#include "editing/CellSelection.h"
 #include "editing/EditingSession.h"
+#include "level/BrickCounts.h"
 #include "level/GameLikeness.h"
 #include "level/LevelDocument.h"
 #include "platform/BinaryFile.h"
@@ -110,9 +112,17 @@ QString NotTheGameWord(const LevelDocument& document)
     return note.empty() ? QString() : QStringLiteral("; ") + QString::fromStdString(note);
 }
 
+QString CurrentBrickCountsText(const LevelDocument& document)
+{
+    if (document.CurrentFileName().empty())
+        return {};
+    return QString::fromStdString(BrickCountsText(document.Levels(), document.CurrentLevel()));
+}
+
 StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar)
     : QObject(bar->window())
     , document_(session.Document())
+    , selection_(session.Selection())
     , window_(bar->window())
 {
     bar->setObjectName(QStringLiteral("statusLine"));
@@ -131,6 +141,12 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     noteLabel->setObjectName(QStringLiteral("lblNote"));
     toolLabel = new QLabel(bar);
     toolLabel->setObjectName(QStringLiteral("lblTool"));
+    floatingLabel = new QLabel(bar);
+    floatingLabel->setObjectName(QStringLiteral("lblFloating"));
+    bar->addPermanentWidget(floatingLabel);
+    bricksLabel = new QLabel(bar);
+    bricksLabel->setObjectName(QStringLiteral("lblBricks"));
+    bar->addPermanentWidget(bricksLabel);
     bar->addPermanentWidget(toolLabel);
     bar->addPermanentWidget(noteLabel);
 
@@ -155,6 +171,7 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
                      NotTheGameWord(document_));
         });
     });
+    connect(&session.Selection(), &CellSelection::changed, this, Guarded(this, &StatusLine::Refresh));
     connect(&session, &EditingSession::gameFileSaved, this,
             Guarded([this](const QString& path) { ShowNote(FileNote(QStringLiteral("Saved"), path)); }));
     qApp->installEventFilter(this);
@@ -223,6 +240,10 @@ void StatusLine::PointerLeft()
 
 void StatusLine::Refresh()
 {
+    bricksLabel->setText(CurrentBrickCountsText(document_));
+    floatingLabel->setText(!selection_.IsFloating()            ? QString()
+                           : selection_.TransparentEmptyCells() ? QStringLiteral("Moved cells: empty ones transparent")
+                                                                : QStringLiteral("Moved cells: empty ones opaque"));
     cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());
     if (toolHeld_ || (pointed_ && !toolPutsBricks_))
         pressesLabel->setText(toolText_);

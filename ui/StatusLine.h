@@ -10,6 +10,7 @@ class QStatusBar;
 
 namespace zq {
 
+class CellSelection;
 class EditingSession;
 class LevelDocument;
 class TPlayfieldImage;
@@ -27,10 +28,12 @@ QString FileNote(const QString& what, const QString& fileName);
 // After a load of a file that does not look like the game (GameLikeness.h): "; This does not look like
 // the game: " and why; empty for a file that does, and with nothing loaded.
 QString NotTheGameWord(const LevelDocument& document);
+// The bricks of the current level by kind, "coloured 96, grey 12, special 4"; empty with nothing loaded.
+QString CurrentBrickCountsText(const LevelDocument& document);
 
 // The status line at the bottom of the main window: the cell under the mouse and its brick, what each
 // kind of press would do there now (following Shift and Ctrl as they are pressed and released), and a
-// note of the last load, save or refused drop. It follows the session's document, the pointer over the
+// note of the last load, save or refused drop, and the current level's bricks by kind. It follows the session's document, the pointer over the
 // playfield and the keys held in the window.
 class StatusLine : public QObject {
     Q_OBJECT
@@ -42,6 +45,8 @@ public:
     QLabel* pressesLabel = nullptr;
     QLabel* noteLabel = nullptr;
     QLabel* toolLabel = nullptr;   // the active tool's name; what a press does with it as its tip
+    QLabel* bricksLabel = nullptr;   // the current level's bricks by kind, after every change
+    QLabel* floatingLabel = nullptr;   // while cells float: whether their empty cells are transparent
 
     void ShowNote(const QString& note);
     // The active tool: its name, and its text (what a press does with it, or the size of the shape
@@ -58,6 +63,7 @@ private:
     void Refresh();
 
     const LevelDocument& document_;
+    const CellSelection& selection_;
     QWidget* window_;
     std::optional<GridCell> pointed_;
     QString toolText_;

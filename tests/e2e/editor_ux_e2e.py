@@ -23,7 +23,8 @@ from editor_e2e import (ALFAL, COLOURED, GREY, IMAGE_SIZE, TILE_H, TILE_W,  # no
                         tile_for, wait_until)
 
 STATUS_HEIGHT = 18          # the part of the status line at the window's bottom that holds its text
-NOTE_WIDTH = 320            # the note of the last load or save, at the status line's right end
+RIGHT_PART_WIDTH = 400      # the brick counts, the tool and the note of the last load or save, at the
+                            # status line's right end
 DRAG_SOURCE_AT = (820, 560)
 
 
@@ -31,7 +32,7 @@ def status_picture(session, editor):
     """The status line's cell and press texts as pixels, and how many of them are dark (text)."""
     x, y, width, height = session.geometry(editor.window)
     shot = session.screenshot()
-    region = (x, y + height - STATUS_HEIGHT - 2, width - NOTE_WIDTH, STATUS_HEIGHT)
+    region = (x, y + height - STATUS_HEIGHT - 2, width - RIGHT_PART_WIDTH, STATUS_HEIGHT)
     dark = shot.count(*region, lambda r, g, b: r < 90 and g < 90 and b < 90)
     return shot.region(*region), dark
 

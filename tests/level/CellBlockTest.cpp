@@ -113,6 +113,8 @@ TEST(CellBlockTest, ShiftsMoveTheEditableCellsByOneAndWrapAround)
     }
 }
 
+// With transparent empty cells a moved block's empty cells leave what lies under them (after its old
+// place is emptied) as it is; its bricks land as with opaque ones.
 TEST(CellBlockTest, MovedCellsReplaceTheCellsUnderThemAndLeaveTheirPlaceEmpty)
 {
     const struct {
@@ -125,24 +127,28 @@ TEST(CellBlockTest, MovedCellsReplaceTheCellsUnderThemAndLeaveTheirPlaceEmpty)
         {{5, 5, 6, 6}, 14, 13},    // past the corner: the cells outside are left out
         {{1, 0, 2, 3}, 8, 0},      // a region over column 0: only its editable part moves
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(Name(c.region) + " to " + std::to_string(c.top) + ", " + std::to_string(c.left));
-        const LevelSet before = RandomBricks();
-        LevelSet levels = before;
-        MoveCells(levels, Level, c.region, c.top, c.left);
-        const CellRegion moved = MovedRegion(c.region, c.top - c.region.top, c.left - c.region.left);
-        ExpectCells(levels, before, [&](int row, int column) {
-            if (!Contains(EditableArea, {row, column}))
-                return Before(before, row, column);
-            if (Contains(moved, {row, column})) {
-                const int fromRow = row - moved.top + c.region.top;
-                const int fromColumn = column - moved.left + c.region.left;
-                if (Contains(EditableArea, {fromRow, fromColumn}))
-                    return Before(before, fromRow, fromColumn);
-            }
-            return Contains(c.region, {row, column}) ? bcEmpty : Before(before, row, column);
-        });
-    }
+    for (const EmptyCellMode mode : {EmptyCellMode::Replace, EmptyCellMode::Transparent})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(Name(c.region) + " to " + std::to_string(c.top) + ", " + std::to_string(c.left) +
+                         (mode == EmptyCellMode::Transparent ? ", transparent" : ", opaque"));
+            const LevelSet before = RandomBricks();
+            LevelSet levels = before;
+            MoveCells(levels, Level, c.region, c.top, c.left, mode);
+            const CellRegion moved = MovedRegion(c.region, c.top - c.region.top, c.left - c.region.left);
+            ExpectCells(levels, before, [&](int row, int column) {
+                if (!Contains(EditableArea, {row, column}))
+                    return Before(before, row, column);
+                if (Contains(moved, {row, column})) {
+                    const int fromRow = row - moved.top + c.region.top;
+                    const int fromColumn = column - moved.left + c.region.left;
+                    const bool seeThrough = mode == EmptyCellMode::Transparent;
+                    if (Contains(EditableArea, {fromRow, fromColumn}) &&
+                        (!seeThrough || Before(before, fromRow, fromColumn) != bcEmpty))
+                        return Before(before, fromRow, fromColumn);
+                }
+                return Contains(c.region, {row, column}) ? bcEmpty : Before(before, row, column);
+            });
+        }
 }
 
 TEST(CellBlockTest, CopiedCellsPutBackGiveTheLevelUnchanged)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -14,8 +15,10 @@
 #include "editing/CellSelection.h"
 #include "level/CellBlock.h"
 #include "level/CellsText.h"
+#include "ui/EditorSettings.h"
 #include "ui/HistoryView.h"
 #include "ui/LevelOverviewWidget.h"
+#include "ui/StatusLine.h"
 #include "ui/tools/ToolBox.h"
 #include "view/Playfield.h"
 
@@ -318,6 +321,53 @@ TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
     EXPECT_EQ(MessageTexts().back(),
               "The clipboard holds no cells to paste: line 2: \"a\" in row 2 is no brick; bricks are . (empty), "
               "# (grey), o (coloured) and A (alfal)");
+}
+
+// With Edit, Transparent empty cells on (key T), a moved or pasted block's empty cells leave the bricks
+// under them; a move still empties its old place. Switched while cells float, they are set down anew.
+TEST_F(CellSelectionTest, TransparentEmptyCellsKeepTheBricksUnderAMovedOrPastedBlock)
+{
+    const auto floating = [this] { return window->statusLine->floatingLabel->text(); };
+    const struct {
+        int row, column;
+        BrickCode code;
+    } cells[] = {{1, 2, bcColoured}, {1, 3, bcEmpty}, {2, 2, bcEmpty}, {2, 3, bcGrey},
+                 {1, 5, bcAlfal}, {1, 6, bcAlfal}, {2, 5, bcAlfal}, {2, 6, bcAlfal},
+                 {5, 6, bcAlfal}, {6, 5, bcAlfal}};
+    for (const auto& cell : cells)
+        Document().SetCell(Level, cell.row, cell.column, cell.code);
+    History().clear();
+    EXPECT_FALSE(window->TransparentEmptyCells1->isChecked());
+    Key(Qt::Key_T);
+    EXPECT_TRUE(window->TransparentEmptyCells1->isChecked());
+    EXPECT_TRUE(EditorSettings().value("edit/transparentEmptyCells").toBool());
+
+    Selection().Select({1, 2, 2, 3});
+    EXPECT_EQ(floating(), "");
+    for (int step = 0; step < 3; ++step)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(CopyCells(Levels(), Level, {1, 5, 2, 6}), (CellBlock{2, 2, {bcColoured, bcAlfal, bcAlfal, bcGrey}}));
+    EXPECT_EQ(CopyCells(Levels(), Level, {1, 2, 2, 3}), (CellBlock{2, 2, std::vector<BrickCode>(4, bcEmpty)}));
+    EXPECT_EQ(floating(), "Moved cells: empty ones transparent");
+    ExpectShown();
+    Key(Qt::Key_T);
+    EXPECT_EQ(CopyCells(Levels(), Level, {1, 5, 2, 6}), (CellBlock{2, 2, {bcColoured, bcEmpty, bcEmpty, bcGrey}}));
+    EXPECT_EQ(floating(), "Moved cells: empty ones opaque");
+    Key(Qt::Key_T);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(floating(), "");
+    EXPECT_EQ(History().count(), 1);
+    EXPECT_EQ(CopyCells(Levels(), Level, {1, 5, 2, 6}), (CellBlock{2, 2, {bcColoured, bcAlfal, bcAlfal, bcGrey}}));
+
+    QApplication::clipboard()->setText(QStringLiteral("o.\n.#\n"));
+    Selection().Select({5, 5, 5, 5});
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(CopyCells(Levels(), Level, {5, 5, 6, 6}), (CellBlock{2, 2, {bcColoured, bcAlfal, bcAlfal, bcGrey}}));
+
+    window.reset();
+    Start();
+    EXPECT_TRUE(window->TransparentEmptyCells1->isChecked());
+    EXPECT_TRUE(window->Session().Selection().TransparentEmptyCells());
 }
 
 // The Select tool with the mouse: a drag spans the selection, a drag inside it moves its cells, a press

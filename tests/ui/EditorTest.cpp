@@ -284,8 +284,9 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                            "&Test play", "Test play from level &1", "-", "&Recent files", "-", "&Exit"}));
     EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
-                                                    "S&wap level with ...", "C&lear level", "-",
-                                                    "Select &all", "D&eselect", "Delete cell&s",
+                                                    "S&wap level with ...", "C&lear level",
+                                                    "&Move level to ...", "&Insert empty level", "-",
+                                                    "Select &all", "D&eselect", "Delete cell&s", "Tra&nsparent empty cells",
                                                     "Trans&form"}));
     EXPECT_EQ(captions(window->Transform1), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",
                                                          "Shift &down", "Shift &left", "Shift &right"}));
@@ -294,7 +295,8 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                     "-", "Show &grid", "&Highlight cell", "-", "Le&vels panel",
                                                     "Hi&story"}));
     EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
-                                                     "&Flood fill", "&Select", "-", "&Mirror drawing", "-",
+                                                     "&Flood fill", "&Select", "-", "&Mirror drawing",
+                                                     "Mirror to&p-bottom", "-",
                                                      "Test play with &unlimited lives", "&Test play settings..."}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));

@@ -6,9 +6,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QApplication>
+#include <QDockWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "EditorFixture.h"
+#include "ui/LevelOverviewWidget.h"
+#include "ui/PlayfieldImage.h"
 
 namespace zq::test {
 namespace {
@@ -74,6 +79,37 @@ TEST_F(ShortcutKeysTest, PageKeysAndCtrlHomeEndMoveBetweenTheLevelsWhereverTheFo
     }
     EXPECT_EQ(Item("NextLevel1")->shortcut(), QKeySequence(Qt::Key_PageDown));
     EXPECT_EQ(Item("FirstLevel1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Home));
+}
+
+// Ctrl+M and Ctrl+I are taken by no control: in the text fields and the Levels panel as anywhere else
+// they run Move level to and Insert empty level.
+TEST_F(ShortcutKeysTest, MoveLevelToAndInsertEmptyLevelRunWhereverTheFocusIs)
+{
+    EXPECT_EQ(Item("MoveLevelTo1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_EQ(Item("InsertEmptyLevel1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    if (!window->dockLevels->isVisible())
+        window->LevelsPanel1->trigger();
+    window->btnChangeName->click();
+    int asked = 0;
+    QObject::connect(Item("MoveLevelTo1"), &QAction::triggered, [&] { ++asked; });
+    QWidget* const focuses[] = {window->eLevelNumber, window->eLevelName, window->cbBonus, window->cbRepeat,
+                                window->levelOverview, window->imgScreen, window->btnFill};
+    duplicateAnswer = false;
+    for (QWidget* focus : focuses) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        const std::size_t questionsBefore = duplicateQuestions.size();
+        Key(focus, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(duplicateQuestions.size(), questionsBefore + 1);
+        // The question of Move level to is a dialog of its own: the key's arrival is enough here.
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        const int askedBefore = asked;
+        Key(focus, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_EQ(asked, askedBefore + 1);
+        Reactivate();
+    }
 }
 
 TEST_F(ShortcutKeysTest, EnterInTheNumberBoxGoesToTheTypedLevelAndInTheNameEditStoresTheName)

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QDockWidget>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <unistd.h>
 
 #include "ui/PlayfieldImage.h"
@@ -13,6 +16,9 @@
 #include "EditorFixture.h"
 #include "tests/support/EndedProcess.h"
 #include "ui/StatusLine.h"
+#include "editing/LevelEdits.h"
+#include "level/BrickCounts.h"
+#include "ui/LevelOverviewWidget.h"
 #include "ui/tools/ToolBox.h"
 
 namespace zq::test {
@@ -107,6 +113,42 @@ TEST_F(StatusLineTest, FollowsTheDocumentTheShotCountAndTheSideWalls)
     EXPECT_EQ(CellShown(), "Column 7, row 7: special brick");
     PointAt(6, 0);
     EXPECT_EQ(PressesShown(), "Under the side wall: presses leave it as it is");
+}
+
+// The counts of the current level by kind follow every change: a press, undo, another level, a fill;
+// the outer columns under the walls are not counted. The Levels panel's tip of a level says the same.
+TEST_F(StatusLineTest, TheBricksOfTheCurrentLevelByKindFollowEveryChange)
+{
+    const auto bricksShown = [this] { return window->statusLine->bricksLabel->text(); };
+    const auto counted = [this](int level) {
+        return QString::fromStdString(BrickCountsText(Levels(), level));
+    };
+    Document().SetCurrentLevel(3);
+    EmptyCurrentLevel(window->Session());
+    EXPECT_EQ(bricksShown(), "coloured 0, grey 0, special 0");
+    PressOnPlayfield(CellX(4), CellY(2), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(CellX(4), CellY(2));
+    PressOnPlayfield(CellX(5), CellY(2));
+    ReleaseOnPlayfield(CellX(5), CellY(2));
+    EXPECT_EQ(bricksShown(), "coloured 1, grey 1, special 0");
+    Document().SetCell(3, 2, 0, bcAlfal);
+    Document().SetCell(3, 2, 15, bcAlfal);
+    EXPECT_EQ(bricksShown(), "coloured 1, grey 1, special 0");
+    window->Undo1->trigger();
+    EXPECT_EQ(bricksShown(), "coloured 0, grey 1, special 0");
+    Click(window->btnNextLevel);
+    EXPECT_EQ(bricksShown(), counted(4));
+    QTest::mouseClick(window->btnFill, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(bricksShown(), "coloured 0, grey 0, special 224");
+
+    if (!window->dockLevels->isVisible())
+        window->LevelsPanel1->trigger();
+    TLevelOverview* overview = window->levelOverview;
+    const QPoint at = overview->Layout().LevelRect(3).center();
+    QHelpEvent help(QEvent::ToolTip, at, overview->mapToGlobal(at));
+    QApplication::sendEvent(overview, &help);
+    EXPECT_EQ(QToolTip::text(), "Level 3: coloured 0, grey 1, special 0");
+    QToolTip::hideText();
 }
 
 TEST_F(StatusLineTest, TellsWhatTheLastLoadAndSaveDid)

@@ -315,5 +315,45 @@ TEST_F(ToolsTest, MirrorDrawingPutsEachBrickIntoItsMirrorCellTooAndIsRemembered)
     EXPECT_TRUE(window->MirrorDrawing1->isChecked());
 }
 
+// Mirror top-bottom puts a brick into row 15 - r too, shows its centre line and is remembered on its
+// own; with Mirror drawing on as well a brick goes into four cells.
+TEST_F(ToolsTest, MirrorTopBottomPutsEachBrickIntoItsRowMirrorAndWithMirrorDrawingIntoFourCells)
+{
+    EXPECT_EQ(window->MirrorTopBottom1->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_M));
+    const QPoint onTheLine(CellX(3), (GridRows / 2 + 3) * 16);
+    const auto lineShown = [&] {
+        const QRgb pixel = window->imgScreen->grab().toImage().pixel(onTheLine);
+        return pixel == qRgb(255, 0, 255) || pixel == qRgb(255, 255, 255);
+    };
+    EXPECT_FALSE(lineShown());
+    window->MirrorTopBottom1->trigger();
+    EXPECT_TRUE(lineShown());
+    EXPECT_TRUE(EditorSettings().value("tools/mirrorTopBottom").toBool());
+    EXPECT_FALSE(EditorSettings().value("tools/mirrorDrawing").toBool());
+
+    Drag({2, 3}, {3, 3});
+    EXPECT_EQ(ChangedCells(), (std::set<GridCell>{{2, 3}, {3, 3}, {12, 3}, {13, 3}}));
+    EXPECT_EQ(History().count(), 1);
+    window->Undo1->trigger();
+
+    window->MirrorDrawing1->trigger();
+    PressOnPlayfield(CellX(1), CellY(0), Qt::LeftButton, Qt::ShiftModifier);
+    ReleaseOnPlayfield(CellX(1), CellY(0));
+    EXPECT_EQ(ChangedCells(), (std::set<GridCell>{{0, 1}, {0, 14}, {15, 1}, {15, 14}}));
+    EXPECT_EQ(Cell({15, 14}), bcGrey);
+    window->Undo1->trigger();
+
+    // Each toggle by itself: Mirror drawing off leaves the rows mirrored; a window made anew starts so.
+    window->MirrorDrawing1->trigger();
+    window.reset();
+    Start();
+    EXPECT_TRUE(window->MirrorTopBottom1->isChecked());
+    EXPECT_FALSE(window->MirrorDrawing1->isChecked());
+    EXPECT_TRUE(lineShown());
+    window->MirrorTopBottom1->trigger();
+    EXPECT_FALSE(lineShown());
+    EXPECT_FALSE(EditorSettings().value("tools/mirrorTopBottom").toBool());
+}
+
 } // namespace
 } // namespace zq::test

@@ -78,6 +78,9 @@ TEST_F(WholeLevelsTest, EachOperationIsOneStepThatUndoAndRedoTakeBackAndPutAgain
          {{1, 6}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}, 1},
         {"swap 4 with 30", 4, [](TForm1& w) { SwapCurrentLevelWith(w.Session(), 30); }, {{4, 30}, {30, 4}}, 30},
         {"duplicate 30", 30, [](TForm1& w) { DuplicateCurrentLevel(w.Session()); }, {{31, 30}, {32, 31}}, 31},
+        {"insert an empty level at 29", 29, [](TForm1& w) { InsertEmptyLevelAtCurrent(w.Session()); },
+         {{29, 0}, {30, 29}, {31, 30}, {32, 31}}, 29},
+        {"insert an empty level at 32", 32, [](TForm1& w) { InsertEmptyLevelAtCurrent(w.Session()); }, {{32, 0}}, 32},
         {"clear 9", 9, [](TForm1& w) { ClearLevels(w.Session(), {9}); }, {{9, 0}}, 9},
         {"paste the text of 3 over 10", 10,
          [](TForm1& w) { PasteLevelText(w.Session(), WriteLevelPieces(w.Document().Levels(), {3})); }, {{10, 3}}, 10},
@@ -242,6 +245,68 @@ TEST_F(WholeLevelsTest, SwapWithAsksForTheOtherLevel)
     EXPECT_EQ(Levels().LevelNames[1], before.LevelNames[16]);
     EXPECT_EQ(Levels().LevelNames[16], before.LevelNames[1]);
     EXPECT_EQ(CurrentLevel(), 17);
+}
+
+// Move level to asks as the level box does: a number that names no level is refused with the box's
+// message and asked for again; the place the level is at already, or a cancel, changes nothing.
+TEST_F(WholeLevelsTest, MoveLevelToAsksForAPlaceAndRefusesAnother)
+{
+    Document().SetCurrentLevel(6);
+    const LevelSet before = Levels();
+    const auto answer = [this](QString text, std::function<void()> next) {
+        AnswerNextModal([this, text, next](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->labelText(), QStringLiteral("Move level %1 to place:").arg(CurrentLevel()));
+            if (next)
+                next();
+            if (text.isNull()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+    };
+    answer(QStringLiteral("33"), [&] { answer(QStringLiteral("0"), [&] { answer(QStringLiteral("x2"), [&] {
+        answer(QStringLiteral(" 2"), nullptr); }); }); });
+    window->MoveLevelTo1->trigger();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>(3, QStringLiteral("Please 1 between 32 !")));
+    EXPECT_EQ(CurrentLevel(), 2);
+    EXPECT_EQ(Levels().LevelNames[1], before.LevelNames[5]);
+    EXPECT_EQ(Levels().LevelNames[2], before.LevelNames[1]);
+    EXPECT_EQ(window->Session().History().undoText(), QStringLiteral("Move level 6 to 2"));
+    ASSERT_EQ(window->Session().History().count(), 1);
+
+    for (const QString& text : {QStringLiteral("2"), QString()}) {
+        answer(text, nullptr);
+        window->MoveLevelTo1->trigger();
+        EXPECT_EQ(window->Session().History().count(), 1) << text.toStdString();
+    }
+    EXPECT_EQ(MessageTexts().size(), 3u);
+}
+
+TEST_F(WholeLevelsTest, InsertEmptyLevelAsksTheDuplicateQuestionFirst)
+{
+    Document().SetCurrentLevel(4);
+    const LevelSet before = Levels();
+    duplicateAnswer = false;
+    window->InsertEmptyLevel1->trigger();
+    ASSERT_EQ(duplicateQuestions.size(), 1u);
+    EXPECT_EQ(duplicateQuestions[0],
+              QStringLiteral("Inserting an empty level at 4 moves level 4 and the levels after it down by one place: the "
+                             "last level, 32 \"%1\", drops off the end.\n\nInsert an empty level at 4?")
+                  .arg(QString::fromLatin1(before.LevelNames[31]).trimmed()));
+    EXPECT_TRUE(Levels() == before);
+    EXPECT_EQ(window->Session().History().count(), 0);
+
+    duplicateAnswer = true;
+    window->InsertEmptyLevel1->trigger();
+    EXPECT_EQ(Levels().LevelNames[3], "     ");
+    EXPECT_EQ(Levels().LevelNames[4], before.LevelNames[3]);
+    EXPECT_EQ(CurrentLevel(), 4);
+    EXPECT_EQ(window->eLevelName->text(), QStringLiteral("     "));
+    EXPECT_EQ(window->Session().History().undoText(), QStringLiteral("Insert empty level at 4"));
 }
 
 TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)

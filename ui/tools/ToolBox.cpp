@@ -25,6 +25,7 @@ namespace zq {
 namespace {
 
 const char* const MirrorDrawingKey = "tools/mirrorDrawing";
+const char* const MirrorTopBottomKey = "tools/mirrorTopBottom";
 constexpr int IconSizes[] = {16, 24, 32};
 
 std::optional<PressButton> ToolButton(Qt::MouseButton button)
@@ -59,11 +60,17 @@ QColor IconColour()
     return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-// Two triangles facing each other across a dashed line.
-QIcon MirrorIcon()
+// Two triangles facing each other across a dashed line, upright or, for the mirror across the rows,
+// turned a quarter.
+QIcon MirrorIcon(bool acrossRows)
 {
     const QColor colour = IconColour();
-    return DrawnIcon([&colour](QPainter& painter, qreal s) {
+    return DrawnIcon([acrossRows, &colour](QPainter& painter, qreal s) {
+        if (acrossRows) {
+            painter.translate(s / 2, s / 2);
+            painter.rotate(90);
+            painter.translate(-s / 2, -s / 2);
+        }
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
         painter.drawPolygon(QPolygonF({{s * 0.42, s * 0.2}, {s * 0.42, s * 0.8}, {s * 0.08, s * 0.8}}));
@@ -81,19 +88,41 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
     , playfield_(playfield)
     , group_(new QActionGroup(this))
     , mirror_(new QAction(QStringLiteral("&Mirror drawing"), this))
-    , mirrorLine_(std::make_unique<MirrorLine>())
+    , mirrorTopBottom_(new QAction(QStringLiteral("Mirror to&p-bottom"), this))
+    , mirrorLine_(std::make_unique<MirrorLine>(Qt::Vertical))
+    , mirrorRowLine_(std::make_unique<MirrorLine>(Qt::Horizontal))
 {
     group_->setExclusive(true);
     connect(&context_, &ToolContext::toolChanged, this, &ToolBox::ToolChanged);
     playfield_->AddOverlay(this, ToolDepth);
 
-    mirror_->setObjectName(QStringLiteral("MirrorDrawing1"));
-    mirror_->setCheckable(true);
-    mirror_->setShortcut(QKeySequence(Qt::Key_M));
-    mirror_->setIcon(MirrorIcon());
-    mirror_->setToolTip(QStringLiteral("Mirror drawing (M)"));
-    connect(mirror_, &QAction::toggled, this, Guarded(this, &ToolBox::SetMirrorDrawing));
-    mirror_->setChecked(EditorSettings().value(QString::fromLatin1(MirrorDrawingKey), false).toBool());
+    const struct {
+        QAction* action;
+        const char* name;
+        QKeyCombination key;
+        const char* tip;
+        bool acrossRows;
+        const char* settingsKey;
+    } toggles[] = {
+        {mirror_, "MirrorDrawing1", Qt::Key_M, "Mirror drawing (M)", false, MirrorDrawingKey},
+        {mirrorTopBottom_, "MirrorTopBottom1", Qt::SHIFT | Qt::Key_M, "Mirror top-bottom (Shift+M)", true,
+         MirrorTopBottomKey},
+    };
+    for (const auto& toggle : toggles) {
+        QAction* const action = toggle.action;
+        action->setObjectName(QString::fromLatin1(toggle.name));
+        action->setCheckable(true);
+        action->setShortcut(QKeySequence(toggle.key));
+        action->setIcon(MirrorIcon(toggle.acrossRows));
+        action->setToolTip(QString::fromLatin1(toggle.tip));
+        const bool acrossRows = toggle.acrossRows;
+        connect(action, &QAction::toggled, this, Guarded([this, acrossRows](bool on) {
+                    MirrorLines mirrors = context_.Mirrors();
+                    (acrossRows ? mirrors.topBottom : mirrors.leftRight) = on;
+                    SetMirrors(mirrors);
+                }));
+        action->setChecked(EditorSettings().value(QString::fromLatin1(toggle.settingsKey), false).toBool());
+    }
 
     qApp->installEventFilter(this);
     // A window or a menu that opens during a gesture gets its release: the gesture ends there, as Esc
@@ -106,8 +135,10 @@ ToolBox::~ToolBox()
     if (!playfield_)
         return;
     playfield_->RemoveOverlay(this);
-    if (context_.MirrorDrawing())
+    if (context_.Mirrors().leftRight)
         playfield_->RemoveOverlay(mirrorLine_.get());
+    if (context_.Mirrors().topBottom)
+        playfield_->RemoveOverlay(mirrorRowLine_.get());
 }
 
 void ToolBox::Add(std::unique_ptr<EditorTool> tool)
@@ -157,16 +188,25 @@ void ToolBox::Activate(std::size_t index)
     ToolChanged();
 }
 
-void ToolBox::SetMirrorDrawing(bool on)
+void ToolBox::SetMirrors(MirrorLines mirrors)
 {
-    if (on == context_.MirrorDrawing())
-        return;
-    context_.SetMirrorDrawing(on);
-    if (on)
-        playfield_->AddOverlay(mirrorLine_.get(), GuideDepth);
-    else
-        playfield_->RemoveOverlay(mirrorLine_.get());
-    EditorSettings().setValue(QString::fromLatin1(MirrorDrawingKey), on);
+    const MirrorLines was = context_.Mirrors();
+    context_.SetMirrors(mirrors);
+    const struct {
+        bool was, on;
+        PlayfieldOverlay* line;
+        const char* settingsKey;
+    } lines[] = {{was.leftRight, mirrors.leftRight, mirrorLine_.get(), MirrorDrawingKey},
+                 {was.topBottom, mirrors.topBottom, mirrorRowLine_.get(), MirrorTopBottomKey}};
+    for (const auto& line : lines) {
+        if (line.on == line.was)
+            continue;
+        if (line.on)
+            playfield_->AddOverlay(line.line, GuideDepth);
+        else
+            playfield_->RemoveOverlay(line.line);
+        EditorSettings().setValue(QString::fromLatin1(line.settingsKey), line.on);
+    }
     ToolChanged();
 }
 
@@ -262,7 +302,8 @@ void ToolBox::RedrawIcons()
 {
     for (std::size_t i = 0; i < actions_.size(); ++i)
         actions_[i]->setIcon(ToolIcon(*tools_[i]));
-    mirror_->setIcon(MirrorIcon());
+    mirror_->setIcon(MirrorIcon(false));
+    mirrorTopBottom_->setIcon(MirrorIcon(true));
 }
 
 QString ToolBox::ActiveName() const

@@ -22,7 +22,7 @@ class TPlayfieldImage;
 
 // The tools of the playfield and their actions: one action a tool, each with its key, in one exclusive
 // group, so that one tool is active at a time (the first one added at the start), and the Mirror drawing
-// toggle. The box takes the playfield's mouse gestures and gives them to the active tool, shows what
+// and Mirror top-bottom toggles, each remembered, each showing its centre line while it is on. The box takes the playfield's mouse gestures and gives them to the active tool, shows what
 // that tool shows over the playfield, and tells the status line the tool's text.
 class ToolBox : public QObject, private PlayfieldOverlay {
     Q_OBJECT
@@ -36,6 +36,7 @@ public:
 
     const std::vector<QAction*>& ToolActions() const { return actions_; }
     QAction* MirrorAction() const { return mirror_; }
+    QAction* MirrorTopBottomAction() const { return mirrorTopBottom_; }
     EditorTool& Active() const { return *tools_[active_]; }
     // The tool whose action has objectName, or null.
     EditorTool* ToolNamed(const QString& objectName) const;
@@ -68,7 +69,7 @@ protected:
 private:
     void PaintOver(OverlayCanvas& canvas) const override;
     void Activate(std::size_t index);
-    void SetMirrorDrawing(bool on);
+    void SetMirrors(MirrorLines mirrors);
     // The active tool's preview or status changed: its overlay is shown anew where it was and is.
     void ToolChanged();
     QRect ShownArea() const;
@@ -83,7 +84,9 @@ private:
     std::vector<QAction*> actions_;
     QActionGroup* group_;
     QAction* mirror_;
+    QAction* mirrorTopBottom_;
     std::unique_ptr<PlayfieldOverlay> mirrorLine_;
+    std::unique_ptr<PlayfieldOverlay> mirrorRowLine_;
     std::size_t active_ = 0;
     std::optional<Qt::MouseButton> heldButton_;   // the button of the gesture in progress
     int stepsAtPress_ = 0;   // the history's index when the gesture in progress began

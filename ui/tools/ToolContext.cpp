@@ -22,11 +22,7 @@ int ToolContext::NewStrokeNumber()
 
 std::vector<GridCell> ToolContext::CellsPutInto(const std::vector<GridCell>& cells) const
 {
-    std::vector<GridCell> into = cells;
-    if (mirrorDrawing_)
-        for (const GridCell& cell : cells)
-            into.push_back(MirrorCell(cell));
-    return into;
+    return MirroredCells(cells, mirrors_);
 }
 
 void ToolContext::PutBricks(const QString& what, const std::vector<GridCell>& cells, const ToolPress& press,

@@ -26,8 +26,8 @@ public:
     const LevelDocument& Document() const;
 
     // Puts bricks into cells of the CurrentLevel as a press there would (the cells that are not
-    // editable stay as they are), and, with mirror drawing on, the same brick into each cell's mirror
-    // cell: one step of the history named what, or a part of the gesture strokeNumber (see
+    // editable stay as they are), and the same brick into each cell's mirror cells across the mirror
+    // lines that are on: one step of the history named what, or a part of the gesture strokeNumber (see
     // NewStrokeNumber), whose parts are one step.
     void PutBricks(const QString& what, const std::vector<GridCell>& cells, const ToolPress& press,
                    int strokeNumber = 0);
@@ -37,10 +37,11 @@ public:
     // The session's selection of cells, which the Select tool spans and moves.
     CellSelection& Selection();
 
-    bool MirrorDrawing() const { return mirrorDrawing_; }
-    void SetMirrorDrawing(bool on) { mirrorDrawing_ = on; }
-    // The cells a brick put into cells goes into: the cells, and with mirror drawing on their mirror
-    // cells too.
+    // Mirror drawing (left-right) and Mirror top-bottom.
+    MirrorLines Mirrors() const { return mirrors_; }
+    void SetMirrors(MirrorLines mirrors) { mirrors_ = mirrors; }
+    // The cells a brick put into cells goes into: the cells, and their mirror cells across the mirror
+    // lines that are on (with both on, four cells for each).
     std::vector<GridCell> CellsPutInto(const std::vector<GridCell>& cells) const;
 
     // A tool tells that its preview or its status text changed.
@@ -51,7 +52,7 @@ signals:
 
 private:
     EditingSession& session_;
-    bool mirrorDrawing_ = false;
+    MirrorLines mirrors_;
 };
 
 } // namespace zq
