@@ -2,7 +2,8 @@
 """The keyboard beside the mouse, with real X input: Tab to the playfield, the arrow keys and Space paint,
 Delete erases, Ctrl+G shows the grid on the screen and nowhere else (not in the clipboard's picture, not in
 the saved file), a tool's key typed into the name edit goes into the name, and the saved file holds
-exactly what was done.
+exactly what was done; a tool key pressed at start, the focus in the level-number box, chooses the tool
+and types nothing there.
 
 Uses the runner of editor_e2e.py (its own Xvfb, the built Zq_Edit in a fresh working folder, xdotool for
 all input, results read from outside: screenshots against the tile files, the clipboard through xclip,
@@ -81,6 +82,19 @@ def run(session):
     editor = Editor(session).wait_ready()
     # The pointer off the window: no outline of the cell under it.
     session.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+
+    say("O pressed at start, the focus in the level-number box, chooses Rectangle outline and types nothing")
+    editor.keys("o")
+    corners = [(10, 5), (12, 7)]
+    editor.drag([editor.cell_point(*corners[0]), editor.cell_point(11, 6), editor.cell_point(*corners[1])])
+    for row in range(10, 13):
+        for column in range(5, 8):
+            if (row, column) != (11, 6):
+                grid[row][column] = COLOURED
+                put_cell(expected_bytes, LEVEL, row, column, COLOURED)
+    editor.wait_playfield(expected_playfield(grid), "the outline of a rectangle after O and a drag")
+    # Back to the Brush; were "o" typed into the box, Shift+Tab below would report it as no number.
+    editor.keys("b")
 
     say("Shift+Tab from the level-number box reaches the playfield, last in the Tab order: the cursor shows")
     editor.keys("shift+Tab")
