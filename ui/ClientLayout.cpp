@@ -27,11 +27,12 @@ ClientPlaces PlaceClient(QSize playfield, QSize room, int scrollBarExtent)
     return {area, area.width(), {area.width() + PanelColumnWidth, std::max(ActualLayoutSize.height(), area.height())}};
 }
 
-int FittingZoomFactor(QSize room)
+int FittingZoomFactor(QSize room, const std::vector<QSize>& playfieldSizes)
 {
-    int factor = TPlayfieldImage::MaximumScale;
+    int factor = static_cast<int>(playfieldSizes.size());
     while (factor > TPlayfieldImage::MinimumScale &&
-           (PlayfieldWidth * factor + PanelColumnWidth > room.width() || PlayfieldHeight * factor > room.height()))
+           (playfieldSizes[factor - 1].width() + PanelColumnWidth > room.width() ||
+            playfieldSizes[factor - 1].height() > room.height()))
         --factor;
     return factor;
 }

@@ -28,9 +28,9 @@ struct ClientPlaces {
 // even for the layout at actual size, the layout keeps its fixed size and the client area scrolls.
 ClientPlaces PlaceClient(QSize playfield, QSize room, int scrollBarExtent);
 
-// The largest zoom factor from 1 to 4 at which the whole playfield shows beside the panel in a room;
-// 1 where not even that fits.
-int FittingZoomFactor(QSize room);
+// The largest zoom step at which the whole playfield shows beside the panel in a room, given the
+// playfield's size at each step from 1; 1 where not even that fits.
+int FittingZoomFactor(QSize room, const std::vector<QSize>& playfieldSizes);
 
 // Keeps the client area laid out by PlaceClient as the playfield's zoom and the window's size change.
 class ClientLayout : public QObject {
