@@ -1,3 +1,4 @@
+#include "ui/StyleFittedBoxes.h"
 #include "ui/Editor.h"
 
 #include "ui/FileDrop.h"
@@ -183,6 +184,9 @@ TForm1::TForm1(QWidget* parent)
     ApplyFittingFont(this, StoredWindowFont(),
                      {Label1, Label2, Label3, Label4, btnFirst, btnPrev, btnNextLevel, btnLast, btnChangeName,
                       btnFill, bntEmpty, cbOrokElet});
+    // With the window's font, before the layout takes the panel's places.
+    for (QComboBox* box : {cbBonus, cbTuzkerek, cbRepeat})
+        FitBoxToStyle(box);
 
     ConnectHandlers();
     ConnectLevelCommands();
