@@ -14,9 +14,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from editor_e2e import (COLOURED, CONVERT, EMPTY, EMPTY_BUTTON, IMAGE_SIZE, Editor, GameFile, check,  # noqa: E402
-                        put_cell, read_picture, run_script, say, wait_until)
-from hidpi_press_e2e import PRESSED_CELLS, SCREEN, corners, find_playfield  # noqa: E402
+from editor_e2e import (CONVERT, EMPTY_BUTTON, Editor, GameFile, check, read_picture, run_script, say,  # noqa: E402
+                        wait_until)
+from hidpi_press_e2e import SCREEN, find_playfield, press_corners_and_check_save  # noqa: E402
 
 PLAYFIELD_W = 448   # the playfield's picture, in game pixels
 # The scale and its zoom sizes in device pixels a game pixel: the whole numbers nearest 1 to 4 times it.
@@ -48,26 +48,7 @@ def case_size(session, editor, sample, render, scale, sizes, step):
                   origin[1] + round(EMPTY_BUTTON[1] * scale))
         editor.click(button)
         origin = wait_until("the emptied playfield", lambda: find_playfield(session, editor, size), interval=0.2)
-    for row, column in PRESSED_CELLS:
-        for point in corners(origin, size, row, column):
-            editor.click(point)
-    expected = sample.saved_unchanged()
-    for row in range(16):
-        for column in range(1, 15):
-            put_cell(expected, 1, row, column, COLOURED if (row, column) in PRESSED_CELLS else EMPTY)
-    path = editor.file("ZELMO.PRG")
-    editor.menu("f", "s")
-    saved = []
-
-    def saved_as_expected():
-        saved[:] = [open(path, "rb").read()]
-        return saved[0][:IMAGE_SIZE] == bytes(expected[:IMAGE_SIZE])
-    try:
-        wait_until(f"the save at {size} device pixels", saved_as_expected, interval=0.1)
-    except Exception:
-        got = GameFile(saved[0])
-        painted = [(r, c) for r in range(16) for c in range(1, 15) if got.cell(1, r, c) != EMPTY]
-        check(False, f"at scale {scale}, {size} device pixels the saved level has cells {painted} painted")
+    press_corners_and_check_save(editor, sample, origin, size, f"at scale {scale}, {size} device pixels")
 
 
 def run(session, companion):
