@@ -11,12 +11,12 @@
 
 namespace zq {
 
-ClientPlaces PlaceClient(QSize playfield, QSize room, int scrollBarExtent)
+ClientPlaces PlaceClient(QSize playfield, QSize room, int scrollBarExtent, QSize actual)
 {
     const bool magnified = playfield.width() > PlayfieldWidth || playfield.height() > PlayfieldHeight;
-    if (!magnified || room.width() < ActualLayoutSize.width() || room.height() < ActualLayoutSize.height())
+    if (!magnified || room.width() < actual.width() || room.height() < actual.height())
         return {playfield, playfield.width(),
-                {playfield.width() + PanelColumnWidth, std::max(ActualLayoutSize.height(), playfield.height())}};
+                {playfield.width() + PanelColumnWidth, std::max(actual.height(), playfield.height())}};
     // A scroll bar in one direction takes room from the other, which may then need its own.
     const QSize free(room.width() - PanelColumnWidth, room.height());
     bool across = playfield.width() > free.width();
@@ -24,14 +24,15 @@ ClientPlaces PlaceClient(QSize playfield, QSize room, int scrollBarExtent)
     across = across || playfield.width() > free.width() - (down ? scrollBarExtent : 0);
     const QSize area(std::min(free.width(), playfield.width() + (down ? scrollBarExtent : 0)),
                      std::min(free.height(), playfield.height() + (across ? scrollBarExtent : 0)));
-    return {area, area.width(), {area.width() + PanelColumnWidth, std::max(ActualLayoutSize.height(), area.height())}};
+    return {area, area.width(), {area.width() + PanelColumnWidth, std::max(actual.height(), area.height())}};
 }
 
-int FittingZoomFactor(QSize room)
+int FittingZoomFactor(QSize room, const std::vector<QSize>& playfieldSizes)
 {
-    int factor = TPlayfieldImage::MaximumScale;
+    int factor = static_cast<int>(playfieldSizes.size());
     while (factor > TPlayfieldImage::MinimumScale &&
-           (PlayfieldWidth * factor + PanelColumnWidth > room.width() || PlayfieldHeight * factor > room.height()))
+           (playfieldSizes[factor - 1].width() + PanelColumnWidth > room.width() ||
+            playfieldSizes[factor - 1].height() > room.height()))
         --factor;
     return factor;
 }
@@ -42,8 +43,10 @@ ClientLayout::ClientLayout(QScrollArea* clientArea, QScrollArea* playfieldArea, 
     , playfieldArea_(playfieldArea)
 {
     for (QWidget* control : clientArea->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != playfieldArea)
+        if (control != playfieldArea) {
             panel_.push_back({control, control->pos()});
+            actual_.setHeight(std::max(actual_.height(), control->geometry().bottom() + 1));
+        }
     }
     clientArea->installEventFilter(this);
     playfieldArea->widget()->installEventFilter(this);
@@ -58,7 +61,7 @@ QSize ClientLayout::Room() const
 void ClientLayout::Arrange()
 {
     const int scrollBarExtent = playfieldArea_->verticalScrollBar()->sizeHint().width();
-    const ClientPlaces places = PlaceClient(playfieldArea_->widget()->size(), Room(), scrollBarExtent);
+    const ClientPlaces places = PlaceClient(playfieldArea_->widget()->size(), Room(), scrollBarExtent, actual_);
     playfieldArea_->setGeometry(QRect(QPoint(0, 0), places.playfieldArea));
     const QPoint shift(places.panelLeft - PlayfieldWidth, 0);
     for (const PanelControl& control : panel_)

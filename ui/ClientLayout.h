@@ -26,11 +26,13 @@ struct ClientPlaces {
 // scrollBarExtent: the room a scroll bar takes. A magnified playfield gets the room the panel leaves
 // and scrolls in it, so that the panel stays whole beside it; at actual size, and in a window too small
 // even for the layout at actual size, the layout keeps its fixed size and the client area scrolls.
-ClientPlaces PlaceClient(QSize playfield, QSize room, int scrollBarExtent);
+// actual: the layout at actual size, taller than ActualLayoutSize where a style's boxes moved the
+// panel's controls down.
+ClientPlaces PlaceClient(QSize playfield, QSize room, int scrollBarExtent, QSize actual = ActualLayoutSize);
 
-// The largest zoom factor from 1 to 4 at which the whole playfield shows beside the panel in a room;
-// 1 where not even that fits.
-int FittingZoomFactor(QSize room);
+// The largest zoom step at which the whole playfield shows beside the panel in a room, given the
+// playfield's size at each step from 1; 1 where not even that fits.
+int FittingZoomFactor(QSize room, const std::vector<QSize>& playfieldSizes);
 
 // Keeps the client area laid out by PlaceClient as the playfield's zoom and the window's size change.
 class ClientLayout : public QObject {
@@ -54,6 +56,7 @@ private:
         QPoint place;   // at actual size
     };
     std::vector<PanelControl> panel_;
+    QSize actual_ = ActualLayoutSize;   // the layout at actual size with the panel as the style made it
 };
 
 } // namespace zq

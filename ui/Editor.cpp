@@ -1,3 +1,4 @@
+#include "ui/StyleFittedBoxes.h"
 #include "ui/Editor.h"
 
 #include "ui/FileDrop.h"
@@ -179,10 +180,15 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(clientArea);
     CreateLevelsPanel();
     CreateHistoryPanel();
-    // Only once the panel is inside the window does the window's font reach its captions.
-    ApplyFittingFont(this, StoredWindowFont(),
+    // Only once the panel is inside the window does the window's font reach its captions. It is the
+    // font of the client area alone: the menus, the tool bar, the panels and the status line follow the
+    // desktop's.
+    ApplyFittingFont(clientArea, StoredWindowFont(),
                      {Label1, Label2, Label3, Label4, btnFirst, btnPrev, btnNextLevel, btnLast, btnChangeName,
                       btnFill, bntEmpty, cbOrokElet});
+    // With the window's font, before the layout takes the panel's places.
+    for (QComboBox* box : {cbBonus, cbTuzkerek, cbRepeat})
+        FitBoxToStyle(box);
 
     ConnectHandlers();
     ConnectLevelCommands();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -422,6 +423,18 @@ bool TLevelOverview::event(QEvent* event)
     }
     if (event->type() == QEvent::ShortcutOverride && TakesKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
+        return true;
+    }
+    // The whole caption, which a large font cuts short on the place.
+    if (event->type() == QEvent::ToolTip) {
+        RunGuarded([&] {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const int level = layout_.LevelAt(help->pos());
+            if (level == 0)
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), LevelOverview::Caption(document_.Levels(), level), this);
+        });
         return true;
     }
     return QWidget::event(event);

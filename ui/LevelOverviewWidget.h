@@ -28,7 +28,8 @@ class DocumentSignals;
 // With the keyboard focus the arrow keys go from level to level as the places are laid out (Shift
 // extends the selection), Ctrl+Up and Ctrl+Down ask to move the current level one place, Delete asks to
 // clear the selected levels and the Menu key or Shift+F10 asks for the menu; the overview takes these
-// keys before the window's shortcuts. It scrolls its panel to keep the current level in view.
+// keys before the window's shortcuts. It scrolls its panel to keep the current level in view. A caption
+// too wide for its place is cut short with an ellipsis and shown whole in the place's tooltip.
 class TLevelOverview : public QWidget {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include "ui/PlayfieldOverlay.h"
 #include "view/Playfield.h"
 #include "view/PointerPixel.h"
+#include "view/ZoomSizes.h"
 
 namespace zq {
 
@@ -29,10 +30,37 @@ TPlayfieldImage::TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* par
     setFixedSize(PlayfieldWidth, PlayfieldHeight);
 }
 
+int TPlayfieldImage::MaximumScale() const
+{
+    return static_cast<int>(ZoomSizes(devicePixelRatioF()).size());
+}
+
+int TPlayfieldImage::DevicePixelsAt(int scale) const
+{
+    return ZoomSizes(devicePixelRatioF()).at(std::clamp(scale, MinimumScale, MaximumScale()) - 1);
+}
+
+// At a ratio that is not whole a block of whole device pixels is no whole number of logical pixels: the
+// picture is drawn in device pixels, and the widget takes the logical pixels it touches.
+TPlayfieldImage::Magnification TPlayfieldImage::MagnificationAt(int scale) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (IsWholeRatio(ratio))
+        return {std::clamp(scale, MinimumScale, MaximumScale()), 1.0};
+    return {DevicePixelsAt(scale), 1.0 / ratio};
+}
+
+QSize TPlayfieldImage::SizeAt(int scale) const
+{
+    const Magnification at = MagnificationAt(scale);
+    const auto touched = [&](int pixels) { return static_cast<int>(std::ceil(pixels * at.block * at.unit - 1e-6)); };
+    return {touched(PlayfieldWidth), touched(PlayfieldHeight)};
+}
+
 void TPlayfieldImage::SetScale(int scale)
 {
-    scale_ = std::clamp(scale, MinimumScale, MaximumScale);
-    setFixedSize(PlayfieldWidth * scale_, PlayfieldHeight * scale_);
+    scale_ = std::clamp(scale, MinimumScale, MaximumScale());
+    setFixedSize(SizeAt(scale_));
     update();
     ReportStillPointer();
 }
@@ -55,14 +83,28 @@ void TPlayfieldImage::ReportStillPointer()
 
 void TPlayfieldImage::ShowPictureArea(const QRect& area)
 {
-    update(area.x() * scale_, area.y() * scale_, area.width() * scale_, area.height() * scale_);
+    const Magnification at = MagnificationAt(scale_);
+    const qreal size = at.block * at.unit;
+    update(QRectF(area.x() * size, area.y() * size, area.width() * size, area.height() * size).toAlignedRect());
 }
 
 // A pointer position in whole pixels of the picture; a grabbed pointer may lie outside it.
 QPoint TPlayfieldImage::PicturePixelAt(QPointF position) const
 {
     const QPoint origin = mapTo(window(), QPoint(0, 0));
-    return PicturePixelUnderPointer(position + origin, origin, scale_, devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    const Magnification at = MagnificationAt(scale_);
+    if (IsWholeRatio(ratio))
+        return PicturePixelUnderPointer(position + origin, origin, at.block, ratio);
+    // The widget's corner may lie inside a device pixel (an odd logical place at 1.5): the painter puts
+    // the picture's first block on the device pixel nearest to it, and every block is whole from there.
+    const auto pixel = [&](qreal inWidget, int place) {
+        // A device pixel's position comes as a fraction of a logical pixel: 1000 / 1.5 * 1.5 is 999.99...
+        const qreal device = std::floor((inWidget + place) * ratio + 1e-6);
+        const qreal start = std::floor(place * ratio + 0.5);
+        return static_cast<int>(std::floor((device - start) / at.block));
+    };
+    return {pixel(position.x(), origin.x()), pixel(position.y(), origin.y())};
 }
 
 // Qt hands the widget the pointer's position rounded to a whole logical pixel, which at a scale of the
@@ -83,16 +125,24 @@ void TPlayfieldImage::paintEvent(QPaintEvent* event)
         if (!playfield_.IsDrawn())
             return;
         // The picture pixels that the area touches, each drawn as a block: no smoothing at any scale.
-        const QRect area = event->rect();
-        const QRect source = QRect(QPoint(area.left() / scale_, area.top() / scale_),
-                                   QPoint(area.right() / scale_, area.bottom() / scale_)) &
+        const Magnification at = MagnificationAt(scale_);
+        const int block = at.block;
+        // In device pixels the painter may put the picture up to half a device pixel from the widget's
+        // corner: one device pixel more around the area covers that.
+        const QRectF exposed = event->rect();
+        const int margin = at.unit < 1 ? 1 : 0;
+        const QRect area = QRectF(exposed.topLeft() / at.unit, exposed.size() / at.unit)
+                               .toAlignedRect()
+                               .adjusted(-margin, -margin, margin, margin);
+        const QRect source = QRect(QPoint(area.left() / block, area.top() / block),
+                                   QPoint(area.right() / block, area.bottom() / block)) &
                              playfield_.Picture().rect();
-        const QRect target(source.x() * scale_, source.y() * scale_, source.width() * scale_,
-                           source.height() * scale_);
+        const QRect target(source.x() * block, source.y() * block, source.width() * block, source.height() * block);
         QPainter painter(this);
+        painter.scale(at.unit, at.unit);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(target, playfield_.Picture(), source);
-        OverlayCanvas canvas(painter, scale_);
+        OverlayCanvas canvas(painter, block);
         for (const Overlay& shown : overlays_) {
             painter.save();
             shown.overlay->PaintOver(canvas);

@@ -8,8 +8,9 @@ namespace zq {
 class PlayfieldOverlay;
 class PlayfieldSurface;
 
-// imgScreen: shows a playfield's picture in the top-left corner, magnified by a whole-number factor
-// with every picture pixel a square block of screen pixels (nothing until the first drawing), and
+// imgScreen: shows a playfield's picture in the top-left corner, magnified by a zoom step with every
+// picture pixel a square block of whole device pixels (nothing until the first drawing; see ZoomSizes:
+// at a whole ratio of the screen step k is k logical pixels a picture pixel), and
 // reports the mouse in the picture's own pixels at every factor. It takes the keyboard focus by the Tab
 // key only: a press leaves the focus (and an edit in progress there) where it is. The second press of a
 // double click is reported as a press, like the first. Overlays (a grid, marks, a tool's shape) are
@@ -18,13 +19,18 @@ class TPlayfieldImage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int MinimumScale = 1;
-    static constexpr int MaximumScale = 4;
 
     TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* parent = nullptr);
 
+    // The zoom step, from 1 to MaximumScale().
     int Scale() const { return scale_; }
-    // Sizes the widget to the picture times scale (kept within 1 to 4) and shows it anew; a pointer
-    // resting over it is reported anew, over the pixel it points at now.
+    // The zoom steps the screen's ratio gives (ZoomSizes), and the device pixels a picture pixel at each.
+    int MaximumScale() const;
+    int DevicePixelsAt(int scale) const;
+    // The widget's size at a zoom step.
+    QSize SizeAt(int scale) const;
+    // Sizes the widget to the picture at a zoom step (kept within 1 to MaximumScale()) and shows it
+    // anew; a pointer resting over it is reported anew, over the pixel it points at now.
     void SetScale(int scale);
     // Repaints the widget over an area of the picture, in the picture's pixels.
     void ShowPictureArea(const QRect& area);
@@ -63,6 +69,13 @@ protected:
 private:
     void ReportStillPointer();
     QPoint PicturePixelUnder(const QMouseEvent& event) const;
+    // How the picture is drawn at a zoom step: in units of logical pixels at a whole ratio, of device
+    // pixels at another, with block units a picture pixel.
+    struct Magnification {
+        int block;
+        qreal unit;   // logical pixels a unit
+    };
+    Magnification MagnificationAt(int scale) const;
 
     struct Overlay {
         const PlayfieldOverlay* overlay;

@@ -5,7 +5,8 @@ namespace zq {
 
 class TPlayfieldImage;
 
-// The zoom of the playfield: a whole-number factor from 1 to 4, remembered across runs. The client
+// The zoom of the playfield: a step from 1 to the playfield's MaximumScale() (1x to 4x at a whole ratio
+// of the screen), remembered across runs. The client
 // area's layout follows the playfield's size.
 class PlayfieldZoom : public QObject {
     Q_OBJECT
@@ -13,7 +14,7 @@ public:
     PlayfieldZoom(TPlayfieldImage* playfield, QObject* parent);
 
     int Factor() const;
-    // Sets the factor (kept within 1 to 4) and remembers it.
+    // Sets the factor (kept within the steps) and remembers it.
     void SetFactor(int factor);
     void ZoomIn() { SetFactor(Factor() + 1); }
     void ZoomOut() { SetFactor(Factor() - 1); }

@@ -13,7 +13,8 @@ class TPlayfieldImage;
 
 // View, Zoom in, Zoom out, Actual size and Zoom to fit: the zoom of the playfield (also by the wheel),
 // with the layout of the client area that follows it. Zoom in and Zoom out are enabled while the factor
-// can go that way.
+// can go that way. On a screen whose ratio is not whole the View menu also lists the steps by their
+// size, "N device pixels", the current one checked.
 class ZoomCommands : public QObject {
     Q_OBJECT
 public:

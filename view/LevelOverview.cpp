@@ -78,6 +78,17 @@ int LevelOverview::LevelAt(QPoint point) const
     return 0;
 }
 
+QString LevelOverview::Caption(const LevelSet& levels, int level)
+{
+    const QString name = QString::fromLatin1(levels.LevelNames[static_cast<std::size_t>(level - 1)]);
+    return QString::number(level) + QLatin1Char(' ') + name;
+}
+
+QString LevelOverview::ShownCaption(const LevelSet& levels, int level) const
+{
+    return QFontMetrics(captionFont_).elidedText(Caption(levels, level), Qt::ElideRight, ThumbnailWidth);
+}
+
 QImage LevelOverview::NewSheet(qreal ratio) const
 {
     QImage sheet((QSizeF(Size()) * ratio).toSize(), QImage::Format_RGB32);
@@ -120,9 +131,8 @@ void LevelOverview::DrawLevel(QImage& sheet, const ThumbnailTiles& tiles, const 
     if (selected)
         painter.fillRect(QRect(place.topLeft(), QSize(place.width(), Margin + captionHeight_)), colours_.selectedGround);
     painter.setPen(selected ? colours_.selectedCaption : colours_.caption);
-    const QString name = QString::fromLatin1(levels.LevelNames[static_cast<std::size_t>(level - 1)]);
     painter.drawText(QRect(place.left() + Margin, place.top() + Margin / 2, ThumbnailWidth, captionHeight_),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::number(level) + QLatin1Char(' ') + name);
+                     Qt::AlignLeft | Qt::AlignVCenter, ShownCaption(levels, level));
     const auto frame = [&](const QColor& colour, Qt::PenStyle style) {
         painter.setPen(QPen(colour, FrameWidth, style));
         painter.setBrush(Qt::NoBrush);

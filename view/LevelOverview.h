@@ -72,6 +72,11 @@ public:
     QRect LevelRect(int level) const;
     int LevelAt(QPoint point) const;
 
+    // A level's caption, its number and name ("14 ARROWS"), and as the place shows it: cut to the
+    // thumbnail's width with an ellipsis ("14 ARR…") where the caption's font makes it wider.
+    static QString Caption(const LevelSet& levels, int level);
+    QString ShownCaption(const LevelSet& levels, int level) const;
+
     // Draws the whole overview into sheet, which it makes Size() large at sheet's device pixel ratio.
     void Draw(QImage& sheet, const ThumbnailTiles& tiles, const LevelSet& levels, const OverviewMarks& marks) const;
     // Draws the place of one level (its ground, caption, thumbnail and frames) into sheet, a picture

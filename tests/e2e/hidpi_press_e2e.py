@@ -43,16 +43,9 @@ def corners(origin, factor, row, column):
     return [(left, top), (right, top), (left, bottom), (right, bottom)]
 
 
-def case_corners(session, editor, sample, zoom):
-    say(f"zoom {zoom}: the four corner device pixels of {len(PRESSED_CELLS)} cells each paint that cell")
-    origin = wait_until("the playfield at zoom 1", lambda: find_playfield(session, editor, SCALE), interval=0.2)
-    editor.click((origin[0] + EMPTY_BUTTON[0] * SCALE, origin[1] + EMPTY_BUTTON[1] * SCALE))
-    if zoom > 1:
-        editor.keys("ctrl+plus")
-    factor = SCALE * zoom
-    # The emptied level shows its cleared cells at the factor; the zoomed picture may be found only then.
-    origin = wait_until(f"the emptied playfield at zoom {zoom}",
-                        lambda: find_playfield(session, editor, factor), interval=0.2)
+def press_corners_and_check_save(editor, sample, origin, factor, where):
+    """Presses the four corner device pixels of PRESSED_CELLS on an emptied level shown at origin with
+    every picture pixel factor device pixels wide, saves, and checks that exactly those cells are painted."""
     for row, column in PRESSED_CELLS:
         for point in corners(origin, factor, row, column):
             editor.click(point)
@@ -68,12 +61,25 @@ def case_corners(session, editor, sample, zoom):
         saved[:] = [open(path, "rb").read()]
         return saved[0][:IMAGE_SIZE] == bytes(expected[:IMAGE_SIZE])
     try:
-        wait_until(f"the save at zoom {zoom}", saved_as_expected, interval=0.1)
+        wait_until(f"the save {where}", saved_as_expected, interval=0.1)
     except Exception:
         got = GameFile(saved[0])
         painted = [(r, c) for r in range(16) for c in range(1, 15) if got.cell(1, r, c) != EMPTY]
-        check(False, f"at zoom {zoom} the saved level has cells {painted} painted, not {PRESSED_CELLS}")
+        check(False, f"{where} the saved level has cells {painted} painted, not {PRESSED_CELLS}")
     check(saved[0][IMAGE_SIZE:] == sample.data[IMAGE_SIZE:], "the saved game past the level area changed")
+
+
+def case_corners(session, editor, sample, zoom):
+    say(f"zoom {zoom}: the four corner device pixels of {len(PRESSED_CELLS)} cells each paint that cell")
+    origin = wait_until("the playfield at zoom 1", lambda: find_playfield(session, editor, SCALE), interval=0.2)
+    editor.click((origin[0] + EMPTY_BUTTON[0] * SCALE, origin[1] + EMPTY_BUTTON[1] * SCALE))
+    if zoom > 1:
+        editor.keys("ctrl+plus")
+    factor = SCALE * zoom
+    # The emptied level shows its cleared cells at the factor; the zoomed picture may be found only then.
+    origin = wait_until(f"the emptied playfield at zoom {zoom}",
+                        lambda: find_playfield(session, editor, factor), interval=0.2)
+    press_corners_and_check_save(editor, sample, origin, factor, f"at zoom {zoom}")
     if zoom > 1:
         editor.keys("ctrl+0")
 

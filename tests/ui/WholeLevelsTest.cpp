@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QUndoStack>
+#include <QHelpEvent>
 #include <functional>
 
 #include "EditorFixture.h"
@@ -456,6 +458,30 @@ TEST_F(WholeLevelsTest, ThePanelIsRememberedAndNeverTakesTheLayoutsRoom)
     window->LevelsPanel1->trigger();
     EXPECT_FALSE(window->dockLevels->isVisible());
     EXPECT_EQ(QSettings(QStringLiteral("zq-edit"), QStringLiteral("Zq_Edit")).value("levelsPanel/shown").toBool(), false);
+}
+
+} // namespace
+} // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+// A caption that a large font cuts short shows whole in the place's tooltip; off the places no tip.
+TEST_F(WholeLevelsTest, APlacesTooltipShowsItsWholeCaption)
+{
+    ShowPanel();
+    TLevelOverview* overview = window->levelOverview;
+    const QString caption = QStringLiteral("14 ") + QString::fromLatin1(Levels().LevelNames[13]);
+    QHelpEvent onPlace(QEvent::ToolTip, ThumbnailCentre(14), overview->mapToGlobal(ThumbnailCentre(14)));
+    QApplication::sendEvent(overview, &onPlace);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), caption);
+    const QPoint past(overview->width() - 1, overview->height() - 1);
+    if (overview->Layout().LevelAt(past) == 0) {
+        QHelpEvent offPlaces(QEvent::ToolTip, past, overview->mapToGlobal(past));
+        QApplication::sendEvent(overview, &offPlaces);
+        EXPECT_FALSE(QToolTip::isVisible());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "view/LevelOverview.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -73,6 +74,33 @@ TEST_F(LevelOverviewTest, AtAFractionalRatioTheThumbnailsAreScaledIntoTheirPlace
     const QRect place = overview.LevelRect(1);
     const QPoint middle = (place.bottomLeft() + QPoint(4 + ThumbnailWidth / 2, 1 - 4 - ThumbnailHeight / 2)) * 1.5;
     EXPECT_NE(QColor(sheet.pixel(middle)), overview.Colours().ground);
+}
+
+} // namespace
+} // namespace zq::testing
+
+namespace zq::testing {
+namespace {
+
+// A large desktop font: the captions keep to the thumbnail's width, cut with an ellipsis, and the
+// places grow in height with the font.
+TEST_F(LevelOverviewTest, ALargeFontCutsCaptionsShortAndMakesThePlacesTaller)
+{
+    document.SetLevelName(14, "WWWWW");
+    QFont large = QGuiApplication::font();
+    large.setPixelSize(24);
+    const LevelOverview largeOverview(2, large);
+    const QString shown = largeOverview.ShownCaption(document.Levels(), 14);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("14 "))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(large).horizontalAdvance(shown), ThumbnailWidth);
+    EXPECT_EQ(LevelOverview::Caption(document.Levels(), 14), QStringLiteral("14 WWWWW"));
+    EXPECT_GT(largeOverview.LevelRect(1).height(), overview.LevelRect(1).height());
+    EXPECT_EQ(largeOverview.LevelRect(1).width(), overview.LevelRect(1).width());
+
+    QFont small = QGuiApplication::font();
+    small.setPixelSize(9);
+    EXPECT_EQ(LevelOverview(2, small).ShownCaption(document.Levels(), 14), QStringLiteral("14 WWWWW"));
 }
 
 } // namespace
