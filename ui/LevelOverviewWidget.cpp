@@ -403,7 +403,8 @@ bool TLevelOverview::TakesKey(const QKeyEvent& key) const
 }
 
 // A key the overview takes is not a shortcut of the window while the overview has the focus. The tip
-// of a level counts its bricks by kind.
+// of a level gives its whole caption, which a large font cuts short on the place, and counts its bricks
+// by kind.
 bool TLevelOverview::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
@@ -414,27 +415,14 @@ bool TLevelOverview::event(QEvent* event)
                 QToolTip::hideText();
                 return;
             }
-            const QString tip = QStringLiteral("Level %1: %2")
-                                    .arg(level)
-                                    .arg(QString::fromStdString(BrickCountsText(document_.Levels(), level)));
+            const QString tip = LevelOverview::Caption(document_.Levels(), level) + QLatin1Char('\n') +
+                                QString::fromStdString(BrickCountsText(document_.Levels(), level));
             QToolTip::showText(help->globalPos(), tip, this, layout_.LevelRect(level));
         });
         return true;
     }
     if (event->type() == QEvent::ShortcutOverride && TakesKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
-        return true;
-    }
-    // The whole caption, which a large font cuts short on the place.
-    if (event->type() == QEvent::ToolTip) {
-        RunGuarded([&] {
-            const auto* help = static_cast<QHelpEvent*>(event);
-            const int level = layout_.LevelAt(help->pos());
-            if (level == 0)
-                QToolTip::hideText();
-            else
-                QToolTip::showText(help->globalPos(), LevelOverview::Caption(document_.Levels(), level), this);
-        });
         return true;
     }
     return QWidget::event(event);

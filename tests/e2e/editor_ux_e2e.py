@@ -23,7 +23,7 @@ from editor_e2e import (ALFAL, COLOURED, GREY, IMAGE_SIZE, TILE_H, TILE_W,  # no
                         tile_for, wait_until)
 
 STATUS_HEIGHT = 18          # the part of the status line at the window's bottom that holds its text
-RIGHT_PART_WIDTH = 400      # the brick counts, the tool and the note of the last load or save, at the
+RIGHT_PART_WIDTH = 440      # the brick counts, the tool and the note of the last load or save, at the
                             # status line's right end
 DRAG_SOURCE_AT = (820, 560)
 

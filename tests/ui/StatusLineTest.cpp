@@ -147,7 +147,7 @@ TEST_F(StatusLineTest, TheBricksOfTheCurrentLevelByKindFollowEveryChange)
     const QPoint at = overview->Layout().LevelRect(3).center();
     QHelpEvent help(QEvent::ToolTip, at, overview->mapToGlobal(at));
     QApplication::sendEvent(overview, &help);
-    EXPECT_EQ(QToolTip::text(), "Level 3: coloured 0, grey 1, special 0");
+    EXPECT_EQ(QToolTip::text(), LevelOverview::Caption(Levels(), 3) + "\ncoloured 0, grey 1, special 0");
     QToolTip::hideText();
 }
 

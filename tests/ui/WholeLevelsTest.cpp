@@ -475,7 +475,7 @@ TEST_F(WholeLevelsTest, APlacesTooltipShowsItsWholeCaption)
     QHelpEvent onPlace(QEvent::ToolTip, ThumbnailCentre(14), overview->mapToGlobal(ThumbnailCentre(14)));
     QApplication::sendEvent(overview, &onPlace);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), caption);
+    EXPECT_EQ(QToolTip::text().section(QLatin1Char('\n'), 0, 0), caption);
     const QPoint past(overview->width() - 1, overview->height() - 1);
     if (overview->Layout().LevelAt(past) == 0) {
         QHelpEvent offPlaces(QEvent::ToolTip, past, overview->mapToGlobal(past));
