@@ -4,7 +4,9 @@
 Starts its own Xvfb, its own session bus with the accessibility bus on it, and the built Zq_Edit with
 accessibility on; reads the window's accessibility tree through AT-SPI (pyatspi) from outside: the
 level-number and name fields and the three attribute boxes by their names, and the labels with their
-captions as they are. Exit 77 when a tool or pyatspi is missing.
+captions as they are; the playfield as a table of 16 by 16 cells, its focused cell following the keyboard
+cursor (Tab to it, the arrow keys, Delete and Space) and announced as it moves and changes. Exit 77 when
+a tool or pyatspi is missing.
 """
 import os
 import shutil
@@ -61,7 +63,8 @@ def run(session):
     # In a process group of its own: the bus it starts ends with it.
     bus = session.start([BUS_LAUNCHER, "--launch-immediately"], env=session.env, start_new_session=True)
     try:
-        read_panel(session)
+        editor = read_panel(session)
+        read_playfield(editor)
     finally:
         os.killpg(bus.pid, signal.SIGTERM)
 
@@ -89,6 +92,67 @@ def read_panel(session):
     labels = [name for role, name in tree if role == "label"]
     for caption in LABELS:
         check(caption in labels, f"no label reads {caption!r}: {labels}")
+    return editor
+
+
+def find_node(node, role, name):
+    if node.getRoleName() == role and node.name == name:
+        return node
+    for index in range(node.childCount):
+        found = find_node(node.getChildAtIndex(index), role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def focused_cell(table):
+    """The text of the table's focused cell, or None."""
+    for index in range(table.childCount):
+        cell = table.getChildAtIndex(index)
+        if cell.getState().contains(pyatspi.STATE_FOCUSED):
+            return cell.name
+    return None
+
+
+class Announcements:
+    """The names of the cells announced as focused or renamed, as the bus delivers them."""
+
+    def __init__(self):
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:state-changed:focused",
+                                               "object:property-change:accessible-name")
+
+    def hear(self, event):
+        if event.source is not None and event.source.getRoleName() == "table cell":
+            if event.type.startswith("object:property-change") or event.detail1 == 1:
+                self.heard.append(event.source.name)
+
+    def heard_start(self, text):
+        while self.context.iteration(False):
+            pass
+        return any(heard.startswith(text) for heard in self.heard)
+
+
+def read_playfield(editor):
+    say("the playfield: a table of 16 by 16 cells, the focused one under the keyboard cursor")
+    table = find_node(editor_application(editor.process), "table", "Playfield")
+    check(table is not None, "no table named Playfield")
+    grid = table.queryTable()
+    check((grid.nRows, grid.nColumns) == (16, 16), f"the playfield has {grid.nRows} rows, {grid.nColumns} columns")
+    announcements = Announcements()
+    editor.keys("shift+Tab")
+    wait_until("the first editable cell focused",
+               lambda: (focused_cell(table) or "").startswith("Column 2, row 1: "), interval=0.3)
+    steps = [(("Down", "Down", "Right"), "Column 3, row 3: "),
+             (("Delete",), "Column 3, row 3: empty"),
+             (("space",), "Column 3, row 3: coloured brick (yellow)")]
+    for keys, text in steps:
+        editor.keys(*keys)
+        wait_until(f"the focused cell read as {text!r}",
+                   lambda: (focused_cell(table) or "").startswith(text), interval=0.3)
+        wait_until(f"{text!r} announced", lambda: announcements.heard_start(text), interval=0.3)
 
 
 if __name__ == "__main__":
