@@ -5,8 +5,10 @@ Starts its own Xvfb, its own session bus with the accessibility bus on it, and t
 accessibility on; reads the window's accessibility tree through AT-SPI (pyatspi) from outside: the
 level-number and name fields and the three attribute boxes by their names, and the labels with their
 captions as they are; the playfield as a table of 16 by 16 cells, its focused cell following the keyboard
-cursor (Tab to it, the arrow keys, Delete and Space) and announced as it moves and changes. Exit 77 when
-a tool or pyatspi is missing.
+cursor (Tab to it, the arrow keys, Delete and Space) and announced as it moves and changes; the Levels
+panel as a list of the 32 levels, the current one selected and active, and focused and announced as it
+changes with the focus in the panel. Exit 77
+when a tool or pyatspi is missing.
 """
 import os
 import shutil
@@ -65,6 +67,7 @@ def run(session):
     try:
         editor = read_panel(session)
         read_playfield(editor)
+        read_levels_panel(editor)
     finally:
         os.killpg(bus.pid, signal.SIGTERM)
 
@@ -125,7 +128,7 @@ class Announcements:
                                                "object:property-change:accessible-name")
 
     def hear(self, event):
-        if event.source is not None and event.source.getRoleName() == "table cell":
+        if event.source is not None and event.source.getRoleName() in ("table cell", "list item"):
             if event.type.startswith("object:property-change") or event.detail1 == 1:
                 self.heard.append(event.source.name)
 
@@ -135,13 +138,17 @@ class Announcements:
         return any(heard.startswith(text) for heard in self.heard)
 
 
+announcements = None
+
+
 def read_playfield(editor):
+    global announcements
+    announcements = Announcements()
     say("the playfield: a table of 16 by 16 cells, the focused one under the keyboard cursor")
     table = find_node(editor_application(editor.process), "table", "Playfield")
     check(table is not None, "no table named Playfield")
     grid = table.queryTable()
     check((grid.nRows, grid.nColumns) == (16, 16), f"the playfield has {grid.nRows} rows, {grid.nColumns} columns")
-    announcements = Announcements()
     editor.keys("shift+Tab")
     wait_until("the first editable cell focused",
                lambda: (focused_cell(table) or "").startswith("Column 2, row 1: "), interval=0.3)
@@ -154,6 +161,41 @@ def read_playfield(editor):
                    lambda: (focused_cell(table) or "").startswith(text), interval=0.3)
         wait_until(f"{text!r} announced", lambda: announcements.heard_start(text), interval=0.3)
 
+
+
+def read_levels_panel(editor):
+    say("the Levels panel: a list of the 32 levels, the current one announced as it changes")
+    application = editor_application(editor.process)
+    panel = find_node(application, "list", "Levels")
+    if panel is None or not panel.getState().contains(pyatspi.STATE_SHOWING):
+        editor.menu("v", "v")
+        panel = wait_until("the Levels panel shown", lambda: (lambda node: node if node is not None and
+                           node.getState().contains(pyatspi.STATE_SHOWING) else None)(
+                               find_node(application, "list", "Levels")), interval=0.3)
+    items = [panel.getChildAtIndex(index) for index in range(panel.childCount)]
+    names = [item.name for item in items]
+    check(len(items) == 32, f"the Levels panel has {len(items)} items: {names}")
+    for level, name in enumerate(names, start=1):
+        check(name == f"Level {level}" or name.startswith(f"Level {level} "), f"item {level} reads {name!r}")
+    check(all(item.getRoleName() == "list item" for item in items), "an item that is not a list item")
+
+    def marked(level, state):
+        return items[level - 1].getState().contains(state)
+    check(marked(1, pyatspi.STATE_ACTIVE) and marked(1, pyatspi.STATE_SELECTED), "level 1 not current")
+    editor.keys("Next")
+    wait_until("level 2 active and selected, level 1 neither",
+               lambda: marked(2, pyatspi.STATE_ACTIVE) and marked(2, pyatspi.STATE_SELECTED)
+               and not marked(1, pyatspi.STATE_ACTIVE) and not marked(1, pyatspi.STATE_SELECTED), interval=0.3)
+    say("a click on level 3 gives the panel the focus: its item is focused and announced; Right goes on")
+    extents = items[2].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    editor.session.xdotool("mousemove", extents.x + extents.width // 2, extents.y + extents.height // 2,
+                           "click", "1")
+    wait_until("level 3 focused and announced", lambda: marked(3, pyatspi.STATE_FOCUSED)
+               and announcements.heard_start(names[2]), interval=0.3)
+    editor.session.xdotool("key", "Right")
+    wait_until("level 4 current, focused and announced",
+               lambda: marked(4, pyatspi.STATE_ACTIVE) and marked(4, pyatspi.STATE_FOCUSED)
+               and not marked(3, pyatspi.STATE_FOCUSED) and announcements.heard_start(names[3]), interval=0.3)
 
 if __name__ == "__main__":
     sys.exit(run_script(__doc__, run, "e2e-accessible-names-failure.png", arguments=0))
