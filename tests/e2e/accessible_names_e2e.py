@@ -7,7 +7,7 @@ level-number and name fields and the three attribute boxes by their names, and t
 captions as they are; the playfield as a table of 16 by 16 cells, its focused cell following the keyboard
 cursor (Tab to it, the arrow keys, Delete and Space) and announced as it moves and changes; the Levels
 panel as a list of the 32 levels, the current one selected and active, and focused and announced as it
-changes with the focus in the panel. Exit 77
+changes with the focus in the panel; a hidden History panel with no row reported focused after a change. Exit 77
 when a tool or pyatspi is missing.
 """
 import os
@@ -68,6 +68,7 @@ def run(session):
         editor = read_panel(session)
         read_playfield(editor)
         read_levels_panel(editor)
+        read_hidden_history(editor)
     finally:
         os.killpg(bus.pid, signal.SIGTERM)
 
@@ -196,6 +197,35 @@ def read_levels_panel(editor):
     wait_until("level 4 current, focused and announced",
                lambda: marked(4, pyatspi.STATE_ACTIVE) and marked(4, pyatspi.STATE_FOCUSED)
                and not marked(3, pyatspi.STATE_FOCUSED) and announcements.heard_start(names[3]), interval=0.3)
+
+
+def focused_nodes(node, found):
+    """The names of the focused nodes under node whose role is a cell, depth first."""
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            continue
+        if child.getRoleName() in ("table cell", "list item") and child.getState().contains(pyatspi.STATE_FOCUSED):
+            found.append(child.name)
+        focused_nodes(child, found)
+    return found
+
+
+def read_hidden_history(editor):
+    say("the History panel shown and hidden again: after a change none of its rows is reported focused")
+    application = editor_application(editor.process)
+    editor.menu("v", "s")
+    wait_until("the History panel's rows", lambda: find_node(application, "table cell", "As opened"), interval=0.3)
+    editor.menu("v", "s")
+    editor.keys("ctrl+z")   # the Space of the playfield taken back: the current row moves
+    table = find_node(application, "table", "Playfield")
+    wait_until("the cell empty again", lambda: table.queryTable().getAccessibleAt(2, 2).name
+               == "Column 3, row 3: empty", interval=0.3)
+    focused = focused_nodes(application, [])
+    # The playfield's cursor cell or the current level may be focused, as the focus is there.
+    check(all(name.startswith("Column ") or name.startswith("Level ") for name in focused),
+          f"a hidden History row reported focused: {focused}")
+
 
 if __name__ == "__main__":
     sys.exit(run_script(__doc__, run, "e2e-accessible-names-failure.png", arguments=0))
