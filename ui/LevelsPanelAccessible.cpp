@@ -10,6 +10,7 @@
 #include "editing/DocumentSignals.h"
 #include "level/LevelDocument.h"
 #include "platform/EventGuard.h"
+#include "ui/AccessiblePart.h"
 #include "ui/LevelOverviewWidget.h"
 
 namespace zq {
@@ -24,57 +25,48 @@ LevelsPanelReader* ReaderOf(QObject* object)
 }
 
 // One level's item; it has no object of its own and lives as long as the list's interface.
-class LevelItem final : public QAccessibleInterface {
+class LevelItem final : public AccessiblePart<TLevelOverview> {
 public:
     LevelItem(TLevelOverview* overview, int level)
-        : overview_(overview)
+        : AccessiblePart<TLevelOverview>(overview)
         , level_(level)
     {
     }
 
-    bool isValid() const override { return !overview_.isNull() && ReaderOf(overview_) != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return overview_.isNull() ? nullptr : overview_->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(overview_); }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    bool isValid() const override { return Widget() != nullptr && ReaderOf(Widget()) != nullptr; }
 
     QString text(QAccessible::Text kind) const override
     {
-        const LevelsPanelReader* reader = ReaderOf(overview_);
+        const LevelsPanelReader* reader = ReaderOf(Widget());
         return kind == QAccessible::Name && reader != nullptr ? reader->TextOf(level_) : QString();
     }
-    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
 
     QRect rect() const override
     {
-        if (overview_.isNull())
+        if (Widget() == nullptr)
             return {};
-        const QRect place = overview_->Layout().LevelRect(level_);
-        return {overview_->mapToGlobal(place.topLeft()), place.size()};
+        const QRect place = Widget()->Layout().LevelRect(level_);
+        return {Widget()->mapToGlobal(place.topLeft()), place.size()};
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const LevelsPanelReader* reader = ReaderOf(overview_);
+        const LevelsPanelReader* reader = ReaderOf(Widget());
         if (reader == nullptr)
             return state;
-        const std::vector<int> selected = overview_->SelectedLevels();
+        const std::vector<int> selected = Widget()->SelectedLevels();
         const bool current = reader->CurrentLevel() == level_;
         state.selectable = true;
         state.focusable = true;
         state.selected = std::find(selected.begin(), selected.end(), level_) != selected.end();
         state.active = current;
-        state.focused = current && overview_->hasFocus();
-        state.invisible = !overview_->isVisible();
+        state.focused = current && Widget()->hasFocus();
+        state.invisible = !Widget()->isVisible();
         return state;
     }
 
 private:
-    QPointer<TLevelOverview> overview_;
     int level_;
 };
 

@@ -10,6 +10,7 @@
 #include "picture/PlayfieldPicture.h"
 #include "picture/Tiles.h"
 #include "platform/EventGuard.h"
+#include "ui/AccessiblePart.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/PlayfieldOverlay.h"
 #include "ui/StatusLine.h"
@@ -28,49 +29,38 @@ PlayfieldReader* ReaderOf(QObject* object)
 }
 
 // One cell of the table; it has no object of its own and lives as long as the table's interface.
-class PlayfieldCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class PlayfieldCell final : public AccessiblePart<TPlayfieldImage>, public QAccessibleTableCellInterface {
 public:
     PlayfieldCell(TPlayfieldImage* playfield, GridCell cell)
-        : playfield_(playfield)
+        : AccessiblePart<TPlayfieldImage>(playfield)
         , cell_(cell)
     {
     }
 
-    bool isValid() const override { return !playfield_.isNull() && ReaderOf(playfield_) != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return playfield_.isNull() ? nullptr : playfield_->window()->windowHandle();
-    }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(playfield_); }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    bool isValid() const override { return Widget() != nullptr && ReaderOf(Widget()) != nullptr; }
 
     QString text(QAccessible::Text kind) const override
     {
-        const PlayfieldReader* reader = ReaderOf(playfield_);
+        const PlayfieldReader* reader = ReaderOf(Widget());
         return kind == QAccessible::Name && reader != nullptr ? reader->TextOf(cell_) : QString();
     }
-    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
 
     QRect rect() const override
     {
-        if (playfield_.isNull())
+        if (Widget() == nullptr)
             return {};
         const QRect area = PictureAreaOfCells(cell_, cell_);
-        const int scale = playfield_->Scale();
-        return {playfield_->mapToGlobal(area.topLeft() * scale), area.size() * scale};
+        const int scale = Widget()->Scale();
+        return {Widget()->mapToGlobal(area.topLeft() * scale), area.size() * scale};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const PlayfieldReader* reader = ReaderOf(playfield_);
+        const PlayfieldReader* reader = ReaderOf(Widget());
         state.focusable = IsEditableCell(cell_);
         state.focused = reader != nullptr && reader->FocusedCell() == cell_;
-        state.invisible = playfield_.isNull() || !playfield_->isVisible();
+        state.invisible = Widget() == nullptr || !Widget()->isVisible();
         return state;
     }
 
@@ -90,7 +80,6 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<TPlayfieldImage> playfield_;
     GridCell cell_;
 };
 
