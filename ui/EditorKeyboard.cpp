@@ -10,6 +10,7 @@
 #include "platform/EventGuard.h"
 #include "ui/CommandKeyRouter.h"
 #include "ui/KeyboardPainting.h"
+#include "ui/PlayfieldAccessible.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/MarkCommands.h"
 #include "ui/PlayfieldImage.h"
@@ -48,6 +49,8 @@ void TForm1::CreateKeyboardEditing()
         commandKeys->Route(command);
 
     keyboardPainting = new KeyboardPainting(imgScreen, *tools);
+    auto* reader = new PlayfieldReader(imgScreen, Document(), session_.Signals(), keyboardPainting->Cursor());
+    keyboardPainting->SetCursorMoved([reader](GridCell cell) { reader->CursorMoved(cell); });
     marks->ShowOn(imgScreen);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/ClientLayout.h"
 #include "ui/EditorSettings.h"
 #include "ui/LevelOverviewWidget.h"
+#include "ui/LevelsPanelAccessible.h"
 #include "ui/LevelsPanelArea.h"
 #include "ui/NamedItems.h"
 #include "ui/PanelDock.h"
@@ -67,6 +68,7 @@ void TForm1::CreateLevelCommands()
 void TForm1::CreateLevelsPanel()
 {
     levelOverview = new TLevelOverview(Document(), session_.Signals(), tiles_);
+    new LevelsPanelReader(levelOverview, Document(), session_.Signals());
     auto* scroll = new LevelsPanelArea;
     scroll->setObjectName(QStringLiteral("levelOverviewArea"));
     scroll->setFocusPolicy(Qt::NoFocus);

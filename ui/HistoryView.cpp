@@ -154,8 +154,12 @@ void HistoryView::showEvent(QShowEvent* event)
 void HistoryView::SelectCurrentStep()
 {
     selectionStale_ = !isVisible();
-    if (selectionStale_)
+    if (selectionStale_) {
+        // The row that was current is no longer the current state: a screen reader, which takes the
+        // current row for the focused one, would read it as such.
+        selectionModel()->clearCurrentIndex();
         return;
+    }
     const QModelIndex current = model_->index(history_.index());
     selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     scrollTo(current);

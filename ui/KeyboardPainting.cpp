@@ -84,6 +84,8 @@ void KeyboardPainting::MoveCursor(int rows, int columns)
     ShowCursorCell();
     cursor_ = NearestEditableCell({cursor_.row + rows, cursor_.column + columns});
     ShowCursorCell();
+    if (cursorMoved_)
+        cursorMoved_(cursor_);
 }
 
 // As a press and a release of the left button in the middle of the cursor's cell.

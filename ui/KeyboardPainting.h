@@ -31,6 +31,8 @@ public:
     // With cells selected the arrow keys move those cells rather than the cursor: move is given the
     // step in rows and columns and tells whether it moved cells.
     void SetSelectionMove(std::function<bool(int rows, int columns)> move) { selectionMove_ = std::move(move); }
+    // Told the cursor's cell each time the cursor moves.
+    void SetCursorMoved(std::function<void(GridCell)> moved) { cursorMoved_ = std::move(moved); }
 
     void PaintOver(OverlayCanvas& canvas) const override;
 
@@ -48,6 +50,7 @@ private:
     ToolBox& tools_;
     GridCell cursor_{0, FirstEditableColumn};
     std::function<bool(int, int)> selectionMove_;
+    std::function<void(GridCell)> cursorMoved_;
 };
 
 } // namespace zq

@@ -1,6 +1,7 @@
 // The History panel's list follows its history row by row.
 #include "ui/HistoryView.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QUndoCommand>
@@ -120,6 +121,25 @@ TEST_F(HistoryViewTest, ChoosingARowGoesToItsStateAndTheSavedStateBearsTheMark)
     EXPECT_EQ(marked(), QList<int>{2});
     Push("Four");
     EXPECT_EQ(marked(), QList<int>{2});
+}
+
+// A screen reader asks the list which row is focused: only a shown list that has the focus has one.
+TEST_F(HistoryViewTest, AHiddenListReportsNoRowFocusedAfterAChange)
+{
+    const auto focusedRows = [&] {
+        QStringList rows;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view);
+        for (int index = 0; list != nullptr && index < list->childCount(); ++index)
+            if (QAccessibleInterface* cell = list->child(index); cell != nullptr && cell->state().focused)
+                rows << cell->text(QAccessible::Name);
+        return rows;
+    };
+    Push("Paint");
+    view.hide();
+    Push("Erase");
+    EXPECT_EQ(focusedRows(), QStringList{});
+    view.show();
+    EXPECT_EQ(CurrentRow(), 2);
 }
 
 } // namespace

@@ -258,6 +258,39 @@ TEST_F(KeyboardEditingTest, ThePlayfieldComesLastInTheTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), window->eLevelNumber);
 }
 
+// The whole order with the Levels panel docked: the panel's controls in their own order, the Levels
+// panel, the playfield; it stays so after the panel floated and docked again, and after it was hidden.
+TEST_F(KeyboardEditingTest, ADockedLevelsPanelComesBetweenThePanelsControlsAndThePlayfield)
+{
+    ShowLevelsPanel();
+    const std::vector<QWidget*> order{window->cbBonus, window->btnFirst, window->btnPrev, window->btnNextLevel,
+                                         window->btnLast, window->btnChangeName, window->btnFill, window->bntEmpty,
+                                         window->cbTuzkerek, window->cbRepeat, window->cbOrokElet,
+                                         window->levelOverview, window->imgScreen, window->eLevelNumber};
+    const auto walk = [&](const char* when) {
+        window->eLevelNumber->setFocus(Qt::TabFocusReason);
+        for (QWidget* expected : order) {
+            PressTab();
+            EXPECT_EQ(QApplication::focusWidget(), expected) << when << ": " << expected->objectName().toStdString();
+        }
+    };
+    window->dockLevels->setFloating(false);
+    walk("docked");
+    window->dockLevels->setFloating(true);
+    QApplication::processEvents();
+    window->dockLevels->setFloating(false);
+    QApplication::processEvents();
+    Reactivate();
+    walk("docked again");
+    window->LevelsPanel1->trigger();
+    ASSERT_FALSE(window->dockLevels->isVisible());
+    ShowLevelsPanel();
+    window->dockLevels->setFloating(false);
+    QApplication::processEvents();
+    Reactivate();
+    walk("shown again");
+}
+
 TEST_F(KeyboardEditingTest, TheToolKeysChooseToolsExceptInTextFields)
 {
     ShowLevelsPanel();
