@@ -162,6 +162,9 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         });
         closer.start(50);
 
+        // The press on Next takes the focus from the box holding "x": its exit handler reports it. On a
+        // loaded machine the box may get the focus of the window's start only after the window shows.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->eLevelNumber->hasFocus(); }, Wait));
         window->eLevelNumber->setText(QStringLiteral("x"));
         XInput(server.Display(), "mousemove " + at + " click 1");
         ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 1; }, Wait));
