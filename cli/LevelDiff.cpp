@@ -4,6 +4,7 @@
 
 #include "cli/FileSteps.h"
 #include "cli/SameFile.h"
+#include "level/LevelComparison.h"
 #include "level/LevelTextFormat.h"
 #include "level/Utf8.h"
 
@@ -100,17 +101,6 @@ std::string LevelDifferences(const LevelSet& a, const LevelSet& b, int level, co
     return text;
 }
 
-bool LevelsDiffer(const LevelSet& a, const LevelSet& b, int level)
-{
-    const auto index = static_cast<std::size_t>(level - 1);
-    const auto cells = [level](const LevelSet& levels) {
-        return levels.LevelGrids.begin() + CellIndex(level, 0, 0);
-    };
-    return a.LevelNames[index] != b.LevelNames[index] || a.BonusTypes[index] != b.BonusTypes[index] ||
-           a.ObjectTypes[index] != b.ObjectTypes[index] || a.ShotCounts[index] != b.ShotCounts[index] ||
-           !std::equal(cells(a), cells(a) + CellsPerLevel, cells(b));
-}
-
 } // namespace
 
 std::string DescribeDifferences(const DecodedProgram& a, const std::string& nameA, const DecodedProgram& b,
@@ -122,7 +112,7 @@ std::string DescribeDifferences(const DecodedProgram& a, const std::string& name
         text += SideBySide(std::string(LivesKey), state(a.unlimitedLives), state(b.unlimitedLives), true);
     }
     for (int level = 1; level <= LevelCount; ++level) {
-        if ((onlyLevel != 0 && level != onlyLevel) || !LevelsDiffer(a.levels, b.levels, level))
+        if ((onlyLevel != 0 && level != onlyLevel) || !CompareLevel(a.levels, b.levels, level).DiffersAtAll())
             continue;
         if (!text.empty())
             text += "\n";

@@ -77,6 +77,14 @@ void StoreUnlimitedLives(EditingSession& session, bool on)
     session.Edit(on ? QStringLiteral("Switch unlimited lives on") : QStringLiteral("Switch unlimited lives off"), [&](LevelDocument& document) { document.SetUnlimitedLives(on); });
 }
 
+void TakeLevelFrom(EditingSession& session, const LevelSet& other, const QString& otherName)
+{
+    const int level = session.Document().CurrentLevel();
+    session.Edit(QStringLiteral("Take level %1 from %2").arg(level).arg(otherName), [&](LevelDocument& document) {
+        document.ChangeLevels([&](LevelSet& levels) { CopyLevel(other, level, levels, level); });
+    });
+}
+
 void MoveLevelTo(EditingSession& session, int from, int to)
 {
     session.Edit(QStringLiteral("Move level %1 to %2").arg(from).arg(to), [&](LevelDocument& document) {

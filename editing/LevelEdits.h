@@ -1,9 +1,11 @@
 #pragma once
+#include <QString>
 #include <string>
 #include <vector>
 
 #include "level/AttributeItems.h"
 #include "level/BrickCode.h"
+#include "level/LevelSet.h"
 
 namespace zq {
 
@@ -29,6 +31,9 @@ void InsertEmptyLevelAtCurrent(EditingSession& session);
 void SwapCurrentLevelWith(EditingSession& session, int other);
 // what: the step's name before the levels it names, "Clear" or "Cut".
 void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what = "Clear");
+// Makes the current level what the same level of other is (its bricks between the walls, its name and
+// its attributes), as one step named "Take level 5 from B.PRG" (otherName: B.PRG).
+void TakeLevelFrom(EditingSession& session, const LevelSet& other, const QString& otherName);
 // Puts the levels of a text (UTF-8) over the current level and the ones after it. A text with a mistake,
 // or with more levels than there are places from the current one on, changes nothing and is raised,
 // with the line of the mistake.

@@ -1,0 +1,77 @@
+#include "editing/DocumentComparison.h"
+
+#include "editing/DocumentSignals.h"
+
+namespace zq {
+
+DocumentComparison::DocumentComparison(const LevelDocument& here, const DocumentSignals& hereSignals,
+                                       const LevelDocument& other, const DocumentSignals& otherSignals,
+                                       QString otherName, QObject* parent)
+    : QObject(parent)
+    , here_(here)
+    , other_(other)
+    , otherName_(std::move(otherName))
+{
+    Follow(hereSignals);
+    Follow(otherSignals);
+    connect(&hereSignals, &DocumentSignals::currentLevelChanged, this, [this] { currentMoved_ = true; });
+    AllStale();
+    Update();
+}
+
+void DocumentComparison::Follow(const DocumentSignals& announcements)
+{
+    connect(&announcements, &DocumentSignals::cellsChanged, this, [this](int level, const CellRegion&) { Stale(level); });
+    connect(&announcements, &DocumentSignals::levelNameChanged, this, &DocumentComparison::Stale);
+    connect(&announcements, &DocumentSignals::levelAttributeChanged, this,
+            [this](int level, LevelAttribute) { Stale(level); });
+    connect(&announcements, &DocumentSignals::levelSetReplaced, this, [this] {
+        AllStale();
+        currentMoved_ = true;
+    });
+    connect(&announcements, &DocumentSignals::changesDone, this, &DocumentComparison::Update);
+}
+
+void DocumentComparison::Update()
+{
+    if (stale_.none() && !currentMoved_)
+        return;
+    for (int level = 1; level <= LevelCount; ++level) {
+        const auto index = static_cast<std::size_t>(level - 1);
+        if (!stale_.test(index))
+            continue;
+        levels_[index] = CompareLevel(here_.Levels(), other_.Levels(), level);
+        marked_.set(index, levels_[index].IsMarked());
+    }
+    stale_.reset();
+    currentMoved_ = false;
+    emit changed();
+}
+
+QString DocumentComparison::CurrentLevelText() const
+{
+    const int level = here_.CurrentLevel();
+    return QString::fromStdString(ComparisonText(Of(level), level, otherName_.toStdString()));
+}
+
+std::optional<DocumentComparison::Step> DocumentComparison::NextMarkedLevel(int step) const
+{
+    const int from = here_.CurrentLevel();
+    for (int distance = 1; distance <= LevelCount; ++distance) {
+        const int level = ((from - 1 + step * distance) % LevelCount + LevelCount) % LevelCount + 1;
+        if (marked_.test(static_cast<std::size_t>(level - 1)))
+            return Step{level, step > 0 ? level <= from : level >= from};
+    }
+    return std::nullopt;
+}
+
+QString DocumentComparison::StepText(const std::optional<Step>& step, int direction) const
+{
+    if (!step)
+        return QStringLiteral("No level differs from %1").arg(otherName_);
+    if (!step->wrapped)
+        return {};
+    return QStringLiteral("Round past level %1 to level %2").arg(direction > 0 ? LevelCount : 1).arg(step->level);
+}
+
+} // namespace zq
