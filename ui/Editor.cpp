@@ -23,6 +23,7 @@
 #include "level/AttributeItems.h"
 #include "platform/EventGuard.h"
 #include "ui/CheckBoxIndicator.h"
+#include "ui/CompareCommands.h"
 #include "ui/EntryChooser.h"
 #include "ui/ClientLayout.h"
 #include "ui/FocusExitTracker.h"
@@ -222,6 +223,8 @@ TForm1::~TForm1()
     delete fileDrop;
     fileDrop = nullptr;
     // What is drawn over the playfield goes before the playfield.
+    delete comparison;
+    comparison = nullptr;
     delete keyboardPainting;
     keyboardPainting = nullptr;
     delete marks;

@@ -34,6 +34,7 @@ class QToolBar;
 namespace zq {
 
 class CommandKeyRouter;
+class CompareCommands;
 class FileDrop;
 class HistoryView;
 class KeyboardPainting;
@@ -180,6 +181,8 @@ public:
     // under the pointer (View, Show grid and Highlight cell), and the cell cursor of painting with the
     // keyboard.
     MarkCommands* marks = nullptr;
+    // View, Compare with: the comparison with another file, its marks, F7 and Edit, Take level.
+    CompareCommands* comparison = nullptr;
     KeyboardPainting* keyboardPainting = nullptr;
 
     // The Levels panel: a dock beside the layout with the overview of all 32 levels.

@@ -1,6 +1,6 @@
 // What the window offers beyond the level editing itself: the status line, the picture exports, the zoom
-// of the playfield, the layout that follows it, the recent files, the drop of a file on the window and
-// the note of a test play.
+// of the playfield, the layout that follows it, the recent files, the comparison with another file, the
+// drop of a file on the window and the note of a test play.
 #include "ui/Editor.h"
 
 #include <QAction>
@@ -8,7 +8,10 @@
 #include <QScrollArea>
 
 #include "platform/EventGuard.h"
+#include "ui/CompareCommands.h"
+#include "ui/EntryChooser.h"
 #include "ui/ExportCommands.h"
+#include "ui/GameFileDialog.h"
 #include "ui/FileDrop.h"
 #include "ui/RecentFiles.h"
 #include "ui/StatusLine.h"
@@ -34,6 +37,11 @@ void TForm1::CreateUserAids()
     connect(&session_, &EditingSession::gameFileSaved, recentFiles, Guarded(recentFiles, &RecentFiles::Add));
     const auto open = Guarded([this](const QString& path) { session_.Open(path); });
     connect(recentFiles, &RecentFiles::openRequested, this, open);
+
+    comparison = new CompareCommands({session_, View1, Edit1, imgScreen, levelOverview, *statusLine,
+                                      [this] { return OpenDialog()->Run(); }, ChooseEntryIn(this),
+                                      [this] { StoreTypedLevelName(); }},
+                                     this);
 
     fileDrop = new FileDrop(this);
     connect(fileDrop, &FileDrop::fileDropped, this, open);

@@ -116,7 +116,17 @@ bool TLevelOverview::MarksDiffer(int level) const
     const auto marked = [level](int markedLevel) { return markedLevel == level; };
     return marks_.selected.test(bit) != drawnMarks_.selected.test(bit) ||
            marked(marks_.currentLevel) != marked(drawnMarks_.currentLevel) ||
-           marked(marks_.dropPlace) != marked(drawnMarks_.dropPlace);
+           marked(marks_.dropPlace) != marked(drawnMarks_.dropPlace) ||
+           marks_.differing.test(bit) != drawnMarks_.differing.test(bit);
+}
+
+void TLevelOverview::ShowDifferingLevels(const std::bitset<LevelCount>& levels)
+{
+    const std::bitset<LevelCount> changed = marks_.differing ^ levels;
+    marks_.differing = levels;
+    for (int level = 1; level <= LevelCount; ++level)
+        if (changed.test(static_cast<std::size_t>(level - 1)))
+            update(layout_.LevelRect(level));
 }
 
 // A level made current by any other means than a click in the selection starts the selection anew.

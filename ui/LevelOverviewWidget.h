@@ -39,6 +39,9 @@ public:
     // The selected levels in order; the current level alone when nothing else is selected.
     std::vector<int> SelectedLevels() const;
     void SelectLevels(int first, int last);
+    // Marks the levels that differ from the file compared with (bit L - 1 for level L); none while no
+    // comparison is on.
+    void ShowDifferingLevels(const std::bitset<LevelCount>& levels);
 
     // The overview as it is painted, with the places drawn anew that changed since.
     const QImage& Picture();

@@ -13,6 +13,8 @@ namespace {
 const QColor GridLineColour(160, 160, 160, 170);
 const QColor OuterColumnHatch(255, 255, 255, 110);
 const QColor OutlineShadow(0, 0, 0);
+const QColor DifferingCellColour(255, 0, 255);
+const QColor DifferingCellHatch(255, 0, 255, 150);
 
 } // namespace
 
@@ -53,6 +55,42 @@ void PlayfieldGrid::PaintOver(OverlayCanvas& canvas) const
     for (int row = 0; row < GridRows; ++row)
         painter.fillRect(0, canvas.RowEdge(row), right, 1, GridLineColour);
     painter.fillRect(0, bottom - 1, right, 1, GridLineColour);
+}
+
+DifferingCellMarks::DifferingCellMarks(TPlayfieldImage* playfield)
+    : playfield_(playfield)
+{
+    playfield_->AddOverlay(this, MarkDepth);
+}
+
+DifferingCellMarks::~DifferingCellMarks()
+{
+    playfield_->RemoveOverlay(this);
+}
+
+void DifferingCellMarks::SetCells(std::vector<GridCell> cells)
+{
+    if (cells == cells_)
+        return;
+    // Only the cells whose marks come or go are shown anew.
+    for (const auto* shown : {&cells_, &cells})
+        for (const GridCell cell : *shown)
+            playfield_->ShowOverlayArea(PictureAreaOfCells(cell, cell));
+    cells_ = std::move(cells);
+}
+
+void DifferingCellMarks::PaintOver(OverlayCanvas& canvas) const
+{
+    QPainter& painter = canvas.Painter();
+    const int width = canvas.Scale();
+    for (const GridCell cell : cells_) {
+        const QRect place = canvas.CellRect(cell);
+        painter.fillRect(place.left(), place.top(), place.width(), width, DifferingCellColour);
+        painter.fillRect(place.left(), place.bottom() - width + 1, place.width(), width, DifferingCellColour);
+        painter.fillRect(place.left(), place.top(), width, place.height(), DifferingCellColour);
+        painter.fillRect(place.right() - width + 1, place.top(), width, place.height(), DifferingCellColour);
+        painter.fillRect(place.adjusted(width, width, -width, -width), QBrush(DifferingCellHatch, Qt::BDiagPattern));
+    }
 }
 
 void DrawCellOutline(OverlayCanvas& canvas, GridCell cell, const QColor& colour)

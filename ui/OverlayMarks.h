@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <vector>
 
 #include "level/CellShapes.h"
 #include "ui/PlayfieldOverlay.h"
@@ -25,6 +26,25 @@ public:
 private:
     TPlayfieldImage* playfield_;
     bool shown_ = false;
+};
+
+// The cells of the current level that differ from the file it is compared with, each marked inside its
+// own cell: a ring of colour and a hatch over the brick, so that the brick still shows. Nothing while no
+// cell is given. It is drawn over the playfield for as long as it lives.
+class DifferingCellMarks final : public PlayfieldOverlay {
+public:
+    explicit DifferingCellMarks(TPlayfieldImage* playfield);
+    ~DifferingCellMarks() override;
+    DifferingCellMarks(const DifferingCellMarks&) = delete;
+    DifferingCellMarks& operator=(const DifferingCellMarks&) = delete;
+
+    const std::vector<GridCell>& Cells() const { return cells_; }
+    void SetCells(std::vector<GridCell> cells);
+    void PaintOver(OverlayCanvas& canvas) const override;
+
+private:
+    TPlayfieldImage* playfield_;
+    std::vector<GridCell> cells_;
 };
 
 // The colours of the outline of the cell under the pointer and of the keyboard's cell cursor.

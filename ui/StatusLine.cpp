@@ -143,6 +143,9 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     toolLabel->setObjectName(QStringLiteral("lblTool"));
     floatingLabel = new QLabel(bar);
     floatingLabel->setObjectName(QStringLiteral("lblFloating"));
+    comparisonLabel = new QLabel(bar);
+    comparisonLabel->setObjectName(QStringLiteral("lblComparison"));
+    bar->addPermanentWidget(comparisonLabel);
     bar->addPermanentWidget(floatingLabel);
     bricksLabel = new QLabel(bar);
     bricksLabel->setObjectName(QStringLiteral("lblBricks"));
@@ -185,6 +188,11 @@ void StatusLine::ShowTool(const QString& name, const QString& text, bool held, b
     toolHeld_ = held;
     toolPutsBricks_ = putsBricks;
     Refresh();
+}
+
+void StatusLine::ShowComparison(const QString& text)
+{
+    comparisonLabel->setText(text);
 }
 
 void StatusLine::ShowNote(const QString& note)

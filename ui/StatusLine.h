@@ -47,6 +47,10 @@ public:
     QLabel* toolLabel = nullptr;   // the active tool's name; what a press does with it as its tip
     QLabel* bricksLabel = nullptr;   // the current level's bricks by kind, after every change
     QLabel* floatingLabel = nullptr;   // while cells float: whether their empty cells are transparent
+    QLabel* comparisonLabel = nullptr;   // while a comparison is on: how the current level differs
+
+    // How the current level differs from the file compared with; an empty text while none is.
+    void ShowComparison(const QString& text);
 
     void ShowNote(const QString& note);
     // The active tool: its name, and its text (what a press does with it, or the size of the shape

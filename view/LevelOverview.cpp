@@ -140,6 +140,11 @@ void LevelOverview::DrawLevel(QImage& sheet, const ThumbnailTiles& tiles, const 
     };
     if (level == marks.currentLevel)
         frame(colours_.currentFrame, Qt::SolidLine);
+    // In the margin below the thumbnail, clear of the frames around it.
+    if (marks.differing.test(static_cast<std::size_t>(level - 1)))
+        painter.fillRect(QRect(place.left() + Margin, picture.bottom() + FrameWidth, ThumbnailWidth,
+                               place.bottom() - picture.bottom() - FrameWidth + 1),
+                         colours_.differingMark);
     // Dashed: told apart from the current level's frame also where both come in one colour.
     if (level == marks.dropPlace)
         frame(colours_.dropFrame, Qt::DashLine);

@@ -42,6 +42,7 @@ struct OverviewMarks {
     int currentLevel = 1;
     std::bitset<LevelCount> selected;   // bit L - 1 for level L
     int dropPlace = 0;                  // the place a dragged level would go to; 0 for none
+    std::bitset<LevelCount> differing;  // bit L - 1: level L differs from the file it is compared with
 };
 
 // The colours of the overview around the thumbnails, which show the game's own: a window takes them
@@ -53,12 +54,14 @@ struct OverviewColours {
     QColor selectedCaption{Qt::black};
     QColor currentFrame{0x20, 0x50, 0xc0};
     QColor dropFrame{0xe0, 0x80, 0x00};
+    QColor differingMark{0xe0, 0x00, 0xe0};
 
     bool operator==(const OverviewColours&) const = default;
 };
 
 // The overview of all 32 levels: a thumbnail a level in rows of `columns`, each under a caption with
-// its number and name, the current level framed, selected levels on a tinted ground.
+// its number and name, the current level framed, selected levels on a tinted ground, and a bar under
+// the thumbnail of each level that differs from the file it is compared with.
 class LevelOverview {
 public:
     LevelOverview(int columns, const QFont& captionFont);
