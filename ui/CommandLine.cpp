@@ -1,8 +1,23 @@
 #include "ui/CommandLine.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace zq {
+
+namespace {
+
+// The option with a value that an argument gives, alone or as "--option=value"; none for another.
+const char* OptionWithValue(const std::string& argument)
+{
+    for (const char* option : {"--entry", "--compare"})
+        if (argument == option || (argument.starts_with(option) && argument[std::strlen(option)] == '='))
+            return option;
+    return nullptr;
+}
+
+} // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv)
 {
@@ -33,14 +48,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (argument == optionsEnd)
             continue;
-        if (argument < optionsEnd && (*argument == "--entry" || argument->starts_with("--entry="))) {
-            if (*argument == "--entry" && argument + 1 == optionsEnd) {
+        // An option with a value: "--entry NAME" or "--entry=NAME".
+        const char* const option = argument < optionsEnd ? OptionWithValue(*argument) : nullptr;
+        if (option != nullptr) {
+            const bool alone = *argument == option;
+            if (alone && argument + 1 == optionsEnd) {
                 line.action = CommandLine::Action::Refuse;
-                line.error = "--entry needs a name";
+                line.error = std::string(option) + " needs a name";
                 return line;
             }
-            line.entry = *argument == "--entry" ? *++argument : argument->substr(8);
-            entryGiven = true;
+            const std::string value = alone ? *++argument : argument->substr(std::strlen(option) + 1);
+            if (option == std::string_view("--entry")) {
+                line.entry = value;
+                entryGiven = true;
+            } else if (value.empty()) {
+                line.action = CommandLine::Action::Refuse;
+                line.error = "--compare needs a name";
+                return line;
+            } else {
+                line.compareFile = value;
+            }
             continue;
         }
         if (argument < optionsEnd && argument->size() > 1 && argument->front() == '-') {
@@ -67,12 +94,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
 std::string UsageText(const std::string& programName)
 {
-    return "Usage: " + programName + " [--entry NAME] [FILE]\n"
+    return "Usage: " + programName + " [--entry NAME] [--compare OTHER] [FILE]\n"
            "Edits the 32 levels of a Zelmo Quab game file (.prg), also inside a disk image (.d64, .d71,\n"
            ".d81), a PC64 file (.p00), a tape archive (.t64) or any of them gzipped (.gz).\n"
            "\n"
            "  FILE          the game file to open; without it, ZELMO.PRG in the current folder\n"
            "  --entry NAME  the program of FILE that holds the game, by the name the C64 shows\n"
+           "  --compare OTHER\n"
+           "                starts with FILE compared with the game file OTHER, which is never written\n"
            "  --help        shows this text and exits\n"
            "  --version     shows the version and exits\n"
            "\n"

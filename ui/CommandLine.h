@@ -4,13 +4,14 @@
 
 namespace zq {
 
-// What the editor's command line asks for: `Zq_Edit [--entry NAME] [FILE]`, `Zq_Edit --help`,
+// What the editor's command line asks for: `Zq_Edit [--entry NAME] [--compare OTHER] [FILE]`, `Zq_Edit --help`,
 // `Zq_Edit --version`.
 struct CommandLine {
     enum class Action { Start, PrintHelp, PrintVersion, Refuse };
     Action action = Action::Start;
     std::string programFile;   // Start: the game file to open instead of ZELMO.PRG, or empty
     std::string entry;         // Start: the entry of FILE (a disk image ...) that holds the game, or empty
+    std::string compareFile;   // Start: the game file FILE is compared with from the start, or empty
     std::string error;         // Refuse: what is wrong with the command line
 };
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/EventGuard.h"
+#include "ui/CompareCommands.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/StatusLine.h"
 #include "ui/Unit2.h"
@@ -40,13 +41,16 @@ void PointToTheLauncherWithoutTiles(TForm1& window)
 
 } // namespace
 
-std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::string& entry)
+std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::string& entry,
+                                    const std::string& compareFile)
 {
     auto window = std::make_unique<TForm1>();
     RunGuarded([&] { window->FormCreate(programFile, entry); });
     RunGuarded([&] { PointToTheLauncherWithoutTiles(*window); });
     CreateHelpWindow(window.get());
     window->ShowAtStart();
+    if (!compareFile.empty())
+        RunGuarded([&] { window->comparison->CompareWithFile(QFile::decodeName(QByteArray::fromStdString(compareFile))); });
     KeepRecoveryCopies(*window);
     return window;
 }

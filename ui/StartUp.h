@@ -13,9 +13,10 @@ inline constexpr char DefaultProgramFile[] = "ZELMO.PRG";
 // its creation handler under the guard, loading programFile (in an image, its entry named entry),
 // creates the help window, then shows the
 // main window maximized and active. A failure in either creation handler is reported and start-up goes
-// on; started where none of the tiles are, the status line names the launcher. Last, unsaved changes left by an editor that no longer runs are offered, and this run's recovery
-// copy is kept.
+// on; started where none of the tiles are, the status line names the launcher. With compareFile, the
+// window then compares with that game file (a failure to load it reported). Last, unsaved changes left
+// by an editor that no longer runs are offered, and this run's recovery copy is kept.
 std::unique_ptr<TForm1> StartEditor(const std::string& programFile = DefaultProgramFile,
-                                    const std::string& entry = {});
+                                    const std::string& entry = {}, const std::string& compareFile = {});
 
 } // namespace zq

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     }
     application.setWindowIcon(zq::EditorIcon());
     const auto mainWindow = zq::StartEditor(line.programFile.empty() ? zq::DefaultProgramFile : line.programFile,
-                                            line.entry);
+                                            line.entry, line.compareFile);
     // Closing the main window ends the event loop, and the program, with exit code 0.
     return application.exec();
 }

@@ -1,6 +1,8 @@
 // The editor's command line: a game file to open instead of ZELMO.PRG, the entry of an image, --help and
 // --version.
+#include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include "EditorFixture.h"
@@ -8,7 +10,9 @@
 #include "level/NameCodes.h"
 #include "level/ProgramFile.h"
 #include "ui/CommandLine.h"
+#include "ui/CompareCommands.h"
 #include "ui/StartUp.h"
+#include "ui/StatusLine.h"
 
 namespace zq::test {
 namespace {
@@ -74,6 +78,37 @@ TEST(CommandLineTest, EntryNamesTheGamesEntryOfTheFileGiven)
     }
 }
 
+TEST(CommandLineTest, CompareNamesTheFileToCompareWith)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        Action action;
+        std::string compareFile;
+        std::string programFile;
+    } cases[] = {
+        {{"--compare", "B.PRG", "A.PRG"}, Action::Start, "B.PRG", "A.PRG"},
+        {{"A.PRG", "--compare=B.PRG"}, Action::Start, "B.PRG", "A.PRG"},
+        {{"--compare", "B.PRG"}, Action::Start, "B.PRG", ""},
+        {{"--compare", "B.D64", "--entry", "ZELMO", "A.D64"}, Action::Start, "B.D64", "A.D64"},
+        {{"--compare", "--", "A.PRG"}, Action::Refuse, "", ""},
+        {{"A.PRG", "--compare"}, Action::Refuse, "", ""},
+        {{"--compare=", "A.PRG"}, Action::Refuse, "", ""},
+        {{"--", "--compare", "A.PRG"}, Action::Refuse, "", ""},
+        {{"--compares", "A.PRG"}, Action::Refuse, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += "[" + argument + "]";
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << shown;
+        if (c.action == Action::Start) {
+            EXPECT_EQ(line.compareFile, c.compareFile) << shown;
+            EXPECT_EQ(line.programFile, c.programFile) << shown;
+        }
+    }
+}
+
 class StartWithFileTest : public EditorTest {};
 
 TEST_F(StartWithFileTest, TheNamedFileIsOpenedInsteadOfTheDefaultOne)
@@ -93,6 +128,38 @@ TEST_F(StartWithFileTest, TheNamedFileIsOpenedInsteadOfTheDefaultOne)
     EXPECT_EQ(CurrentFileName(), QFile::encodeName(PathOf(other)).toStdString());
     EXPECT_EQ(Levels().LevelNames[0].front(), 'Q');
     EXPECT_TRUE(messages.empty());
+}
+
+// --compare OTHER: the window starts compared with OTHER, which is read only; a file that does not
+// load is reported once the window shows, and nothing is compared.
+TEST_F(StartWithFileTest, CompareStartsWithTheFileComparedWithTheOther)
+{
+    const QString other = QStringLiteral("other.prg");
+    ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), PathOf(other)));
+    {
+        QFile file(PathOf(other));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(NameOffset);
+        file.write(QByteArray(1, static_cast<char>(NameCodeOfCharacter('Q'))));
+    }
+    const QByteArray otherBytes = ReadFile(other);
+    window = StartEditor(DefaultProgramFile, {}, QFile::encodeName(PathOf(other)).toStdString());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(window->comparison->IsComparing());
+    EXPECT_EQ(window->statusLine->comparisonLabel->text(),
+              "Level 1: bricks the same as in other.prg; name differs, attributes the same");
+    window->findChild<QAction*>(QStringLiteral("TakeLevel1"))->trigger();
+    window->Save1->trigger();
+    EXPECT_EQ(ReadFile(QStringLiteral("ZELMO.PRG")), otherBytes);
+    EXPECT_EQ(ReadFile(other), otherBytes);
+    window.reset();
+
+    window = StartEditor(DefaultProgramFile, {}, "missing.prg");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{"File not found."});
+    EXPECT_EQ(windowVisibleAtMessage, std::vector<bool>{true});
+    EXPECT_FALSE(window->comparison->IsComparing());
 }
 
 TEST_F(StartWithFileTest, AMissingFileIsReportedAsTheDefaultOneWouldBe)

@@ -9,7 +9,7 @@ fail() { echo "FAILED: $*"; failed=1; }
 
 help=$(DISPLAY=:9999 QT_QPA_PLATFORM=xcb "$editor" --help) || fail "--help exited with $?"
 case $help in
-  "Usage: Zq_Edit [--entry NAME] [FILE]"*) ;;
+  "Usage: Zq_Edit [--entry NAME] [--compare OTHER] [FILE]"*) ;;
   *) fail "--help printed: $help" ;;
 esac
 # Typed after installing, the editor runs where the user is; --help names the launcher.
