@@ -5,7 +5,8 @@
 // Flood fill tool), a flip of the whole editable area (Edit, Transform, Flip horizontally) and its undo,
 // the level panel's Fill and Empty, a shift of the whole level (Edit, Transform, Shift right), and one
 // painted cell and its undo with a history of 100, 1,000 and 10,000 steps, with the History panel shown
-// and hidden.
+// and hidden, and one painted cell in either of two compared documents until the marks on the
+// playfield, the Levels panel and the status line follow.
 //
 // Runs in the repository's data folder (tiles, sample) with settings and recovery copies in a fresh
 // temporary folder.
@@ -21,8 +22,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "editing/DocumentComparison.h"
+#include "editing/DocumentSignals.h"
 #include "level/CellShapes.h"
+#include "ui/CompareCommands.h"
 #include "ui/Editor.h"
+#include "ui/OverlayMarks.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldZoom.h"
 #include "ui/StartUp.h"
@@ -238,6 +243,51 @@ void BM_UndoWithHistory(benchmark::State& state)
     ShowHistoryPanel(false);
 }
 BENCHMARK(BM_UndoWithHistory)->Apply(HistoryLengths);
+
+// One cell painted while the window's level set is compared with another document, as another
+// window's (state.range(0) = 0: the cell painted here with the Brush tool, 1: in the other document),
+// until the playfield's marks, the Levels panel and the status line have followed and drawn it. Each
+// paint makes the cell differ and the next takes the difference away again, so that every round
+// changes the marks of the cell and of its level.
+void BM_PaintWhileCompared(benchmark::State& state)
+{
+    EmptyLevel(*window);
+    zq::LevelDocument other;
+    other.ReplaceLevelSet(window->Document().Levels(), false, "OTHER.PRG");
+    zq::DocumentSignals otherSignals(other);
+    window->comparison->CompareWith(other, otherSignals, QStringLiteral("OTHER.PRG"));
+    LetViewsDraw();
+    const bool paintHere = state.range(0) == 0;
+    zq::ToolBox& tools = *window->tools;
+    tools.Choose(*tools.ToolNamed(QStringLiteral("toolBrush")));
+    // Grid cell (8, 7): its middle in the picture's pixels.
+    const int x = 7 * 28 + 14;
+    const int y = (8 + 3) * 16 + 8;
+    const int level = window->Document().CurrentLevel();
+    std::size_t expected = 0;
+    for (auto _ : state) {
+        if (paintHere) {
+            // A press puts a brick in, a right press takes it out.
+            const Qt::MouseButton button = expected == 0 ? Qt::LeftButton : Qt::RightButton;
+            tools.Press(button, {}, x, y);
+            tools.Release(button, {}, x, y);
+        } else {
+            other.SetCell(level, 8, 7, expected == 0 ? zq::bcColoured : zq::bcEmpty);
+        }
+        LetViewsDraw();
+        state.PauseTiming();
+        expected = 1 - expected;
+        if (window->comparison->Marks().Cells().size() != expected ||
+            window->comparison->Comparison()->MarkedLevels().test(static_cast<std::size_t>(level - 1)) != (expected == 1)) {
+            state.SkipWithError("the marks did not follow the painted cell");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    window->comparison->EndComparison();
+    LetViewsDraw();
+}
+BENCHMARK(BM_PaintWhileCompared)->ArgName("painted_in_other")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // An offscreen screen of a common desktop's size, as a configuration file of the offscreen platform.
 QString WriteScreenConfiguration(const QTemporaryDir& folder)

@@ -43,7 +43,7 @@ CompareCommands::CompareCommands(Window window, QObject* parent)
     previousDifference_ = MenuItem(window_.view, "PreviousDifference1", "Previous differing l&evel");
     previousDifference_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
     window_.edit->addSeparator();
-    takeLevel_ = MenuItem(window_.edit, "TakeLevel1", "T&ake level");
+    takeLevel_ = MenuItem(window_.edit, "TakeLevel1", "Ta&ke level");
     takeLevel_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 
     connect(otherFile_, &QAction::triggered, this, Guarded(this, &CompareCommands::ChooseOtherFile));
@@ -147,8 +147,8 @@ void CompareCommands::ShowCommands()
     none_->setChecked(!on);
     for (QAction* action : {nextDifference_, previousDifference_, takeLevel_})
         action->setEnabled(on);
-    takeLevel_->setText(on ? QStringLiteral("T&ake level from %1").arg(MenuText(comparison_->OtherName()))
-                           : QStringLiteral("T&ake level"));
+    takeLevel_->setText(on ? QStringLiteral("Ta&ke level from %1").arg(MenuText(comparison_->OtherName()))
+                           : QStringLiteral("Ta&ke level"));
 }
 
 } // namespace zq

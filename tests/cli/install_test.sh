@@ -126,6 +126,12 @@ start_editor --entry ZELMO mine.d64
 [ "$(tr '\0' '\n' <"/proc/$editor_pid/cmdline" | tail -n +2 | tr '\n' ' ')" = "--entry ZELMO $tmp/elsewhere/mine.d64 " ] ||
   fail "the launcher changed the entry's name: $(tr '\0' ' ' <"/proc/$editor_pid/cmdline")"
 stop_editor
+# The file compared with is named from the launcher's folder too, in both forms of --compare.
+start_editor --compare mine.prg --compare=mine.prg mine.prg
+[ "$(tr '\0' '\n' <"/proc/$editor_pid/cmdline" | tail -n +2 | tr '\n' ' ')" = \
+  "--compare $tmp/elsewhere/mine.prg --compare=$tmp/elsewhere/mine.prg $tmp/elsewhere/mine.prg " ] ||
+  fail "the launcher did not forward the file compared with: $(tr '\0' ' ' <"/proc/$editor_pid/cmdline")"
+stop_editor
 "$prefix/bin/zq-edit" --version | grep -qx "Zq_Edit 1.0.0" || fail "the launcher does not forward --version"
 
 echo "install test passed"

@@ -100,7 +100,7 @@ TEST_F(CompareTest, MarksExactlyTheDifferingCellsOverThePlayfieldAndNeverInItsPi
     EXPECT_TRUE(PanelMarks(20));
     EXPECT_FALSE(PanelMarks(4));
     EXPECT_TRUE(Item("TakeLevel1")->isEnabled());
-    EXPECT_EQ(Item("TakeLevel1")->text(), "T&ake level from B.PRG");
+    EXPECT_EQ(Item("TakeLevel1")->text(), "Ta&ke level from B.PRG");
     EXPECT_FALSE(Item("CompareNone1")->isChecked());
 
     window->Document().SetCurrentLevel(20);
