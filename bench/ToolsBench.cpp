@@ -277,8 +277,9 @@ void BM_PaintWhileCompared(benchmark::State& state)
         LetViewsDraw();
         state.PauseTiming();
         expected = 1 - expected;
+        const auto& marked = window->comparison->Comparison()->MarkedLevels();
         if (window->comparison->Marks().Cells().size() != expected ||
-            window->comparison->Comparison()->MarkedLevels().test(static_cast<std::size_t>(level - 1)) != (expected == 1)) {
+            marked.test(static_cast<std::size_t>(level - 1)) != (expected == 1)) {
             state.SkipWithError("the marks did not follow the painted cell");
             break;
         }

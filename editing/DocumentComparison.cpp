@@ -21,7 +21,8 @@ DocumentComparison::DocumentComparison(const LevelDocument& here, const Document
 
 void DocumentComparison::Follow(const DocumentSignals& announcements)
 {
-    connect(&announcements, &DocumentSignals::cellsChanged, this, [this](int level, const CellRegion&) { Stale(level); });
+    connect(&announcements, &DocumentSignals::cellsChanged, this,
+            [this](int level, const CellRegion&) { Stale(level); });
     connect(&announcements, &DocumentSignals::levelNameChanged, this, &DocumentComparison::Stale);
     connect(&announcements, &DocumentSignals::levelAttributeChanged, this,
             [this](int level, LevelAttribute) { Stale(level); });

@@ -38,10 +38,12 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 cmp -s "$data/icons/zq_edit.svg" "$prefix/share/icons/hicolor/scalable/apps/zq-edit.svg" || fail "scalable icon"
 
-# The manual pages (the launcher's is the editor's), the software centre's data, the completion of
-# zq-levels where bash-completion looks under this prefix, the copyright file and the change log.
+# The manual pages (the launcher's is the editor's), the software centre's data, the completions of
+# zq-levels and of the editor under both its names where bash-completion looks under this prefix, the
+# copyright file and the change log.
 for file in share/man/man1/Zq_Edit.1.gz share/man/man1/zq-levels.1.gz share/man/man1/zq-edit.1.gz \
     share/metainfo/org.zqedit.ZqEdit.metainfo.xml share/bash-completion/completions/zq-levels \
+    share/bash-completion/completions/Zq_Edit share/bash-completion/completions/zq-edit \
     share/doc/zq-edit/copyright share/doc/zq-edit/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Tab completion of zq-levels as bash-completion runs it: each line below is completed in a folder with a
-# few files and a folder, and the words offered are compared with the expected ones.
-# Usage: completion_test.sh COMPLETION_FILE
+# Tab completion of zq-levels and of the editor as bash-completion runs it: each line below is completed
+# in a folder with a few files and a folder, and the words offered are compared with the expected ones.
+# Usage: completion_test.sh COMPLETION_FILE...
 set -uo pipefail
-completion=$(realpath "$1")
+completions=()
+for file do completions+=("$(realpath "$file")"); done
 framework=/usr/share/bash-completion/bash_completion
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 [ -f "$framework" ] || { echo "SKIP: bash-completion is not installed"; exit 77; }
@@ -17,7 +18,10 @@ touch zelmo.d64
 
 # shellcheck disable=SC1090
 source "$framework"
-source "$completion" || exit 1
+for completion in "${completions[@]}"; do
+    # shellcheck disable=SC1090
+    source "$completion" || exit 1
+done
 
 # Completes the line as typed up to its end; prints the words offered, sorted, on one line.
 offered() {
@@ -29,7 +33,10 @@ offered() {
     COMP_LINE=$line
     COMP_POINT=${#line}
     COMPREPLY=()
-    _zq_levels zq-levels "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    # The function that complete -F gave the command.
+    local function
+    function=$(complete -p "${COMP_WORDS[0]}" | sed -n 's/.* -F \([^ ]*\) .*/\1/p')
+    "$function" "${COMP_WORDS[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
     printf '%s\n' "${COMPREPLY[@]}" | sort | xargs
 }
 
@@ -98,6 +105,17 @@ zq-levels list game.prg -                   | --help -h
 zq-levels check game.prg -                  | --entry --help -h
 zq-levels lives game.prg on --entry ZELMO -  | --help -h
 zq-levels lives zelmo.d64 on --entry_       | LOADER ZELMO
+Zq_Edit -                                    | --compare --entry --help --version -h
+Zq_Edit_                                     | $files
+Zq_Edit --compare_                           | $files
+Zq_Edit --compare g                          | game.prg
+Zq_Edit --compare=g                          | game.prg
+Zq_Edit --compare game.prg -                 | --entry --help --version -h
+Zq_Edit --compare game.prg zelmo.d64 --entry_ | LOADER ZELMO
+Zq_Edit zelmo.d64 --compare game.prg --entry_ | LOADER ZELMO
+Zq_Edit --entry_                             |
+zq-edit --compare game.prg g                 | game.prg
+zq-edit -- -                                 |
 CASES
 
 zq_verdict "completion test"

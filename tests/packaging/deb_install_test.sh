@@ -2,9 +2,9 @@
 # The Debian package installed for real, as a user installs it: scripts/package.sh makes it from the
 # build folder (checked by lintian), apt-get installs it, and the installed programs are checked from
 # outside: both run from PATH, man finds both pages, the desktop entry and the AppStream data validate
-# where they were installed, bash-completion loads the completion of zq-levels, and the launcher starts
-# the editor on the shipped sample in a working folder of the test's own user. Then the package is
-# removed again, and none of its files may be left, also when a check failed on the way.
+# where they were installed, bash-completion loads the completions of zq-levels and the editor, and the
+# launcher starts the editor on the shipped sample in a working folder of the test's own user. Then the
+# package is removed again, and none of its files may be left, also when a check failed on the way.
 #
 # Installing needs root; a package zq-edit already installed is left alone, unless an interrupted run of
 # this test left it (the mark below says so), in which case it is removed first. Either skip is said and
@@ -161,6 +161,13 @@ completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
   _zq_levels zq-levels 3 ZELMO.PRG
   echo "${COMPREPLY[*]}"' 2>&1) || fail "bash-completion does not load the completion of zq-levels: $completion"
 [ "$completion" = $'complete -F _zq_levels zq-levels\n3 30 31 32' ] || fail "the installed completion answers: $completion"
+# And that of the editor, under the editor's name and the launcher's.
+for name in Zq_Edit zq-edit; do
+  loaded=$(bash -c "source /usr/share/bash-completion/bash_completion
+    __load_completion $name || exit 1
+    complete -p $name" 2>&1) || fail "bash-completion does not load the completion of $name: $loaded"
+  [ "$loaded" = "complete -F _zq_edit $name" ] || fail "the installed completion of $name is: $loaded"
+done
 
 # The launcher from the menu: a user of the test's own, no settings, started from some other folder.
 export HOME=$tmp/home XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime

@@ -145,7 +145,8 @@ TEST_F(CompareTest, TheMarksFollowEveryChangeOfEitherSideAtOnce)
     EXPECT_EQ(ComparisonShown(), "Level 5 is the same in C.PRG");
     other.SetCell(5, 3, 4, Flipped(other.Levels(), 5, {3, 4}));
     EXPECT_EQ(MarkedCells(), (std::vector<GridCell>{{3, 4}}));
-    other.SetAttribute(9, LevelAttribute::BonusType, static_cast<std::uint8_t>((other.Attribute(9, LevelAttribute::BonusType) + 1) % 4));
+    const int bonus = other.Attribute(9, LevelAttribute::BonusType);
+    other.SetAttribute(9, LevelAttribute::BonusType, static_cast<std::uint8_t>((bonus + 1) % 4));
     EXPECT_TRUE(PanelMarks(9));
 
     // The other window closes: the comparison ends, saying so.
