@@ -193,6 +193,8 @@ void StatusLine::ShowTool(const QString& name, const QString& text, bool held, b
 void StatusLine::ShowComparison(const QString& text)
 {
     comparisonLabel->setText(text);
+    // Whole in the tip where a narrow window cuts the line short.
+    comparisonLabel->setToolTip(text);
 }
 
 void StatusLine::ShowNote(const QString& note)
