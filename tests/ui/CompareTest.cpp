@@ -118,6 +118,34 @@ TEST_F(CompareTest, MarksExactlyTheDifferingCellsOverThePlayfieldAndNeverInItsPi
     EXPECT_FALSE(Item("NextDifference1")->isEnabled());
 }
 
+// The levels are compared as the editor holds them: bytes that load as the same value (a shot count
+// stored as 255 or as 1, a name code that names no character) are no difference.
+TEST_F(CompareTest, ComparesTheLevelsAsLoadedNotTheBytes)
+{
+    QByteArray bytes = ReadFile(QStringLiteral("ZELMO.PRG"));
+    const auto stored = [&](std::size_t offset) -> char& { return bytes[static_cast<qsizetype>(offset)]; };
+    // The first shot count of one shot, and the first blank of a name.
+    std::size_t shots = ShotCountOffset;
+    while (shots < ShotCountOffset + LevelCount && stored(shots) != 1 && stored(shots) != static_cast<char>(255))
+        ++shots;
+    std::size_t blank = NameOffset;
+    while (blank < NameOffset + NameLength * LevelCount && stored(blank) != 0)
+        ++blank;
+    ASSERT_LT(shots, ShotCountOffset + LevelCount);
+    ASSERT_LT(blank, NameOffset + NameLength * LevelCount);
+    stored(shots) = static_cast<char>(stored(shots) == 1 ? 255 : 1);
+    stored(blank) = static_cast<char>(99);
+    QFile same(PathOf(QStringLiteral("SAME.PRG")));
+    ASSERT_TRUE(same.open(QIODevice::WriteOnly));
+    ASSERT_EQ(same.write(bytes), bytes.size());
+    same.close();
+
+    ASSERT_TRUE(window->comparison->CompareWithFile(PathOf(QStringLiteral("SAME.PRG"))));
+    EXPECT_TRUE(window->comparison->Comparison()->MarkedLevels().none());
+    QTest::keyClick(window->btnFirst, Qt::Key_F7);
+    EXPECT_EQ(NoteShown(), "No level differs from SAME.PRG");
+}
+
 TEST_F(CompareTest, TheMarksFollowEveryChangeOfEitherSideAtOnce)
 {
     window->Document().SetCurrentLevel(5);
