@@ -19,6 +19,15 @@ namespace {
 
 using Action = CommandLine::Action;
 
+// A command line as a failure message shows it: "[--entry][ZELMO][GAME.D64]".
+std::string Shown(const std::vector<std::string>& arguments)
+{
+    std::string shown;
+    for (const std::string& argument : arguments)
+        shown += "[" + argument + "]";
+    return shown;
+}
+
 TEST(CommandLineTest, ReadsOneFileOrAnOptionAndRefusesTheRest)
 {
     const struct {
@@ -43,9 +52,7 @@ TEST(CommandLineTest, ReadsOneFileOrAnOptionAndRefusesTheRest)
         {{"--", "ONE.PRG", "TWO.PRG"}, Action::Refuse, ""},
     };
     for (const auto& c : cases) {
-        std::string shown;
-        for (const std::string& argument : c.arguments)
-            shown += "[" + argument + "]";
+        const std::string shown = Shown(c.arguments);
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.action, c.action) << shown;
         EXPECT_EQ(line.programFile, c.programFile) << shown;
@@ -69,9 +76,7 @@ TEST(CommandLineTest, EntryNamesTheGamesEntryOfTheFileGiven)
         {{"GAME.D64", "--", "--entry", "X"}, Action::Refuse, ""},
     };
     for (const auto& c : cases) {
-        std::string shown;
-        for (const std::string& argument : c.arguments)
-            shown += "[" + argument + "]";
+        const std::string shown = Shown(c.arguments);
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.action, c.action) << shown;
         EXPECT_EQ(line.entry, c.entry) << shown;
@@ -97,9 +102,7 @@ TEST(CommandLineTest, CompareNamesTheFileToCompareWith)
         {{"--compares", "A.PRG"}, Action::Refuse, "", ""},
     };
     for (const auto& c : cases) {
-        std::string shown;
-        for (const std::string& argument : c.arguments)
-            shown += "[" + argument + "]";
+        const std::string shown = Shown(c.arguments);
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.action, c.action) << shown;
         if (c.action == Action::Start) {
@@ -109,19 +112,23 @@ TEST(CommandLineTest, CompareNamesTheFileToCompareWith)
     }
 }
 
-class StartWithFileTest : public EditorTest {};
+class StartWithFileTest : public EditorTest {
+protected:
+    // A copy of the sample with a difference that the window shows: level 1's name begins with Q.
+    void CopyTheSampleAs(const QString& name)
+    {
+        ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), PathOf(name)));
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(NameOffset));
+        ASSERT_EQ(file.write(QByteArray(1, static_cast<char>(NameCodeOfCharacter('Q')))), 1);
+    }
+};
 
 TEST_F(StartWithFileTest, TheNamedFileIsOpenedInsteadOfTheDefaultOne)
 {
     const QString other = QStringLiteral("other.prg");
-    ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), PathOf(other)));
-    // A difference from the default file that the window shows: level 1's name.
-    {
-        QFile file(PathOf(other));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(NameOffset);
-        file.write(QByteArray(1, static_cast<char>(NameCodeOfCharacter('Q'))));
-    }
+    ASSERT_NO_FATAL_FAILURE(CopyTheSampleAs(other));
     window = StartEditor(QFile::encodeName(PathOf(other)).toStdString());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + PathOf(other));
@@ -135,13 +142,7 @@ TEST_F(StartWithFileTest, TheNamedFileIsOpenedInsteadOfTheDefaultOne)
 TEST_F(StartWithFileTest, CompareStartsWithTheFileComparedWithTheOther)
 {
     const QString other = QStringLiteral("other.prg");
-    ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), PathOf(other)));
-    {
-        QFile file(PathOf(other));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(NameOffset);
-        file.write(QByteArray(1, static_cast<char>(NameCodeOfCharacter('Q'))));
-    }
+    ASSERT_NO_FATAL_FAILURE(CopyTheSampleAs(other));
     const QByteArray otherBytes = ReadFile(other);
     window = StartEditor(DefaultProgramFile, {}, QFile::encodeName(PathOf(other)).toStdString());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
