@@ -131,7 +131,7 @@ void CompareCommands::Show()
     if (comparison_) {
         const int level = window_.session.Document().CurrentLevel();
         marks_->SetCells(comparison_->Of(level).differingCells);
-        window_.levelsPanel->ShowDifferingLevels(comparison_->MarkedLevels());
+        window_.levelsPanel->ShowDifferingLevels(comparison_->MarkedLevels(), comparison_->OtherName());
         window_.statusLine.ShowComparison(comparison_->CurrentLevelText());
     } else {
         marks_->SetCells({});

@@ -120,13 +120,19 @@ bool TLevelOverview::MarksDiffer(int level) const
            marks_.differing.test(bit) != drawnMarks_.differing.test(bit);
 }
 
-void TLevelOverview::ShowDifferingLevels(const std::bitset<LevelCount>& levels)
+void TLevelOverview::ShowDifferingLevels(const std::bitset<LevelCount>& levels, const QString& otherName)
 {
+    differingFrom_ = otherName;
     const std::bitset<LevelCount> changed = marks_.differing ^ levels;
     marks_.differing = levels;
     for (int level = 1; level <= LevelCount; ++level)
         if (changed.test(static_cast<std::size_t>(level - 1)))
             update(layout_.LevelRect(level));
+}
+
+QString TLevelOverview::DiffersFrom(int level) const
+{
+    return marks_.differing.test(static_cast<std::size_t>(level - 1)) ? differingFrom_ : QString();
 }
 
 // A level made current by any other means than a click in the selection starts the selection anew.
@@ -413,8 +419,8 @@ bool TLevelOverview::TakesKey(const QKeyEvent& key) const
 }
 
 // A key the overview takes is not a shortcut of the window while the overview has the focus. The tip
-// of a level gives its whole caption, which a large font cuts short on the place, and counts its bricks
-// by kind.
+// of a level gives its whole caption, which a large font cuts short on the place, counts its bricks by
+// kind and names the file it differs from while it is marked so.
 bool TLevelOverview::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
@@ -425,8 +431,10 @@ bool TLevelOverview::event(QEvent* event)
                 QToolTip::hideText();
                 return;
             }
-            const QString tip = LevelOverview::Caption(document_.Levels(), level) + QLatin1Char('\n') +
-                                QString::fromStdString(BrickCountsText(document_.Levels(), level));
+            QString tip = LevelOverview::Caption(document_.Levels(), level) + QLatin1Char('\n') +
+                          QString::fromStdString(BrickCountsText(document_.Levels(), level));
+            if (const QString other = DiffersFrom(level); !other.isEmpty())
+                tip += QStringLiteral("\nDiffers from %1").arg(other);
             QToolTip::showText(help->globalPos(), tip, this, layout_.LevelRect(level));
         });
         return true;

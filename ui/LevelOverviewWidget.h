@@ -39,9 +39,12 @@ public:
     // The selected levels in order; the current level alone when nothing else is selected.
     std::vector<int> SelectedLevels() const;
     void SelectLevels(int first, int last);
-    // Marks the levels that differ from the file compared with (bit L - 1 for level L); none while no
-    // comparison is on.
-    void ShowDifferingLevels(const std::bitset<LevelCount>& levels);
+    // Marks the levels that differ from the file compared with, named otherName (bit L - 1 for level
+    // L); none while no comparison is on.
+    void ShowDifferingLevels(const std::bitset<LevelCount>& levels, const QString& otherName = {});
+    // The name of the file a level differs from while it is marked, as its tip and a screen reader
+    // tell it; empty for a level not marked.
+    QString DiffersFrom(int level) const;
 
     // The overview as it is painted, with the places drawn anew that changed since.
     const QImage& Picture();
@@ -97,6 +100,7 @@ private:
     OverviewMarks marks_;
     OverviewMarks drawnMarks_;                 // the marks as the picture shows them
     QImage picture_;
+    QString differingFrom_;                    // the file the marked levels differ from
     std::bitset<LevelCount> staleLevels_;      // bit L - 1: level L changed since it was drawn
     int drawnLevels_ = 0;
 

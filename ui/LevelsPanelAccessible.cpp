@@ -173,7 +173,9 @@ QString LevelsPanelReader::TextOf(int level) const
     if (signals_.isNull())
         return {};
     const std::string& name = document_.Levels().LevelNames[static_cast<std::size_t>(level - 1)];
-    return QStringLiteral("Level %1 %2").arg(level).arg(QString::fromLatin1(name)).trimmed();
+    const QString text = QStringLiteral("Level %1 %2").arg(level).arg(QString::fromLatin1(name)).trimmed();
+    const QString other = Overview()->DiffersFrom(level);
+    return other.isEmpty() ? text : QStringLiteral("%1, differs from %2").arg(text, other);
 }
 
 int LevelsPanelReader::CurrentLevel() const

@@ -20,7 +20,8 @@ public:
     LevelsPanelReader(TLevelOverview* overview, const LevelDocument& document, DocumentSignals& documentSignals);
 
     TLevelOverview* Overview() const;
-    // The level's text; empty once the document is gone.
+    // The level's text ("Level 6 ZELMO", ", differs from B.PRG" after it while the panel marks it so);
+    // empty once the document is gone.
     QString TextOf(int level) const;
     // The current level; 0 once the document is gone.
     int CurrentLevel() const;

@@ -16,6 +16,7 @@
 #include "level/ProgramFile.h"
 #include "ui/CompareCommands.h"
 #include "ui/LevelOverviewWidget.h"
+#include "ui/LevelsPanelAccessible.h"
 #include "ui/OverlayMarks.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/StatusLine.h"
@@ -99,6 +100,11 @@ TEST_F(CompareTest, MarksExactlyTheDifferingCellsOverThePlayfieldAndNeverInItsPi
     EXPECT_TRUE(PanelMarks(5));
     EXPECT_TRUE(PanelMarks(20));
     EXPECT_FALSE(PanelMarks(4));
+    // A screen reader hears it too.
+    const auto* reader = window->levelOverview->findChild<LevelsPanelReader*>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->TextOf(5), "Level 5 WAVES, differs from B.PRG");
+    EXPECT_EQ(reader->TextOf(4), "Level 4 GEMS");
     EXPECT_TRUE(Item("TakeLevel1")->isEnabled());
     EXPECT_EQ(Item("TakeLevel1")->text(), "Ta&ke level from B.PRG");
     EXPECT_FALSE(Item("CompareNone1")->isChecked());
@@ -114,6 +120,7 @@ TEST_F(CompareTest, MarksExactlyTheDifferingCellsOverThePlayfieldAndNeverInItsPi
     EXPECT_TRUE(CellsChangedOnScreen(before).empty());
     EXPECT_EQ(ComparisonShown(), "");
     EXPECT_FALSE(PanelMarks(5));
+    EXPECT_EQ(reader->TextOf(5), "Level 5 WAVES");
     EXPECT_FALSE(Item("TakeLevel1")->isEnabled());
     EXPECT_FALSE(Item("NextDifference1")->isEnabled());
 }
