@@ -63,12 +63,25 @@ CompareCommands::~CompareCommands()
 void CompareCommands::CompareWith(const LevelDocument& other, const DocumentSignals& otherSignals,
                                   const QString& fileName)
 {
+    Begin(other, otherSignals, fileName);
+    connect(&otherSignals, &QObject::destroyed, this, [this, begun = comparisons_, fileName] {
+        RunGuarded([&] {
+            if (begun == comparisons_ && comparison_)
+                EndComparison(QStringLiteral("Comparison ended: %1 was closed").arg(fileName));
+        });
+    });
+}
+
+void CompareCommands::Begin(const LevelDocument& other, const DocumentSignals& otherSignals,
+                            const QString& fileName)
+{
     // The new comparison first: a document of this part's own that it replaces goes only after the
     // comparison that followed it.
     auto comparison = std::make_unique<DocumentComparison>(window_.session.Document(), window_.session.Signals(),
                                                            other, otherSignals, fileName);
     connect(comparison.get(), &DocumentComparison::changed, this, Guarded(this, &CompareCommands::Show));
     std::swap(comparison_, comparison);
+    ++comparisons_;
     comparison.reset();
     if (&other != ownOther_.get()) {
         ownOtherSignals_.reset();
@@ -84,7 +97,7 @@ bool CompareCommands::CompareWithFile(const QString& path)
     if (!reader.Load(*document, QFile::encodeName(path).toStdString(), {}, window_.chooseEntry))
         return false;
     auto announcements = std::make_unique<DocumentSignals>(*document);
-    CompareWith(*document, *announcements, QFileInfo(path).fileName());
+    Begin(*document, *announcements, QFileInfo(path).fileName());
     // Only now: the comparison that followed the file compared with before is gone.
     ownOtherSignals_ = std::move(announcements);
     ownOther_ = std::move(document);

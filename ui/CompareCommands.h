@@ -55,7 +55,8 @@ public:
     QAction* OtherFileItem() const { return otherFile_; }
 
     // Compares the window's document with other from now on, under fileName, until the comparison ends
-    // or another begins; other and its announcements must outlive the comparison (EndComparison first).
+    // or another begins. The comparison ends by itself, saying so, when other's announcements go (the
+    // window that holds other closes); other must outlive them.
     void CompareWith(const LevelDocument& other, const DocumentSignals& otherSignals, const QString& fileName);
     // Loads the game file at path (the game inside an image as Open finds it) into a document of its
     // own and compares with it; false when the choice of its entry was cancelled. Failures are raised.
@@ -68,6 +69,7 @@ public:
     const DifferingCellMarks& Marks() const { return *marks_; }
 
 private:
+    void Begin(const LevelDocument& other, const DocumentSignals& otherSignals, const QString& fileName);
     void ChooseOtherFile();
     void GoToDifferingLevel(int step);
     void TakeLevel();
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<LevelDocument> ownOther_;
     std::unique_ptr<DocumentSignals> ownOtherSignals_;
     std::unique_ptr<DocumentComparison> comparison_;   // goes before what it compares
+    int comparisons_ = 0;   // how many were begun: tells a comparison from the one that replaced it
 };
 
 } // namespace zq

@@ -184,12 +184,31 @@ TEST_F(CompareTest, TheMarksFollowEveryChangeOfEitherSideAtOnce)
     other.SetAttribute(9, LevelAttribute::BonusType, static_cast<std::uint8_t>((bonus + 1) % 4));
     EXPECT_TRUE(PanelMarks(9));
 
-    // The other window closes: the comparison ends, saying so.
-    window->comparison->EndComparison(QStringLiteral("C.PRG closed: comparison ended"));
+    // Ended with a reason, it says so.
+    window->comparison->EndComparison(QStringLiteral("Comparison ended: C.PRG is closing"));
     EXPECT_TRUE(MarkedCells().empty());
     EXPECT_FALSE(PanelMarks(9));
-    EXPECT_EQ(NoteShown(), "C.PRG closed: comparison ended");
+    EXPECT_EQ(NoteShown(), "Comparison ended: C.PRG is closing");
     EXPECT_EQ(ComparisonShown(), "");
+
+    // The other window closes, its document's announcements going first: the comparison ends by
+    // itself, saying so.
+    auto closing = std::make_unique<DocumentSignals>(other);
+    window->comparison->CompareWith(other, *closing, QStringLiteral("D.PRG"));
+    EXPECT_TRUE(PanelMarks(9));
+    closing.reset();
+    EXPECT_FALSE(window->comparison->IsComparing());
+    EXPECT_FALSE(PanelMarks(9));
+    EXPECT_EQ(NoteShown(), "Comparison ended: D.PRG was closed");
+    // A comparison that another replaced is not ended by the going of the one before.
+    window->comparison->CompareWith(other, otherSignals, QStringLiteral("C.PRG"));
+    {
+        DocumentSignals replaced(other);
+        window->comparison->CompareWith(other, replaced, QStringLiteral("E.PRG"));
+        window->comparison->CompareWith(other, otherSignals, QStringLiteral("C.PRG"));
+    }
+    EXPECT_TRUE(window->comparison->IsComparing());
+    window->comparison->EndComparison();
 }
 
 TEST_F(CompareTest, F7AndShiftF7GoToTheDifferingLevelsWhereverTheFocusIs)
