@@ -70,6 +70,8 @@ QString DocumentComparison::StepText(const std::optional<Step>& step, int direct
 {
     if (!step)
         return QStringLiteral("No level differs from %1").arg(otherName_);
+    if (step->level == here_.CurrentLevel())
+        return QStringLiteral("Level %1 is the only level that differs from %2").arg(step->level).arg(otherName_);
     if (!step->wrapped)
         return {};
     return QStringLiteral("Round past level %1 to level %2").arg(direction > 0 ? LevelCount : 1).arg(step->level);

@@ -42,7 +42,8 @@ public:
     };
     std::optional<Step> NextMarkedLevel(int step) const;
     // What the way to a marked level tells: where none is marked, "No level differs from B.PRG"; where
-    // it went round, "Round past level 32 to level 3".
+    // it went round, "Round past level 32 to level 3", or round to the current level itself, "Level 3 is
+    // the only level that differs from B.PRG".
     QString StepText(const std::optional<Step>& step, int direction) const;
 
 signals:

@@ -120,6 +120,9 @@ TEST_F(DocumentComparisonTest, StepsToTheNextAndPreviousMarkedLevelRoundTheEnds)
     here.Document().SetCurrentLevel(30);
     EXPECT_EQ(comparison.StepText(comparison.NextMarkedLevel(1), 1), "Round past level 32 to level 4");
     EXPECT_EQ(comparison.StepText(comparison.NextMarkedLevel(-1), -1), "");
+    other.SetCell(4, 0, 7, here.Document().Levels().LevelGrids[CellIndex(4, 0, 7)]);
+    EXPECT_EQ(comparison.StepText(comparison.NextMarkedLevel(1), 1),
+              "Level 30 is the only level that differs from B.PRG");
 }
 
 TEST_F(DocumentComparisonTest, TakingALevelIsOneStepThatKeepsTheCellsUnderTheWalls)
