@@ -37,6 +37,13 @@ namespace {
 
 zq::TForm1* window = nullptr;
 
+// A part of the window, found by its object name.
+template <typename Object>
+Object* Part(const char* name)
+{
+    return window->findChild<Object*>(QString::fromLatin1(name));
+}
+
 // Until every view has drawn what the change left.
 void LetViewsDraw()
 {
@@ -66,7 +73,7 @@ void ColourLeftHalf(zq::TForm1& editor)
 
 void BM_FloodFillWholeEmptyLevel(benchmark::State& state)
 {
-    zq::ToolBox& tools = *window->tools;
+    zq::ToolBox& tools = *Part<zq::ToolBox>("tools");
     tools.Choose(*tools.ToolNamed(QStringLiteral("toolFloodFill")));
     // The middle of grid cell (8, 7), in the picture's pixels.
     const int x = 7 * 28 + 14;
@@ -89,7 +96,7 @@ void BM_FlipWholeLevel(benchmark::State& state)
     // The left half coloured, the right half empty: every flip changes every editable cell.
     ColourLeftHalf(*window);
     for (auto _ : state) {
-        window->FlipHorizontally1->trigger();
+        Part<QAction>("FlipHorizontally1")->trigger();
         LetViewsDraw();
     }
 }
@@ -128,7 +135,7 @@ void BM_ShiftWholeLevel(benchmark::State& state)
 {
     ColourLeftHalf(*window);
     for (auto _ : state) {
-        window->ShiftRight1->trigger();
+        Part<QAction>("ShiftRight1")->trigger();
         LetViewsDraw();
     }
 }
@@ -140,10 +147,10 @@ void BM_UndoFlipWholeLevel(benchmark::State& state)
     ColourLeftHalf(*window);
     for (auto _ : state) {
         state.PauseTiming();
-        window->FlipHorizontally1->trigger();
+        Part<QAction>("FlipHorizontally1")->trigger();
         LetViewsDraw();
         state.ResumeTiming();
-        window->Undo1->trigger();
+        Part<QAction>("Undo1")->trigger();
         LetViewsDraw();
     }
 }
@@ -174,10 +181,10 @@ void GrowHistoryTo(zq::TForm1& editor, int steps)
 // Whether View, History has shown or hidden the panel as asked.
 bool ShowHistoryPanel(bool shown)
 {
-    if (window->History1->isChecked() != shown)
-        window->History1->trigger();
+    if (Part<QAction>("History1")->isChecked() != shown)
+        Part<QAction>("History1")->trigger();
     LetViewsDraw();
-    return window->dockHistory->isVisible() == shown;
+    return Part<QDockWidget>("dockHistory")->isVisible() == shown;
 }
 
 // The History panel shown (state.range(1) = 1) or hidden and a history of state.range(0) steps;
@@ -205,7 +212,7 @@ void BM_EditWithHistory(benchmark::State& state)
     if (!SetUpHistory(state))
         return;
     const int steps = static_cast<int>(state.range(0));
-    zq::ToolBox& tools = *window->tools;
+    zq::ToolBox& tools = *Part<zq::ToolBox>("tools");
     tools.Choose(*tools.ToolNamed(QStringLiteral("toolBrush")));
     // The middle of grid cell (8, 7), in the picture's pixels; no step of the history touches it.
     const int x = 7 * 28 + 14;
@@ -219,7 +226,7 @@ void BM_EditWithHistory(benchmark::State& state)
             state.SkipWithError("the press made no step of the history");
             break;
         }
-        window->Undo1->trigger();
+        Part<QAction>("Undo1")->trigger();
         LetViewsDraw();
         state.ResumeTiming();
     }
@@ -233,10 +240,10 @@ void BM_UndoWithHistory(benchmark::State& state)
     if (!SetUpHistory(state))
         return;
     for (auto _ : state) {
-        window->Undo1->trigger();
+        Part<QAction>("Undo1")->trigger();
         LetViewsDraw();
         state.PauseTiming();
-        window->Redo1->trigger();
+        Part<QAction>("Redo1")->trigger();
         LetViewsDraw();
         state.ResumeTiming();
     }
@@ -255,10 +262,10 @@ void BM_PaintWhileCompared(benchmark::State& state)
     zq::LevelDocument other;
     other.ReplaceLevelSet(window->Document().Levels(), false, "OTHER.PRG");
     zq::DocumentSignals otherSignals(other);
-    window->comparison->CompareWith(other, otherSignals, QStringLiteral("OTHER.PRG"));
+    Part<zq::CompareCommands>("compareCommands")->CompareWith(other, otherSignals, QStringLiteral("OTHER.PRG"));
     LetViewsDraw();
     const bool paintHere = state.range(0) == 0;
-    zq::ToolBox& tools = *window->tools;
+    zq::ToolBox& tools = *Part<zq::ToolBox>("tools");
     tools.Choose(*tools.ToolNamed(QStringLiteral("toolBrush")));
     // Grid cell (8, 7): its middle in the picture's pixels.
     const int x = 7 * 28 + 14;
@@ -277,15 +284,15 @@ void BM_PaintWhileCompared(benchmark::State& state)
         LetViewsDraw();
         state.PauseTiming();
         expected = 1 - expected;
-        const auto& marked = window->comparison->Comparison()->MarkedLevels();
-        if (window->comparison->Marks().Cells().size() != expected ||
+        const auto& marked = Part<zq::CompareCommands>("compareCommands")->Comparison()->MarkedLevels();
+        if (Part<zq::CompareCommands>("compareCommands")->Marks().Cells().size() != expected ||
             marked.test(static_cast<std::size_t>(level - 1)) != (expected == 1)) {
             state.SkipWithError("the marks did not follow the painted cell");
             break;
         }
         state.ResumeTiming();
     }
-    window->comparison->EndComparison();
+    Part<zq::CompareCommands>("compareCommands")->EndComparison();
     LetViewsDraw();
 }
 BENCHMARK(BM_PaintWhileCompared)->ArgName("painted_in_other")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
@@ -323,7 +330,7 @@ int main(int argc, char** argv)
     editor->findChild<zq::PlayfieldZoom*>()->SetFactor(4);
     LetViewsDraw();
     // What the benchmarks say they draw through.
-    if (!editor->isMaximized() || !editor->dockLevels->isVisible() || editor->dockLevels->isFloating()) {
+    if (!editor->isMaximized() || !Part<QDockWidget>("dockLevels")->isVisible() || Part<QDockWidget>("dockLevels")->isFloating()) {
         std::fprintf(stderr, "zq_tools_bench: the maximized window does not show the Levels panel docked\n");
         return 1;
     }

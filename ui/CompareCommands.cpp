@@ -129,8 +129,7 @@ void CompareCommands::GoToDifferingLevel(int step)
     window_.statusLine.ShowNote(comparison_->StepText(next, step));
     if (!next)
         return;
-    window_.settleTyping();
-    window_.session.Document().SetCurrentLevel(next->level);
+    window_.goToLevel(next->level);
 }
 
 void CompareCommands::TakeLevel()

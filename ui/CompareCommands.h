@@ -43,7 +43,7 @@ public:
         StatusLine& statusLine;
         std::function<QString()> chooseFile;     // a game file asked for as File, Open asks; empty: cancelled
         GameFileKeeper::EntryChooser chooseEntry;
-        std::function<void()> settleTyping;      // before going to another level: what the panel holds typed
+        std::function<void(int)> goToLevel;      // as the level panel goes to a level
     };
     // The items go at the ends of the view and edit menus; parent is the window.
     CompareCommands(Window window, QObject* parent);

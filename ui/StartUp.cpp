@@ -21,7 +21,7 @@ void KeepRecoveryCopies(TForm1& window)
 {
     auto* keeper = new RecoveryKeeper(window.Session(), &window);
     QObject::connect(&window, &TForm1::closingSettled, keeper, &RecoveryKeeper::Discard);
-    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.statusLine, &StatusLine::ShowNote);
+    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.findChild<StatusLine*>(), &StatusLine::ShowNote);
     RunGuarded([keeper] { keeper->OfferLeftRecoveries(); });
 }
 
@@ -36,7 +36,7 @@ void PointToTheLauncherWithoutTiles(TForm1& window)
             return;
     }
     // Without tiles nothing is loaded, so no note of a load is there to keep.
-    window.statusLine->ShowNote(QStringLiteral("Start zq-edit to use the shipped files"));
+    window.findChild<StatusLine*>()->ShowNote(QStringLiteral("Start zq-edit to use the shipped files"));
 }
 
 } // namespace
@@ -50,7 +50,10 @@ std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::s
     CreateHelpWindow(window.get());
     window->ShowAtStart();
     if (!compareFile.empty())
-        RunGuarded([&] { window->comparison->CompareWithFile(QFile::decodeName(QByteArray::fromStdString(compareFile))); });
+        RunGuarded([&] {
+            window->findChild<CompareCommands*>()->CompareWithFile(
+                QFile::decodeName(QByteArray::fromStdString(compareFile)));
+        });
     KeepRecoveryCopies(*window);
     return window;
 }

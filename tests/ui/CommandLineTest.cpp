@@ -147,8 +147,8 @@ TEST_F(StartWithFileTest, CompareStartsWithTheFileComparedWithTheOther)
     window = StartEditor(DefaultProgramFile, {}, QFile::encodeName(PathOf(other)).toStdString());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_TRUE(messages.empty());
-    ASSERT_TRUE(window->comparison->IsComparing());
-    EXPECT_EQ(window->statusLine->comparisonLabel->text(),
+    ASSERT_TRUE(FindPart<CompareCommands>(window, "compareCommands")->IsComparing());
+    EXPECT_EQ(FindPart<StatusLine>(window, "statusLine")->comparisonLabel->text(),
               "Level 1: bricks the same as in other.prg; name differs, attributes the same");
     window->findChild<QAction*>(QStringLiteral("TakeLevel1"))->trigger();
     window->Save1->trigger();
@@ -160,7 +160,7 @@ TEST_F(StartWithFileTest, CompareStartsWithTheFileComparedWithTheOther)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(MessageTexts(), std::vector<QString>{"File not found."});
     EXPECT_EQ(windowVisibleAtMessage, std::vector<bool>{true});
-    EXPECT_FALSE(window->comparison->IsComparing());
+    EXPECT_FALSE(FindPart<CompareCommands>(window, "compareCommands")->IsComparing());
 }
 
 TEST_F(StartWithFileTest, AMissingFileIsReportedAsTheDefaultOneWouldBe)

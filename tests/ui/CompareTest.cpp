@@ -39,8 +39,8 @@ protected:
         other.SetLevelName(20, "OTHER");
         ASSERT_TRUE(SaveProgramFile(other, "B.PRG"));
         Start();
-        if (!window->dockLevels->isVisible())
-            window->LevelsPanel1->trigger();
+        if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+            Item("LevelsPanel1")->trigger();
     }
     static BrickCode Flipped(const LevelSet& levels, int level, GridCell cell)
     {
@@ -53,17 +53,20 @@ protected:
         ASSERT_EQ(answer.Shown(), 1);
         Reactivate();
     }
-    QString ComparisonShown() const { return window->statusLine->comparisonLabel->text(); }
-    QString NoteShown() const { return window->statusLine->noteLabel->text(); }
-    const std::vector<GridCell>& MarkedCells() const { return window->comparison->Marks().Cells(); }
+    CompareCommands* Compare() const { return FindPart<CompareCommands>(window, "compareCommands"); }
+    StatusLine* Status() const { return FindPart<StatusLine>(window, "statusLine"); }
+    TLevelOverview* Overview() const { return FindPart<TLevelOverview>(window, "levelOverview"); }
+    QString ComparisonShown() const { return Status()->comparisonLabel->text(); }
+    QString NoteShown() const { return Status()->noteLabel->text(); }
+    const std::vector<GridCell>& MarkedCells() const { return Compare()->Marks().Cells(); }
     bool PanelMarks(int level)
     {
         // The bar under the thumbnail, in the middle of the place's bottom margin.
-        const QRect place = window->levelOverview->Layout().LevelRect(level);
-        const QImage& picture = window->levelOverview->Picture();
+        const QRect place = Overview()->Layout().LevelRect(level);
+        const QImage& picture = Overview()->Picture();
         const qreal ratio = picture.devicePixelRatio();
         return picture.pixelColor(QPoint(place.center().x(), place.bottom() - 1) * ratio) ==
-               window->levelOverview->Layout().Colours().differingMark;
+               Overview()->Layout().Colours().differingMark;
     }
     // The grid cells in which the playfield as shown differs from before.
     std::set<std::pair<int, int>> CellsChangedOnScreen(const QImage& before) const
@@ -101,7 +104,7 @@ TEST_F(CompareTest, MarksExactlyTheDifferingCellsOverThePlayfieldAndNeverInItsPi
     EXPECT_TRUE(PanelMarks(20));
     EXPECT_FALSE(PanelMarks(4));
     // A screen reader hears it too.
-    const auto* reader = window->levelOverview->findChild<LevelsPanelReader*>();
+    const auto* reader = Overview()->findChild<LevelsPanelReader*>();
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->TextOf(5), "Level 5 WAVES, differs from B.PRG");
     EXPECT_EQ(reader->TextOf(4), "Level 4 GEMS");
@@ -147,8 +150,8 @@ TEST_F(CompareTest, ComparesTheLevelsAsLoadedNotTheBytes)
     ASSERT_EQ(same.write(bytes), bytes.size());
     same.close();
 
-    ASSERT_TRUE(window->comparison->CompareWithFile(PathOf(QStringLiteral("SAME.PRG"))));
-    EXPECT_TRUE(window->comparison->Comparison()->MarkedLevels().none());
+    ASSERT_TRUE(Compare()->CompareWithFile(PathOf(QStringLiteral("SAME.PRG"))));
+    EXPECT_TRUE(Compare()->Comparison()->MarkedLevels().none());
     QTest::keyClick(window->btnFirst, Qt::Key_F7);
     EXPECT_EQ(NoteShown(), "No level differs from SAME.PRG");
 }
@@ -167,14 +170,14 @@ TEST_F(CompareTest, TheMarksFollowEveryChangeOfEitherSideAtOnce)
     EXPECT_EQ(MarkedCells(), (std::vector<GridCell>{DifferingCells[0], DifferingCells[2]}));
     EXPECT_EQ(ComparisonShown(),
               "Level 5: 2 cells differ from B.PRG; name and attributes the same; 1 cell under the walls differs");
-    window->Undo1->trigger();
+    Item("Undo1")->trigger();
     EXPECT_EQ(MarkedCells().size(), 3u);
 
     // Another document, as another window's, changed there.
     LevelDocument other;
     other.ReplaceLevelSet(Levels(), false, "C.PRG");
     DocumentSignals otherSignals(other);
-    window->comparison->CompareWith(other, otherSignals, QStringLiteral("C.PRG"));
+    Compare()->CompareWith(other, otherSignals, QStringLiteral("C.PRG"));
     EXPECT_TRUE(MarkedCells().empty());
     EXPECT_FALSE(PanelMarks(20));
     EXPECT_EQ(ComparisonShown(), "Level 5 is the same in C.PRG");
@@ -185,7 +188,7 @@ TEST_F(CompareTest, TheMarksFollowEveryChangeOfEitherSideAtOnce)
     EXPECT_TRUE(PanelMarks(9));
 
     // Ended with a reason, it says so.
-    window->comparison->EndComparison(QStringLiteral("Comparison ended: C.PRG is closing"));
+    Compare()->EndComparison(QStringLiteral("Comparison ended: C.PRG is closing"));
     EXPECT_TRUE(MarkedCells().empty());
     EXPECT_FALSE(PanelMarks(9));
     EXPECT_EQ(NoteShown(), "Comparison ended: C.PRG is closing");
@@ -194,21 +197,21 @@ TEST_F(CompareTest, TheMarksFollowEveryChangeOfEitherSideAtOnce)
     // The other window closes, its document's announcements going first: the comparison ends by
     // itself, saying so.
     auto closing = std::make_unique<DocumentSignals>(other);
-    window->comparison->CompareWith(other, *closing, QStringLiteral("D.PRG"));
+    Compare()->CompareWith(other, *closing, QStringLiteral("D.PRG"));
     EXPECT_TRUE(PanelMarks(9));
     closing.reset();
-    EXPECT_FALSE(window->comparison->IsComparing());
+    EXPECT_FALSE(Compare()->IsComparing());
     EXPECT_FALSE(PanelMarks(9));
     EXPECT_EQ(NoteShown(), "Comparison ended: D.PRG was closed");
     // A comparison that another replaced is not ended by the going of the one before.
-    window->comparison->CompareWith(other, otherSignals, QStringLiteral("C.PRG"));
+    Compare()->CompareWith(other, otherSignals, QStringLiteral("C.PRG"));
     {
         DocumentSignals replaced(other);
-        window->comparison->CompareWith(other, replaced, QStringLiteral("E.PRG"));
-        window->comparison->CompareWith(other, otherSignals, QStringLiteral("C.PRG"));
+        Compare()->CompareWith(other, replaced, QStringLiteral("E.PRG"));
+        Compare()->CompareWith(other, otherSignals, QStringLiteral("C.PRG"));
     }
-    EXPECT_TRUE(window->comparison->IsComparing());
-    window->comparison->EndComparison();
+    EXPECT_TRUE(Compare()->IsComparing());
+    Compare()->EndComparison();
 }
 
 TEST_F(CompareTest, F7AndShiftF7GoToTheDifferingLevelsWhereverTheFocusIs)
@@ -223,7 +226,7 @@ TEST_F(CompareTest, F7AndShiftF7GoToTheDifferingLevelsWhereverTheFocusIs)
     } steps[] = {
         {window->eLevelNumber, {}, 5, ""},
         {window->eLevelName, {}, 20, ""},
-        {window->levelOverview, {}, 5, "Round past level 32 to level 5"},
+        {Overview(), {}, 5, "Round past level 32 to level 5"},
         {window->cbBonus, Qt::ShiftModifier, 20, "Round past level 1 to level 20"},
         {window->imgScreen, Qt::ShiftModifier, 5, ""},
         {window->btnFill, {}, 20, ""},
@@ -245,10 +248,10 @@ TEST_F(CompareTest, F7AndShiftF7GoToTheDifferingLevelsWhereverTheFocusIs)
     EXPECT_EQ(Levels().LevelNames[19], "TYPED");
 
     // The file loaded here: only what was typed differs, and after its undo nothing.
-    window->comparison->CompareWithFile(PathOf(QStringLiteral("ZELMO.PRG")));
+    Compare()->CompareWithFile(PathOf(QStringLiteral("ZELMO.PRG")));
     QTest::keyClick(window->btnFirst, Qt::Key_F7);
     EXPECT_EQ(CurrentLevel(), 20);
-    window->Undo1->trigger();
+    Item("Undo1")->trigger();
     QTest::keyClick(window->btnFirst, Qt::Key_F7, Qt::ShiftModifier);
     EXPECT_EQ(CurrentLevel(), 20);
     EXPECT_EQ(NoteShown(), "No level differs from ZELMO.PRG");
@@ -259,14 +262,14 @@ TEST_F(CompareTest, TakeLevelMakesTheCurrentLevelWhatItIsInTheOtherFileAsOneStep
     CompareWithB();
     window->Document().SetCurrentLevel(5);
     const LevelSet before = Levels();
-    window->levelOverview->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window->levelOverview, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    Overview()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Overview(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->Session().History().count(), 1);
     EXPECT_EQ(window->Session().History().undoText(), "Take level 5 from B.PRG");
     EXPECT_TRUE(MarkedCells().empty());
     EXPECT_FALSE(PanelMarks(5));
     EXPECT_EQ(ComparisonShown(), "Level 5 is the same in B.PRG; 1 cell under the walls differs");
-    window->Undo1->trigger();
+    Item("Undo1")->trigger();
     EXPECT_EQ(Levels(), before);
     EXPECT_EQ(MarkedCells().size(), 3u);
 }
