@@ -34,6 +34,7 @@
 #include "ui/PanelAccessibleNames.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/StampCommands.h"
 #include "ui/WindowFont.h"
 #include "ui/WindowSettings.h"
 #include "ui/tools/ToolBox.h"
@@ -180,6 +181,9 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(clientArea);
     CreateLevelsPanel();
     CreateHistoryPanel();
+    new StampCommands(this, Edit1, Transform1->menuAction(), View1, session_, tiles_, *tools, [this] {
+        return (dockLevels->isVisible() && !dockLevels->isFloating()) || HasRoomForLevelsPanel();
+    });
     // Only once the panel is inside the window does the window's font reach its captions. It is the
     // font of the client area alone: the menus, the tool bar, the panels and the status line follow the
     // desktop's.

@@ -287,15 +287,15 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                     "S&wap level with ...", "C&lear level",
                                                     "&Move level to ...", "&Insert empty level", "-",
                                                     "Select &all", "D&eselect", "Delete cell&s", "Tra&nsparent empty cells",
-                                                    "Trans&form"}));
+                                                    "Sa&ve cells as stamp...", "Trans&form"}));
     EXPECT_EQ(captions(window->Transform1), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",
                                                          "Shift &down", "Shift &left", "Shift &right"}));
     EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "Zoom to &fit", "-",
                                                     "&Previous level", "&Next level", "&First level", "&Last level",
                                                     "-", "Show &grid", "&Highlight cell", "-", "Le&vels panel",
-                                                    "Hi&story"}));
+                                                    "Hi&story", "S&tamps"}));
     EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
-                                                     "&Flood fill", "&Select", "-", "&Mirror drawing",
+                                                     "&Flood fill", "&Select", "St&amp", "-", "&Mirror drawing",
                                                      "Mirror to&p-bottom", "-",
                                                      "Test play with &unlimited lives", "&Test play settings..."}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
