@@ -5,7 +5,8 @@
 // Flood fill tool), a flip of the whole editable area (Edit, Transform, Flip horizontally) and its undo,
 // the level panel's Fill and Empty, a shift of the whole level (Edit, Transform, Shift right), and one
 // painted cell and its undo with a history of 100, 1,000 and 10,000 steps, with the History panel shown
-// and hidden.
+// and hidden; and a stamp as large as the editable area put in by the Stamp tool with the Stamps panel
+// shown too.
 //
 // Runs in the repository's data folder (tiles, sample) with settings and recovery copies in a fresh
 // temporary folder.
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "level/CellBlock.h"
 #include "level/CellShapes.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
@@ -239,6 +241,42 @@ void BM_UndoWithHistory(benchmark::State& state)
 }
 BENCHMARK(BM_UndoWithHistory)->Apply(HistoryLengths);
 
+// One press of the Stamp tool putting a stamp as large as the editable area (14 by 16 cells, bricks of
+// every kind) into the level, with the Stamps panel shown beside the Levels panel; the stamp is undone
+// untimed before the next press.
+void BM_StampThroughEveryView(benchmark::State& state)
+{
+    if (window->findChild<QDockWidget*>(QStringLiteral("dockStamps"))->isHidden()) {
+        state.SkipWithError("the Stamps panel is not shown");
+        return;
+    }
+    EmptyLevel(*window);
+    window->Session().History().clear();
+    zq::CellBlock stamp{zq::GridRows, zq::EditableColumns, {}};
+    for (int cell = 0; cell < stamp.rows * stamp.columns; ++cell)
+        stamp.cells.push_back(static_cast<zq::BrickCode>(1 + cell % 3));
+    zq::ToolBox& tools = *window->tools;
+    tools.Context().ChooseStamp(zq::ToolContext::ChosenStamp{QStringLiteral("wall"), stamp});
+    tools.Choose(*tools.ToolNamed(QStringLiteral("toolStamp")));
+    // The middle of grid cell (0, 1), in the picture's pixels: the stamp covers the editable area.
+    const int x = 1 * 28 + 14;
+    const int y = 3 * 16 + 8;
+    for (auto _ : state) {
+        tools.Press(Qt::LeftButton, {}, x, y);
+        tools.Release(Qt::LeftButton, {}, x, y);
+        LetViewsDraw();
+        state.PauseTiming();
+        if (window->Session().History().count() != 1) {
+            state.SkipWithError("the press made no step of the history");
+            break;
+        }
+        window->Undo1->trigger();
+        LetViewsDraw();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StampThroughEveryView)->Unit(benchmark::kMillisecond);
+
 // An offscreen screen of a common desktop's size, as a configuration file of the offscreen platform.
 QString WriteScreenConfiguration(const QTemporaryDir& folder)
 {
@@ -274,6 +312,21 @@ int main(int argc, char** argv)
     // What the benchmarks say they draw through.
     if (!editor->isMaximized() || !editor->dockLevels->isVisible() || editor->dockLevels->isFloating()) {
         std::fprintf(stderr, "zq_tools_bench: the maximized window does not show the Levels panel docked\n");
+        return 1;
+    }
+    // The Stamps panel beside it, listing one stamp, for the stamp's benchmark.
+    const QDir stamps(home.filePath(QStringLiteral("data/zq-edit/stamps")));
+    QFile stampFile(stamps.filePath(QStringLiteral("wall.txt")));
+    if (!stamps.mkpath(QStringLiteral(".")) || !stampFile.open(QIODevice::WriteOnly) || stampFile.write("#oA\n") < 0) {
+        std::fprintf(stderr, "zq_tools_bench: cannot write a stamp\n");
+        return 1;
+    }
+    stampFile.close();
+    editor->findChild<QAction*>(QStringLiteral("Stamps1"))->trigger();
+    LetViewsDraw();
+    const auto* stampsDock = editor->findChild<QDockWidget*>(QStringLiteral("dockStamps"));
+    if (!stampsDock->isVisible() || stampsDock->isFloating()) {
+        std::fprintf(stderr, "zq_tools_bench: the Stamps panel does not show docked beside the Levels panel\n");
         return 1;
     }
 
