@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include "platform/EventGuard.h"
@@ -27,7 +28,6 @@ StampsPanel::StampsPanel(const TileSet& tiles, QWidget* parent)
     setObjectName(QStringLiteral("stampsPanel"));
     setIconSize(PictureRoom);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(false);
     setAccessibleName(QStringLiteral("Stamps"));
     connect(this, &QListWidget::itemClicked, this, Guarded([this](QListWidgetItem* item) { Choose(item); }));
     connect(this, &QListWidget::itemActivated, this, Guarded([this](QListWidgetItem* item) { Choose(item); }));
@@ -43,7 +43,11 @@ void StampsPanel::ShowStamps(const std::vector<Entry>& entries, const QString& c
         item->setData(NameRole, entry.name);
         item->setData(BrokenRole, !entry.cells.has_value());
         if (entry.cells) {
-            item->setIcon(QIcon(QPixmap::fromImage(DrawStampPicture(tiles_, *entry.cells, PictureRoom, ratio))));
+            // The picture keeps the game's colours on the selected row too.
+            const QPixmap picture = QPixmap::fromImage(DrawStampPicture(tiles_, *entry.cells, PictureRoom, ratio));
+            QIcon icon(picture);
+            icon.addPixmap(picture, QIcon::Selected);
+            item->setIcon(icon);
             item->setToolTip(QStringLiteral("%1: %2 by %3 cells").arg(entry.name).arg(entry.cells->columns).arg(entry.cells->rows));
         } else {
             item->setText(QStringLiteral("%1 (broken)").arg(entry.name));

@@ -74,7 +74,7 @@ public:
     QString StatusText() const override
     {
         if (const auto& stamp = context_.Stamp())
-            return QStringLiteral("Stamp %1: a left press puts it in with its top-left cell there").arg(stamp->name);
+            return QStringLiteral("Stamp %1: a left press puts it in").arg(stamp->name);
         return QStringLiteral("Stamp: choose a stamp in the Stamps panel (View, Stamps)");
     }
 
