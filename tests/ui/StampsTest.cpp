@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,6 +311,18 @@ TEST_F(StampsTest, ThePanelListsTheStampsAndFollowsTheFolder)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Rows() == QStringList{"arch", "junk (broken)"}; }));
     EXPECT_FALSE(window->tools->Context().Stamp().has_value()) << "a stamp gone is no longer chosen";
     EXPECT_TRUE(messages.empty());
+}
+
+// Before the first stamp there is no folder: its making by another program is seen too.
+TEST_F(StampsTest, ThePanelSeesTheFolderMadeByAnotherProgram)
+{
+    ASSERT_FALSE(QFileInfo::exists(Folder()));
+    ShowPanel();
+    EXPECT_TRUE(Rows().isEmpty());
+    WriteStampFile(QStringLiteral("bar"), "###\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Rows() == QStringList{"bar"}; }));
+    WriteStampFile(QStringLiteral("arch"), "#.#\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Rows() == QStringList{"arch", "bar"}; }));
 }
 
 // F2 and Delete while the panel has the focus rename and delete the current stamp, the delete after a
