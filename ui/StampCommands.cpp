@@ -16,6 +16,7 @@
 #include "editing/EditingSession.h"
 #include "platform/EventGuard.h"
 #include "platform/MessageBoxes.h"
+#include "ui/LevelsPanel.h"
 #include "ui/NamedItems.h"
 #include "ui/PanelDock.h"
 #include "ui/Questions.h"
@@ -43,13 +44,13 @@ QString Text(const std::string& name)
 } // namespace
 
 StampCommands::StampCommands(QMainWindow* window, QMenu* edit, QAction* editBefore, QMenu* view, EditingSession& session,
-                             const TileSet& tiles, ToolBox& tools, std::function<bool()> hasPlace,
+                             const TileSet& tiles, ToolBox& tools, const LevelsPanel& levels,
                              const std::string& folder)
     : QObject(window)
     , window_(window)
     , session_(session)
     , tools_(tools)
-    , hasPlace_(std::move(hasPlace))
+    , levels_(levels)
     , store_(folder)
     , folder_(folder)
     , save_(Named(new QAction(QStringLiteral("Sa&ve cells as stamp..."), edit), "SaveCellsAsStamp1"))
@@ -102,16 +103,22 @@ bool StampCommands::eventFilter(QObject* /*watched*/, QEvent* event)
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
         QTimer::singleShot(0, this, Guarded([this] {
                                if (window_->isVisible())
-                                   dock_->Fit(hasPlace_());
+                                   dock_->Fit(HasPlace());
                            }));
     return false;
+}
+
+bool StampCommands::HasPlace() const
+{
+    const QDockWidget* const levels = levels_.Dock();
+    return (levels->isVisible() && !levels->isFloating()) || levels_.HasRoom();
 }
 
 void StampCommands::ShowPanel(bool shown)
 {
     if (shown)
         ShowFolder();
-    dock_->ShowOrHide(shown, hasPlace_());
+    dock_->ShowOrHide(shown, HasPlace());
 }
 
 void StampCommands::EnableSave()

@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -18,6 +17,7 @@ class QTimer;
 namespace zq {
 
 class EditingSession;
+class LevelsPanel;
 class PanelDock;
 class StampsPanel;
 class ToolBox;
@@ -31,10 +31,11 @@ class ToolBox;
 class StampCommands : public QObject {
     Q_OBJECT
 public:
-    // The Edit menu's item goes into edit before editBefore, the View menu's to the end of view. hasPlace
-    // tells whether the column beside the layout has room for the panel docked.
-    StampCommands(QMainWindow* window, QMenu* edit, QAction* editBefore, QMenu* view, EditingSession& session, const TileSet& tiles,
-                  ToolBox& tools, std::function<bool()> hasPlace, const std::string& folder = StampFolder());
+    // The Edit menu's item goes into edit before editBefore, the View menu's to the end of view; the dock
+    // goes below the Levels panel where that is docked, in the same column beside the layout.
+    StampCommands(QMainWindow* window, QMenu* edit, QAction* editBefore, QMenu* view, EditingSession& session,
+                  const TileSet& tiles, ToolBox& tools, const LevelsPanel& levels,
+                  const std::string& folder = StampFolder());
     ~StampCommands() override;
 
     StampsPanel* Panel() const { return panel_; }
@@ -55,11 +56,13 @@ private:
     // nothing for a cancel.
     std::optional<QString> AskForName(const QString& title, const QString& label, QString typed);
     void EnableSave();
+    // Whether the panel has a place docked: below the docked Levels panel, or room beside the layout.
+    bool HasPlace() const;
 
     QMainWindow* window_;
     EditingSession& session_;
     ToolBox& tools_;
-    std::function<bool()> hasPlace_;
+    const LevelsPanel& levels_;
     StampStore store_;
     std::string folder_;
     std::map<QString, CellBlock> cells_;   // of the stamps that hold cells, as the folder was read last

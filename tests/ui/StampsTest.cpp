@@ -131,8 +131,9 @@ protected:
         window->Session().Selection().Select({3, 4, 4, 6});
     }
 
-    EditorTool& ActiveTool() const { return window->tools->Active(); }
-    QString ActiveToolName() const { return window->tools->ActiveName(); }
+    ToolBox& Tools() const { return *FindPart<ToolBox>(window, "tools"); }
+    EditorTool& ActiveTool() const { return Tools().Active(); }
+    QString ActiveToolName() const { return Tools().ActiveName(); }
     BrickCode Cell(int level, int row, int column) const { return Levels().LevelGrids[CellIndex(level, row, column)]; }
 };
 
@@ -157,9 +158,9 @@ TEST_F(StampsTest, SaveCellsAsStampAsksForANameSavesTheCellsAndArmsTheStampTool)
     EXPECT_EQ(answers.offered, (QStringList{"", "gate/1", ""})) << "the refused name is offered again";
     EXPECT_EQ(StampFile(QStringLiteral("gate")), BlockText);
     EXPECT_EQ(ActiveToolName(), QStringLiteral("Stamp"));
-    ASSERT_TRUE(window->tools->Context().Stamp().has_value());
-    EXPECT_EQ(window->tools->Context().Stamp()->name, QStringLiteral("gate"));
-    EXPECT_TRUE(window->statusLine->toolLabel->toolTip().contains(QStringLiteral("Stamp gate")));
+    ASSERT_TRUE(Tools().Context().Stamp().has_value());
+    EXPECT_EQ(Tools().Context().Stamp()->name, QStringLiteral("gate"));
+    EXPECT_TRUE(FindPart<StatusLine>(window, "statusLine")->toolLabel->toolTip().contains(QStringLiteral("Stamp gate")));
     EXPECT_EQ(window->Session().History().count(), 0) << "saving a stamp changes no level";
 }
 
@@ -226,9 +227,9 @@ TEST_F(StampsTest, ALeftPressPutsTheStampInAsOneStepThatUndoes)
     QUndoStack& history = window->Session().History();
     ASSERT_EQ(history.count(), 2);
     EXPECT_EQ(history.undoText(), QStringLiteral("Stamp gate in level 2"));
-    EXPECT_EQ(window->Undo1->text(), QStringLiteral("&Undo Stamp gate in level 2"));
-    window->Undo1->trigger();
-    window->Undo1->trigger();
+    EXPECT_EQ(Item("Undo1")->text(), QStringLiteral("&Undo Stamp gate in level 2"));
+    Item("Undo1")->trigger();
+    Item("Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
 }
 
@@ -243,8 +244,8 @@ TEST_F(StampsTest, TheStampFollowsTransparentEmptyCellsAndBothMirrors)
     Document().SetCell(2, 2, 4, bcColoured);
     Document().SetCell(2, 2, 11, bcColoured);
     Item("TransparentEmptyCells1")->setChecked(true);
-    window->MirrorDrawing1->setChecked(true);
-    window->MirrorTopBottom1->setChecked(true);
+    Item("MirrorDrawing1")->setChecked(true);
+    Item("MirrorTopBottom1")->setChecked(true);
     PressOnPlayfield(CellX(3), CellY(2));
     ReleaseOnPlayfield(CellX(3), CellY(2));
     for (const GridCell cell : {GridCell{2, 3}, GridCell{2, 12}, GridCell{13, 3}, GridCell{13, 12}})
@@ -257,8 +258,8 @@ TEST_F(StampsTest, TheStampFollowsTransparentEmptyCellsAndBothMirrors)
     ReleaseOnPlayfield(CellX(3), CellY(2));
     EXPECT_EQ(Cell(2, 2, 4), bcEmpty);
     EXPECT_EQ(Cell(2, 2, 11), bcEmpty);
-    window->MirrorDrawing1->setChecked(false);
-    window->MirrorTopBottom1->setChecked(false);
+    Item("MirrorDrawing1")->setChecked(false);
+    Item("MirrorTopBottom1")->setChecked(false);
 }
 
 // Before a press the frame of the cells the stamp would cover follows the pointer over the playfield,
@@ -305,11 +306,11 @@ TEST_F(StampsTest, ThePanelListsTheStampsAndFollowsTheFolder)
     ClickRow(QStringLiteral("bar"));
     WriteStampFile(QStringLiteral("bar"), "#\n#\n");
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return window->tools->Context().Stamp() && window->tools->Context().Stamp()->cells.rows == 2;
+        return Tools().Context().Stamp() && Tools().Context().Stamp()->cells.rows == 2;
     }));
     ASSERT_TRUE(QFile::remove(StampPath(QStringLiteral("bar"))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Rows() == QStringList{"arch", "junk (broken)"}; }));
-    EXPECT_FALSE(window->tools->Context().Stamp().has_value()) << "a stamp gone is no longer chosen";
+    EXPECT_FALSE(Tools().Context().Stamp().has_value()) << "a stamp gone is no longer chosen";
     EXPECT_TRUE(messages.empty());
 }
 
@@ -345,7 +346,7 @@ TEST_F(StampsTest, F2AndDeleteInThePanelRenameAndDeleteTheStamp)
     EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("There is a stamp named \"gate\" already.")});
     EXPECT_EQ(Rows(), (QStringList{"gate", "wall"}));
     EXPECT_EQ(StampFile(QStringLiteral("wall")), "###\n");
-    EXPECT_EQ(window->tools->Context().Stamp()->name, QStringLiteral("wall")) << "the chosen stamp keeps its choice";
+    EXPECT_EQ(Tools().Context().Stamp()->name, QStringLiteral("wall")) << "the chosen stamp keeps its choice";
 
     window->Session().Selection().Select({0, 1, 0, 1});
     Panel()->setCurrentRow(1);
@@ -409,7 +410,7 @@ TEST_F(StampsTest, ThePanelIsRememberedAndTheKeysAndLettersAreFree)
     window->btnFirst->setFocus();
     QTest::keyClick(window->btnFirst, Qt::Key_P);
     EXPECT_EQ(ActiveToolName(), QStringLiteral("Stamp"));
-    EXPECT_TRUE(window->statusLine->toolLabel->toolTip().contains(QStringLiteral("choose a stamp")));
+    EXPECT_TRUE(FindPart<StatusLine>(window, "statusLine")->toolLabel->toolTip().contains(QStringLiteral("choose a stamp")));
 
     const auto letter = [](const QAction* item) {
         const QString text = item->text();
