@@ -81,19 +81,13 @@ StampCommands::StampCommands(QMainWindow* window, QMenu* edit, QAction* editBefo
     connect(watcher_, &QFileSystemWatcher::fileChanged, reread_, qOverload<>(&QTimer::start));
     // The pictures need the tiles, which are loaded once the window is made: the folder is read when the
     // panel first shows, and after that whenever it changes.
+    // As the window goes its docks hide after the session has gone: only a dock that shows reads.
     connect(dock_->Dock(), &QDockWidget::visibilityChanged, this, Guarded([this](bool visible) {
                 if (visible && watcher_->directories().isEmpty())
                     ShowFolder();
             }));
     window_->installEventFilter(this);
     EnableSave();
-}
-
-// The dock outlives this part as the window goes: its item no longer follows it.
-StampCommands::~StampCommands()
-{
-    dock_->Dock()->disconnect(shown_);
-    dock_->Dock()->disconnect(this);
 }
 
 // A docked panel goes while the window has no room for it and comes back with the room, as the Levels

@@ -36,7 +36,6 @@ public:
     StampCommands(QMainWindow* window, QMenu* edit, QAction* editBefore, QMenu* view, EditingSession& session,
                   const TileSet& tiles, ToolBox& tools, const LevelsPanel& levels,
                   const std::string& folder = StampFolder());
-    ~StampCommands() override;
 
     StampsPanel* Panel() const { return panel_; }
 
