@@ -25,6 +25,7 @@
 #include "ui/StampsPanel.h"
 #include "ui/StatusLine.h"
 #include "ui/tools/ToolBox.h"
+#include "view/Tiles.h"
 
 namespace zq::test {
 namespace {
@@ -295,6 +296,11 @@ TEST_F(StampsTest, ThePanelListsTheStampsAndFollowsTheFolder)
     EXPECT_FALSE(Row(QStringLiteral("bar"))->icon().isNull());
     const QSize picture = Row(QStringLiteral("bar"))->icon().availableSizes().value(0);
     EXPECT_EQ(picture, QSize(3 * 7 * 4, 4 * 4)) << "three thumbnail cells, four times their size";
+    // At four times a thumbnail cell is a tile's size: each cell shows the grey brick's tile as it is.
+    const QImage shown = Row(QStringLiteral("bar"))->icon().pixmap(picture).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage grey = LoadBitmapFile(PathOf(QStringLiteral("SZURKE.BMP"))).convertToFormat(QImage::Format_RGB32);
+    for (int cell = 0; cell < 3; ++cell)
+        EXPECT_EQ(shown.copy(cell * 28, 0, 28, 16), grey.copy(0, 0, 28, 16)) << "cell " << cell;
     EXPECT_TRUE(Row(QStringLiteral("junk (broken)"))->toolTip().startsWith(QStringLiteral("The stamp \"junk\" holds no cells: ")));
     ClickRow(QStringLiteral("junk (broken)"));
     EXPECT_NE(ActiveToolName(), QStringLiteral("Stamp")) << "a broken stamp cannot be chosen";
