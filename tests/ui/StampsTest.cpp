@@ -367,11 +367,17 @@ TEST_F(StampsTest, F2AndDeleteInThePanelRenameAndDeleteTheStamp)
     EXPECT_EQ(window->Session().History().count(), 0) << "Delete cells did not run";
 }
 
-// The context menu of a row renames and deletes too.
-TEST_F(StampsTest, TheContextMenuRenamesAndDeletes)
+// Enter on a row chooses its stamp as a click does; the context menu of a row renames and deletes.
+TEST_F(StampsTest, EnterChoosesAndTheContextMenuRenamesAndDeletes)
 {
     WriteStampFile(QStringLiteral("bar"), "###\n");
     ShowPanel();
+    Panel()->setFocus();
+    Panel()->setCurrentRow(0);
+    QTest::keyClick(Panel(), Qt::Key_Return);
+    EXPECT_EQ(ActiveToolName(), QStringLiteral("Stamp"));
+    ASSERT_TRUE(Tools().Context().Stamp().has_value());
+    EXPECT_EQ(Tools().Context().Stamp()->name, QStringLiteral("bar"));
     const auto pick = [](const char* item) {
         QTimer::singleShot(20, [item] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
