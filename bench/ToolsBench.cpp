@@ -5,8 +5,9 @@
 // Flood fill tool), a flip of the whole editable area (Edit, Transform, Flip horizontally) and its undo,
 // the level panel's Fill and Empty, a shift of the whole level (Edit, Transform, Shift right), and one
 // painted cell and its undo with a history of 100, 1,000 and 10,000 steps, with the History panel shown
-// and hidden, and one painted cell in either of two compared documents until the marks on the
-// playfield, the Levels panel and the status line follow.
+// and hidden, one painted cell in either of two compared documents until the marks on the
+// playfield, the Levels panel and the status line follow, and a stamp as large as the editable
+// area put in by the Stamp tool with the Stamps panel shown too.
 //
 // Runs in the repository's data folder (tiles, sample) with settings and recovery copies in a fresh
 // temporary folder.
@@ -24,6 +25,7 @@
 
 #include "editing/DocumentComparison.h"
 #include "editing/DocumentSignals.h"
+#include "level/CellBlock.h"
 #include "level/CellShapes.h"
 #include "ui/CompareCommands.h"
 #include "ui/Editor.h"
@@ -297,6 +299,42 @@ void BM_PaintWhileCompared(benchmark::State& state)
 }
 BENCHMARK(BM_PaintWhileCompared)->ArgName("painted_in_other")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
+// One press of the Stamp tool putting a stamp as large as the editable area (14 by 16 cells, bricks of
+// every kind) into the level, with the Stamps panel shown beside the Levels panel; the stamp is undone
+// untimed before the next press.
+void BM_StampThroughEveryView(benchmark::State& state)
+{
+    if (Part<QDockWidget>("dockStamps")->isHidden()) {
+        state.SkipWithError("the Stamps panel is not shown");
+        return;
+    }
+    EmptyLevel(*window);
+    window->Session().History().clear();
+    zq::CellBlock stamp{zq::GridRows, zq::EditableColumns, {}};
+    for (int cell = 0; cell < stamp.rows * stamp.columns; ++cell)
+        stamp.cells.push_back(static_cast<zq::BrickCode>(1 + cell % 3));
+    zq::ToolBox& tools = *Part<zq::ToolBox>("tools");
+    tools.Context().ChooseStamp(zq::ToolContext::ChosenStamp{QStringLiteral("wall"), stamp});
+    tools.Choose(*tools.ToolNamed(QStringLiteral("toolStamp")));
+    // The middle of grid cell (0, 1), in the picture's pixels: the stamp covers the editable area.
+    const int x = 1 * 28 + 14;
+    const int y = 3 * 16 + 8;
+    for (auto _ : state) {
+        tools.Press(Qt::LeftButton, {}, x, y);
+        tools.Release(Qt::LeftButton, {}, x, y);
+        LetViewsDraw();
+        state.PauseTiming();
+        if (window->Session().History().count() != 1) {
+            state.SkipWithError("the press made no step of the history");
+            break;
+        }
+        Part<QAction>("Undo1")->trigger();
+        LetViewsDraw();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StampThroughEveryView)->Unit(benchmark::kMillisecond);
+
 // An offscreen screen of a common desktop's size, as a configuration file of the offscreen platform.
 QString WriteScreenConfiguration(const QTemporaryDir& folder)
 {
@@ -332,6 +370,21 @@ int main(int argc, char** argv)
     // What the benchmarks say they draw through.
     if (!editor->isMaximized() || !Part<QDockWidget>("dockLevels")->isVisible() || Part<QDockWidget>("dockLevels")->isFloating()) {
         std::fprintf(stderr, "zq_tools_bench: the maximized window does not show the Levels panel docked\n");
+        return 1;
+    }
+    // The Stamps panel beside it, listing one stamp, for the stamp's benchmark.
+    const QDir stamps(home.filePath(QStringLiteral("data/zq-edit/stamps")));
+    QFile stampFile(stamps.filePath(QStringLiteral("wall.txt")));
+    if (!stamps.mkpath(QStringLiteral(".")) || !stampFile.open(QIODevice::WriteOnly) || stampFile.write("#oA\n") < 0) {
+        std::fprintf(stderr, "zq_tools_bench: cannot write a stamp\n");
+        return 1;
+    }
+    stampFile.close();
+    Part<QAction>("Stamps1")->trigger();
+    LetViewsDraw();
+    const auto* stampsDock = Part<QDockWidget>("dockStamps");
+    if (!stampsDock->isVisible() || stampsDock->isFloating()) {
+        std::fprintf(stderr, "zq_tools_bench: the Stamps panel does not show docked beside the Levels panel\n");
         return 1;
     }
 

@@ -5,6 +5,7 @@
 
 #include "editing/CellSelection.h"
 #include "editing/EditingSession.h"
+#include "level/StampPlacement.h"
 
 namespace zq {
 
@@ -55,6 +56,15 @@ CellRegion PasteCells(EditingSession& session, const CellBlock& block, int top, 
     ChangeCurrentLevel(session, QStringLiteral("Paste cells"),
                        [&](LevelSet& levels, int level) { PutCells(levels, level, block, top, left, empty); });
     return {top, left, top + block.rows - 1, left + block.columns - 1};
+}
+
+void PlaceStamp(EditingSession& session, const QString& name, const CellBlock& stamp, GridCell at, MirrorLines mirrors)
+{
+    const EmptyCellMode empty =
+        session.Selection().TransparentEmptyCells() ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
+    const int level = session.Document().CurrentLevel();
+    ChangeCurrentLevel(session, QStringLiteral("Stamp %1 in level %2").arg(name).arg(level),
+                       [&](LevelSet& levels, int current) { PutStamp(levels, current, stamp, {at, empty, mirrors}); });
 }
 
 } // namespace zq

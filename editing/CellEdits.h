@@ -1,5 +1,8 @@
 #pragma once
+#include <QString>
+
 #include "level/CellBlock.h"
+#include "level/CellShapes.h"
 
 namespace zq {
 
@@ -19,5 +22,9 @@ void EmptyCells(EditingSession& session, const CellRegion& region, const char* w
 // Puts a block into the current level with its top-left cell at (top, left), moved up and to the left
 // where it would reach past the editable area, as "Paste cells". Gives the region it covers.
 CellRegion PasteCells(EditingSession& session, const CellBlock& block, int top, int left);
+// Puts the stamp named name into the current level with its top-left cell at `at` (see PutStamp), its
+// empty cells transparent while the selection's transparent empty cells are on, repeated across the
+// mirror lines that are on, as "Stamp NAME in level N".
+void PlaceStamp(EditingSession& session, const QString& name, const CellBlock& stamp, GridCell at, MirrorLines mirrors);
 
 } // namespace zq

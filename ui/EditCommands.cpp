@@ -80,6 +80,7 @@ void EditCommands::AddCellCommands(QAction* cut, QAction* copy)
               {KeyAction(window_, "MoveCellsRight1", "Move cells right", QKeySequence(Qt::Key_Right)), 0, 1}};
 
     QMenu* const transform = Named(menu_->addMenu(QStringLiteral("Trans&form")), "Transform1");
+    transform_ = transform->menuAction();
     flipHorizontally_ = KeyedItem(transform, "FlipHorizontally1", "Flip &horizontally", QKeySequence(Qt::Key_X));
     flipVertically_ = KeyedItem(transform, "FlipVertically1", "Flip &vertically", QKeySequence(Qt::Key_Y));
     transform->addSeparator();

@@ -30,6 +30,8 @@ public:
     QAction* UndoItem() const { return undo_; }
     QAction* RedoItem() const { return redo_; }
     QAction* TransparentEmptyCellsItem() const { return transparentEmptyCells_; }
+    // The Transform submenu's item, once the cells' commands are in.
+    QAction* TransformItem() const { return transform_; }
 
     // The cells' commands go at the end of the menu; Cut and Copy (whole levels' items) say whether
     // they take cells or levels.
@@ -63,6 +65,7 @@ private:
     QAction* deselect_ = nullptr;
     QAction* deleteCells_ = nullptr;
     QAction* transparentEmptyCells_ = nullptr;
+    QAction* transform_ = nullptr;
     struct CellMove {
         QAction* action;
         int rows, columns;

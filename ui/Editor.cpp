@@ -30,6 +30,7 @@
 #include "ui/PlayfieldImage.h"
 #include "ui/Questions.h"
 #include "ui/RestoredBoundsFit.h"
+#include "ui/StampCommands.h"
 #include "ui/StatusLine.h"
 #include "ui/StyleFittedBoxes.h"
 #include "ui/TestPlay.h"
@@ -233,6 +234,8 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(clientArea);
     parts.levelsPanel = new LevelsPanel(this, parts.view->Menu(), parts.session, parts.tiles);
     parts.historyPanel = new HistoryPanel(this, parts.view->Menu(), parts.session, *parts.levelsPanel);
+    new StampCommands(this, parts.edit->Menu(), parts.edit->TransformItem(), parts.view->Menu(), parts.session,
+                      parts.tiles, parts.tools->Tools(), *parts.levelsPanel);
     // Only once the panel is inside the window does the window's font reach its captions. It is the
     // font of the client area alone: the menus, the tool bar, the panels and the status line follow the
     // desktop's.

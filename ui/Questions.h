@@ -39,6 +39,13 @@ bool AskToDuplicateLevel(QWidget* owner, const QString& question);
 // earlier one runs: Yes and No, No the default and Esc; true for Yes.
 bool AskToStartAnotherTestPlay(QWidget* owner, const QString& program);
 
+// "There is a stamp named "NAME" already. Do you want to replace it?" before a stamp is saved over
+// another: Yes and No, No the default and Esc; true for Yes.
+bool AskToReplaceStamp(QWidget* owner, const QString& name);
+
+// "Delete the stamp "NAME"?": Yes and No, No the default and Esc; true for Yes.
+bool AskToDeleteStamp(QWidget* owner, const QString& name);
+
 // The editing session's questions, asked in boxes owned by owner, and its failures shown in the error
 // report.
 class WindowQuestions final : public SessionQuestions {
@@ -59,7 +66,7 @@ private:
 // The one seam for tests: while a responder is set, no box is shown and the responder answers every
 // question instead. kind names the question (the object name its box has: "saveChangesQuestion",
 // "replaceFileQuestion", "changedFileQuestion", "restoreRecoveryQuestion", "unreadableRecoveryQuestion", "duplicateQuestion",
-// "anotherTestPlayQuestion").
+// "anotherTestPlayQuestion", "replaceStampQuestion", "deleteStampQuestion").
 enum class Answer { Yes, No, Cancel };
 struct AskedQuestion {
     QString kind;

@@ -287,16 +287,16 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
                                                     "S&wap level with ...", "C&lear level",
                                                     "&Move level to ...", "&Insert empty level", "-",
                                                     "Select &all", "D&eselect", "Delete cell&s", "Tra&nsparent empty cells",
-                                                    "Trans&form", "-", "Ta&ke level"}));
+                                                    "Sa&ve cells as stamp...", "Trans&form", "-", "Ta&ke level"}));
     EXPECT_EQ(captions(FindPart<QMenu>(window, "Transform1")), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",
                                                          "Shift &down", "Shift &left", "Shift &right"}));
     EXPECT_EQ(captions(FindPart<QMenu>(window, "View1")), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "Zoom to &fit", "-",
                                                     "&Previous level", "&Next level", "&First level", "&Last level",
                                                     "-", "Show &grid", "&Highlight cell", "-", "Le&vels panel",
-                                                    "Hi&story", "-", "Co&mpare with", "Next &differing level",
+                                                    "Hi&story", "S&tamps", "-", "Co&mpare with", "Next &differing level",
                                                     "Previous differing l&evel"}));
     EXPECT_EQ(captions(FindPart<QMenu>(window, "Tools1")), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
-                                                     "&Flood fill", "&Select", "-", "&Mirror drawing",
+                                                     "&Flood fill", "&Select", "St&amp", "-", "&Mirror drawing",
                                                      "Mirror to&p-bottom", "-",
                                                      "Test play with &unlimited lives", "&Test play settings..."}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));

@@ -157,12 +157,12 @@ TEST_F(ToolsTest, AWindowOrMenuThatOpensDuringADragEndsTheGesture)
 TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithTheirKeys)
 {
     const auto& actions = FindPart<ToolBox>(window, "tools")->ToolActions();
-    ASSERT_EQ(actions.size(), 6u);
+    ASSERT_EQ(actions.size(), 7u);
     EXPECT_TRUE(actions[0]->isChecked());
     EXPECT_EQ(actions[0]->objectName(), "toolBrush");
     EXPECT_TRUE(FindPart<ToolBox>(window, "tools")->StatusText().startsWith("Brush"));
     EXPECT_EQ(ToolName(), "Tool: Brush");
-    const char* const keys[] = {"B", "L", "O", "R", "F", "S"};
+    const char* const keys[] = {"B", "L", "O", "R", "F", "S", "P"};
     for (std::size_t i = 0; i < actions.size(); ++i) {
         EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromLatin1(keys[i])));
         EXPECT_FALSE(actions[i]->icon().isNull());

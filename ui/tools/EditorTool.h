@@ -2,6 +2,7 @@
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "level/CellShapes.h"
@@ -68,6 +69,8 @@ public:
     // The tool is chosen, or another one is.
     virtual void Activate() {}
     virtual void Deactivate() { Cancel(); }
+    // The pointer rests over the playfield at `at` with no gesture held, or (nothing) has left it.
+    virtual void PointerOver(const std::optional<ToolPointer>& /*at*/) {}
     // A key pressed while the tool is the active one, before the window's own keys; true: taken.
     virtual bool KeyPressed(const QKeyEvent& /*key*/) { return false; }
 

@@ -6,16 +6,13 @@
 
 #include "editing/CellSelection.h"
 #include "level/CellBlock.h"
+#include "ui/tools/CellsFrame.h"
 #include "ui/tools/ShapeTool.h"
 #include "ui/tools/ToolContext.h"
 
 namespace zq {
 
 namespace {
-
-// The frame: a dashed line of two colours, seen on every tile.
-const QColor FrameDark(0, 0, 0);
-const QColor FrameLight(255, 255, 255);
 
 GridCell TopLeft(const CellRegion& region) { return {region.top, region.left}; }
 GridCell BottomRight(const CellRegion& region) { return {region.bottom, region.right}; }
@@ -109,19 +106,8 @@ public:
 
     void PaintOver(OverlayCanvas& canvas) const override
     {
-        const auto shown = ShownRegion();
-        if (!shown)
-            return;
-        QPainter& painter = canvas.Painter();
-        painter.setBrush(Qt::NoBrush);
-        const int width = std::max(2, canvas.Scale() * 2);
-        const int inset = width / 2;
-        const QRect frame =
-            canvas.CellsRect(TopLeft(*shown), BottomRight(*shown)).adjusted(inset, inset, -inset, -inset);
-        painter.setPen(QPen(FrameLight, width));
-        painter.drawRect(frame);
-        painter.setPen(QPen(FrameDark, width, Qt::DashLine));
-        painter.drawRect(frame);
+        if (const auto shown = ShownRegion())
+            DrawCellsFrame(canvas, *shown);
     }
 
     QRect OverlayArea() const override

@@ -124,6 +124,14 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
         action->setChecked(EditorSettings().value(QString::fromLatin1(toggle.settingsKey), false).toBool());
     }
 
+    // Between gestures the active tool follows the pointer (the Stamp tool's outline).
+    connect(playfield_, &TPlayfieldImage::pointerMoved, this,
+            Guarded([this](Qt::KeyboardModifiers modifiers, int x, int y) {
+                if (!heldButton_)
+                    Active().PointerOver(PointerAt(modifiers, x, y));
+            }));
+    connect(playfield_, &TPlayfieldImage::pointerLeft, this, Guarded([this] { Active().PointerOver(std::nullopt); }));
+
     qApp->installEventFilter(this);
     // A window or a menu that opens during a gesture gets its release: the gesture ends there, as Esc
     // ends it, and the next press starts afresh.

@@ -35,4 +35,10 @@ void ToolContext::PutBricks(const QString& what, const std::vector<GridCell>& ce
         strokeNumber != 0 ? StepMerge::Stroke(strokeNumber) : StepMerge{});
 }
 
+void ToolContext::ChooseStamp(std::optional<ChosenStamp> stamp)
+{
+    stamp_ = std::move(stamp);
+    emit toolChanged();
+}
+
 } // namespace zq

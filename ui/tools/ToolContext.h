@@ -1,8 +1,10 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
+#include "level/CellBlock.h"
 #include "level/CellShapes.h"
 #include "ui/tools/EditorTool.h"
 
@@ -44,6 +46,14 @@ public:
     // lines that are on (with both on, four cells for each).
     std::vector<GridCell> CellsPutInto(const std::vector<GridCell>& cells) const;
 
+    // The stamp the Stamp tool puts in, chosen in the Stamps panel: its name and its cells.
+    struct ChosenStamp {
+        QString name;
+        CellBlock cells;
+    };
+    const std::optional<ChosenStamp>& Stamp() const { return stamp_; }
+    void ChooseStamp(std::optional<ChosenStamp> stamp);
+
     // A tool tells that its preview or its status text changed.
     void ToolChanged() { emit toolChanged(); }
 
@@ -53,6 +63,7 @@ signals:
 private:
     EditingSession& session_;
     MirrorLines mirrors_;
+    std::optional<ChosenStamp> stamp_;
 };
 
 } // namespace zq

@@ -6,13 +6,13 @@
 namespace zq {
 
 ToolMaker MakeBrushTool, MakeLineTool, MakeRectangleOutlineTool, MakeFilledRectangleTool, MakeFloodFillTool,
-    MakeSelectTool;
+    MakeSelectTool, MakeStampTool;
 
 void RegisterTools(ToolBox& box)
 {
     for (ToolMaker* const make :
          {MakeBrushTool, MakeLineTool, MakeRectangleOutlineTool, MakeFilledRectangleTool, MakeFloodFillTool,
-          MakeSelectTool})
+          MakeSelectTool, MakeStampTool})
         box.Add(make(box.Context()));
 }
 
