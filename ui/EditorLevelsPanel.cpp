@@ -11,7 +11,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 
 #include "editing/LevelEdits.h"
@@ -21,8 +20,10 @@
 #include "ui/LevelOverviewWidget.h"
 #include "ui/LevelsPanelAccessible.h"
 #include "ui/LevelsPanelArea.h"
+#include "ui/LevelsPanelColumns.h"
 #include "ui/NamedItems.h"
 #include "ui/PanelDock.h"
+#include "ui/PlayfieldImage.h"
 #include "ui/Questions.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StrToInt.h"
@@ -75,10 +76,10 @@ void TForm1::CreateLevelsPanel()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(levelOverview);
-    scroll->setFixedWidth(levelOverview->width() + scroll->verticalScrollBar()->sizeHint().width());
     levelsDock_ = new PanelDock(this, "dockLevels", QStringLiteral("Levels"), scroll, LevelsPanel1);
     levelsDock_->RememberUnder(LevelsPanelKey);
     dockLevels = levelsDock_->Dock();
+    new LevelsPanelColumns(this, dockLevels, scroll, levelOverview, imgScreen);
 }
 
 void TForm1::ConnectLevelCommands()
@@ -117,7 +118,7 @@ void TForm1::ConnectLevelCommands()
 
 bool TForm1::HasRoomForLevelsPanel() const
 {
-    return width() >= ActualLayoutSize.width() + dockLevels->sizeHint().width();
+    return width() >= ActualLayoutSize.width() + dockLevels->minimumSizeHint().width();
 }
 
 void TForm1::ShowLevelsPanelAtStart()
@@ -126,7 +127,7 @@ void TForm1::ShowLevelsPanelAtStart()
     // window really has that room (a window manager may not maximize it).
     const QScreen* const shown = screen();
     const bool screenHasRoom = shown != nullptr && shown->availableGeometry().width() >=
-                                                       ActualLayoutSize.width() + dockLevels->sizeHint().width();
+                                                       ActualLayoutSize.width() + dockLevels->minimumSizeHint().width();
     levelsDock_->ShowAtStart(screenHasRoom);
     QTimer::singleShot(0, this, Guarded(this, &TForm1::FitLevelsPanel));
 }
