@@ -34,12 +34,13 @@ protected:
         window->showNormal();
         window->resize(1600, 900);
         QApplication::processEvents();
-        if (!window->dockLevels->isVisible())
-            window->LevelsPanel1->trigger();
-        ASSERT_TRUE(window->dockLevels->isVisible());
-        ASSERT_FALSE(window->dockLevels->isFloating());
-        overview = window->levelOverview;
-        area = qobject_cast<QScrollArea*>(window->dockLevels->widget());
+        dock = FindPart<QDockWidget>(window, "dockLevels");
+        if (!dock->isVisible())
+            FindPart<QAction>(window, "LevelsPanel1")->trigger();
+        ASSERT_TRUE(dock->isVisible());
+        ASSERT_FALSE(dock->isFloating());
+        overview = FindPart<TLevelOverview>(window, "levelOverview");
+        area = qobject_cast<QScrollArea*>(dock->widget());
         ASSERT_NE(area, nullptr);
         columns = window->findChild<LevelsPanelColumns*>();
         ASSERT_NE(columns, nullptr);
@@ -57,8 +58,8 @@ protected:
     // its bounds.
     void DragDockTo(int areaWidth)
     {
-        const int extra = window->dockLevels->width() - area->width();
-        window->resizeDocks({window->dockLevels}, {areaWidth + extra}, Qt::Horizontal);
+        const int extra = dock->width() - area->width();
+        window->resizeDocks({dock}, {areaWidth + extra}, Qt::Horizontal);
         Settle();
     }
     int Shown() const { return overview->Layout().Columns(); }
@@ -74,6 +75,7 @@ protected:
         return places;
     }
 
+    QDockWidget* dock = nullptr;
     TLevelOverview* overview = nullptr;
     QScrollArea* area = nullptr;
     LevelsPanelColumns* columns = nullptr;
@@ -106,7 +108,7 @@ TEST_F(LevelsPanelColumnsTest, TheColumnsFollowTheDockedPanelsWidthAndTheLayoutS
         // Level columns + 1 starts the second row.
         EXPECT_EQ(Place(c.columns + 1), QPoint(0, Place(1).y() + overview->Layout().LevelRect(1).height()));
         EXPECT_EQ(LayoutPlaces(), layout);
-        EXPECT_GE(window->dockLevels->mapTo(window.get(), QPoint(0, 0)).x(), window->imgScreen->width() + PanelColumnWidth);
+        EXPECT_GE(dock->mapTo(window.get(), QPoint(0, 0)).x(), window->imgScreen->width() + PanelColumnWidth);
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -150,9 +152,9 @@ TEST_F(LevelsPanelColumnsTest, ANarrowerWindowNarrowsThePanelBeforeTheLayoutAndT
     window->resize(narrower, window->height());
     Settle();
     EXPECT_EQ(Shown(), 3);
-    EXPECT_TRUE(window->dockLevels->isVisible());
+    EXPECT_TRUE(dock->isVisible());
     EXPECT_EQ(LayoutPlaces(), layout);
-    EXPECT_GE(window->dockLevels->mapTo(window.get(), QPoint(0, 0)).x(), window->imgScreen->width() + PanelColumnWidth);
+    EXPECT_GE(dock->mapTo(window.get(), QPoint(0, 0)).x(), window->imgScreen->width() + PanelColumnWidth);
     EXPECT_EQ(Stored(), 6) << "the count the user chose is kept";
     window->resize(1600, window->height());
     Settle();
@@ -162,14 +164,14 @@ TEST_F(LevelsPanelColumnsTest, ANarrowerWindowNarrowsThePanelBeforeTheLayoutAndT
 
 TEST_F(LevelsPanelColumnsTest, AFloatingPanelsColumnsFollowItsWidthToo)
 {
-    window->dockLevels->setFloating(true);
+    dock->setFloating(true);
     Settle();
-    const int extra = window->dockLevels->width() - area->width();
-    window->dockLevels->resize(columns->AreaWidth(7) + extra, 500);
+    const int extra = dock->width() - area->width();
+    dock->resize(columns->AreaWidth(7) + extra, 500);
     Settle();
     EXPECT_EQ(Shown(), 7);
     EXPECT_EQ(Stored(), 7);
-    window->dockLevels->resize(columns->AreaWidth(8) + extra + 400, 500);
+    dock->resize(columns->AreaWidth(8) + extra + 400, 500);
     Settle();
     EXPECT_EQ(Shown(), 8);
     EXPECT_LE(area->width(), columns->AreaWidth(8));
