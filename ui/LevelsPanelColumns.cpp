@@ -45,15 +45,27 @@ LevelsPanelColumns::LevelsPanelColumns(QMainWindow* window, QDockWidget* dock, Q
 
 int LevelsPanelColumns::AreaWidth(int columns) const
 {
-    const int placeWidth = overview_->Layout().LevelRect(1).width();
-    return columns * placeWidth + area_->verticalScrollBar()->sizeHint().width() + 2 * area_->frameWidth();
+    return columns * PlaceWidth() + AreaBesideColumns();
 }
 
 int LevelsPanelColumns::ColumnsFor(int areaWidth) const
 {
-    const int placeWidth = overview_->Layout().LevelRect(1).width();
-    const int room = areaWidth - area_->verticalScrollBar()->sizeHint().width() - 2 * area_->frameWidth();
-    return std::clamp(room / placeWidth, FewestColumns, MostColumns);
+    return std::clamp((areaWidth - AreaBesideColumns()) / PlaceWidth(), FewestColumns, MostColumns);
+}
+
+int LevelsPanelColumns::PlaceWidth() const
+{
+    return overview_->Layout().LevelRect(1).width();
+}
+
+int LevelsPanelColumns::AreaBesideColumns() const
+{
+    return area_->verticalScrollBar()->sizeHint().width() + 2 * area_->frameWidth();
+}
+
+int LevelsPanelColumns::DockBesideArea() const
+{
+    return std::max(0, dock_->width() - area_->width());
 }
 
 bool LevelsPanelColumns::eventFilter(QObject* watched, QEvent* event)
@@ -86,8 +98,7 @@ void LevelsPanelColumns::FitRoom()
     // Beside the layout as wide as the playfield at its zoom shows whole, with the level panel.
     const int layoutWidth = playfield_->width() + PanelColumnWidth;
     const int separator = window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_);
-    const int dockExtra = std::max(0, dock_->width() - area_->width());
-    const int room = window_->width() - layoutWidth - separator - dockExtra;
+    const int room = window_->width() - layoutWidth - separator - DockBesideArea();
     const int widest = std::clamp(room, AreaWidth(FewestColumns), AreaWidth(MostColumns));
     area_->setMaximumWidth(widest);
     const int shown = ColumnsFor(area_->width());
@@ -103,8 +114,7 @@ void LevelsPanelColumns::FitRoom()
                            const int fitting = std::min(chosen_, ColumnsFor(area_->maximumWidth()));
                            if (ColumnsFor(area_->width()) >= fitting)
                                return;
-                           const int dockExtra = std::max(0, dock_->width() - area_->width());
-                           window_->resizeDocks({dock_}, {AreaWidth(fitting) + dockExtra}, Qt::Horizontal);
+                           window_->resizeDocks({dock_}, {AreaWidth(fitting) + DockBesideArea()}, Qt::Horizontal);
                        }));
 }
 

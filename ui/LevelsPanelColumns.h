@@ -41,7 +41,12 @@ private:
     // The window's width or the layout's changed, or the panel docked or floated: the widest the
     // panel may be follows, and a docked panel narrowed for want of room widens again where it can.
     void FitRoom();
+    // The columns an area of a width shows, from 2 to 8.
     int ColumnsFor(int areaWidth) const;
+    int PlaceWidth() const;
+    // What the area holds beside its columns (its scroll bar), and the dock beside the area.
+    int AreaBesideColumns() const;
+    int DockBesideArea() const;
 
     QMainWindow* window_;
     QDockWidget* dock_;
