@@ -15,19 +15,13 @@ sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from editor_e2e import CaseFailure, Editor, check, run_script, say, wait_until  # noqa: E402
 from editor_input_e2e import go_to_level, panel_frame  # noqa: E402
+from zoom_panel_e2e import fill_screen  # noqa: E402
 
 SCREEN = (1920, 1080)
 # A level's place in the panel: its picture 112 pixels wide and 4 pixels in from the place's left edge,
 # framed by a line 2 pixels wide when the level is current.
 PLACE_WIDTH = 120
 FRAME_INSET = 3
-
-
-def fill_screen(session, editor):
-    """Makes the window as large as the screen at its top-left; the playfield's place is found anew."""
-    session.xdotool("windowmove", editor.window, 0, 0, "windowsize", editor.window, *SCREEN)
-    wait_until("the window to fill the screen", lambda: session.geometry(editor.window) == (0, 0, *SCREEN))
-    wait_until("the playfield in the larger window", editor.find_playfield, interval=0.2)
 
 
 def frame_of(session, editor, level):
