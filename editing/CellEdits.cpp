@@ -13,13 +13,18 @@ namespace {
 
 void ChangeCurrentLevel(EditingSession& session, const QString& what, const std::function<void(LevelSet&, int)>& change)
 {
-    session.Edit(what, [&](LevelDocument& document) {
-        const int level = document.CurrentLevel();
+    const int level = session.Document().CurrentLevel();
+    session.Edit(StepInLevel(what, level), [&](LevelDocument& document) {
         document.ChangeLevels([&](LevelSet& levels) { change(levels, level); });
     });
 }
 
 } // namespace
+
+QString StepInLevel(const QString& what, int level)
+{
+    return QStringLiteral("%1 in level %2").arg(what).arg(level);
+}
 
 void FlipCells(EditingSession& session, const CellRegion& region, FlipAxis axis)
 {
@@ -43,8 +48,9 @@ void EmptyCells(EditingSession& session, const CellRegion& region, const char* w
     const auto part = EditablePart(region);
     if (!part)
         return;
-    session.Edit(QString::fromLatin1(what),
-                 [&](LevelDocument& document) { document.FillCells(document.CurrentLevel(), *part, bcEmpty); });
+    const int level = session.Document().CurrentLevel();
+    session.Edit(StepInLevel(QString::fromLatin1(what), level),
+                 [&](LevelDocument& document) { document.FillCells(level, *part, bcEmpty); });
 }
 
 CellRegion PasteCells(EditingSession& session, const CellBlock& block, int top, int left)

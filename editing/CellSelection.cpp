@@ -4,6 +4,7 @@
 #include <QString>
 #include <utility>
 
+#include "editing/CellEdits.h"
 #include "editing/EditingSession.h"
 
 namespace zq {
@@ -80,7 +81,7 @@ void CellSelection::SetMovedCellsAt(const CellRegion& place)
     const QScopedValueRollback<bool> ours(moving_, true);
     const EmptyCellMode empty = transparentEmptyCells_ ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
     session_.Edit(
-        QStringLiteral("Move cells"),
+        StepInLevel(QStringLiteral("Move cells"), level_),
         [&](LevelDocument& changed) {
             changed.ChangeLevels([&](LevelSet& levels) {
                 PutCells(levels, level_, move_->before, 0, 0);

@@ -25,22 +25,23 @@ QString LevelsText(const std::vector<int>& levels)
                   : QStringLiteral("%1 levels").arg(levels.size());
 }
 
-QString FillText(BrickCode code)
+QString FillText(BrickCode code, int level)
 {
     switch (code) {
-    case bcGrey: return QStringLiteral("Fill with grey bricks");
-    case bcAlfal: return QStringLiteral("Fill with special bricks");
+    case bcGrey: return QStringLiteral("Fill level %1 with grey bricks").arg(level);
+    case bcAlfal: return QStringLiteral("Fill level %1 with special bricks").arg(level);
     case bcColoured: break;
-    case bcEmpty: return QStringLiteral("Empty level");
+    case bcEmpty: return QStringLiteral("Empty level %1").arg(level);
     }
-    return QStringLiteral("Fill with coloured bricks");
+    return QStringLiteral("Fill level %1 with coloured bricks").arg(level);
 }
 
 } // namespace
 
 void FillCurrentLevel(EditingSession& session, BrickCode code)
 {
-    session.Edit(FillText(code), [&](LevelDocument& document) { FillLevel(document, code); });
+    const int level = session.Document().CurrentLevel();
+    session.Edit(FillText(code, level), [&](LevelDocument& document) { FillLevel(document, code); });
 }
 
 void EmptyCurrentLevel(EditingSession& session)
@@ -57,8 +58,9 @@ std::string StoredLevelName(const std::string& name)
 
 void StoreLevelName(EditingSession& session, const std::string& name)
 {
-    session.Edit(QStringLiteral("Rename level"), [&](LevelDocument& document) {
-        document.SetLevelName(document.CurrentLevel(), StoredLevelName(name));
+    const int level = session.Document().CurrentLevel();
+    session.Edit(QStringLiteral("Rename level %1").arg(level), [&](LevelDocument& document) {
+        document.SetLevelName(level, StoredLevelName(name));
     });
 }
 
@@ -67,7 +69,7 @@ void StoreAttribute(EditingSession& session, LevelAttribute attribute, int index
     static constexpr const char* EditNames[] = {"Change bonus type", "Change object type", "Change shot count"};
     const int level = session.Document().CurrentLevel();
     session.Edit(
-        QString::fromLatin1(EditNames[static_cast<int>(attribute)]),
+        QStringLiteral("%1 of level %2").arg(QString::fromLatin1(EditNames[static_cast<int>(attribute)])).arg(level),
         [&](LevelDocument& document) { document.SetAttribute(level, attribute, ValueOfItem(attribute, index)); },
         StepMerge::OfAttribute(level, attribute));
 }

@@ -232,7 +232,7 @@ TForm1::TForm1(QWidget* parent)
     parts.tools = new ToolCommands(this, MainMenu1, Help1->menuAction(), parts.session, imgScreen);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
-    parts.levelsPanel = new LevelsPanel(this, parts.view->Menu(), parts.session, parts.tiles);
+    parts.levelsPanel = new LevelsPanel(this, parts.view->Menu(), parts.session, parts.tiles, imgScreen);
     parts.historyPanel = new HistoryPanel(this, parts.view->Menu(), parts.session, *parts.levelsPanel);
     new StampCommands(this, parts.edit->Menu(), parts.edit->TransformItem(), parts.view->Menu(), parts.session,
                       parts.tiles, parts.tools->Tools(), *parts.levelsPanel);

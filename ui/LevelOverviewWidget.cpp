@@ -22,7 +22,7 @@ namespace zq {
 
 namespace {
 
-constexpr int OverviewColumns = 2;
+constexpr int OverviewColumns = 2;   // until the panel's width chooses
 // A drag held this close to the panel's top or bottom edge, or beyond it, scrolls the panel; the
 // deeper into the band, the faster.
 constexpr int AutoScrollBand = 32;
@@ -85,6 +85,18 @@ void TLevelOverview::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         RunGuarded([this] { FollowPalette(); });
+}
+
+void TLevelOverview::SetColumns(int columns)
+{
+    if (columns == layout_.Columns())
+        return;
+    const OverviewColours colours = layout_.Colours();
+    layout_ = LevelOverview(columns, QApplication::font());
+    layout_.SetColours(colours);
+    setFixedSize(layout_.Size());
+    AllLevelsChanged();
+    ShowCurrentLevel();
 }
 
 QSize TLevelOverview::sizeHint() const

@@ -49,6 +49,9 @@ public:
     // The overview as it is painted, with the places drawn anew that changed since.
     const QImage& Picture();
     const LevelOverview& Layout() const { return layout_; }
+    // Lays the places out in rows of columns (the panel's width chose them), keeping the current level
+    // in view.
+    void SetColumns(int columns);
     // How many level places were drawn since the overview was made.
     int DrawnLevelCount() const { return drawnLevels_; }
 

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTimer>
 
 #include "editing/EditingSession.h"
@@ -16,6 +15,7 @@
 #include "ui/LevelOverviewWidget.h"
 #include "ui/LevelsPanelAccessible.h"
 #include "ui/LevelsPanelArea.h"
+#include "ui/LevelsPanelColumns.h"
 #include "ui/NamedItems.h"
 #include "ui/PanelDock.h"
 
@@ -27,7 +27,8 @@ const char* const LevelsPanelKey = "levelsPanel/shown";
 
 } // namespace
 
-LevelsPanel::LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& session, const TileSet& tiles)
+LevelsPanel::LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& session, const TileSet& tiles,
+                         QWidget* playfield)
     : QObject(window)
     , window_(window)
     , session_(session)
@@ -45,9 +46,9 @@ LevelsPanel::LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& sessi
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(overview_);
-    scroll->setFixedWidth(overview_->width() + scroll->verticalScrollBar()->sizeHint().width());
     dock_ = new PanelDock(window, "dockLevels", QStringLiteral("Levels"), scroll, item_);
     dock_->RememberUnder(LevelsPanelKey);
+    new LevelsPanelColumns(window, dock_->Dock(), scroll, overview_, playfield);
 
     connect(item_, &QAction::triggered, this, Guarded(this, &LevelsPanel::ShowOrHide));
     connect(overview_, &TLevelOverview::levelClicked, this,
@@ -64,7 +65,7 @@ QDockWidget* LevelsPanel::Dock() const
 
 bool LevelsPanel::HasRoom() const
 {
-    return window_->width() >= ActualLayoutSize.width() + Dock()->sizeHint().width();
+    return window_->width() >= ActualLayoutSize.width() + Dock()->minimumSizeHint().width();
 }
 
 void LevelsPanel::ShowAtStart()
@@ -73,7 +74,7 @@ void LevelsPanel::ShowAtStart()
     // window really has that room (a window manager may not maximize it).
     const QScreen* const shown = window_->screen();
     const bool screenHasRoom = shown != nullptr && shown->availableGeometry().width() >=
-                                                       ActualLayoutSize.width() + Dock()->sizeHint().width();
+                                                       ActualLayoutSize.width() + Dock()->minimumSizeHint().width();
     dock_->ShowAtStart(screenHasRoom);
     QTimer::singleShot(0, this, Guarded(this, &LevelsPanel::Fit));
 }

@@ -22,12 +22,14 @@ class TLevelOverview;
 class LevelsPanel : public QObject {
     Q_OBJECT
 public:
-    // The item goes at the end of view, below a separator.
-    LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& session, const TileSet& tiles);
+    // The item goes at the end of view, below a separator. The panel's columns follow its width beside
+    // the layout of playfield, the playfield's picture (see LevelsPanelColumns).
+    LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& session, const TileSet& tiles,
+                QWidget* playfield);
 
     TLevelOverview* Overview() const { return overview_; }
     QDockWidget* Dock() const;
-    // Whether the window has room for the panel beside the layout.
+    // Whether the window has room for the panel beside the layout, at its narrowest.
     bool HasRoom() const;
     // Shows the panel at start where it is wanted and the window has room for it.
     void ShowAtStart();

@@ -30,8 +30,9 @@ WALL = 1
 
 def fill_screen(session, editor):
     """Makes the window as large as the screen at its top-left; the playfield's place is found anew."""
-    session.xdotool("windowmove", editor.window, 0, 0, "windowsize", editor.window, *SCREEN)
-    wait_until("the window to fill the screen", lambda: session.geometry(editor.window) == (0, 0, *SCREEN))
+    session.xdotool("windowmove", editor.window, 0, 0, "windowsize", editor.window, *session.screen_size)
+    wait_until("the window to fill the screen",
+               lambda: session.geometry(editor.window) == (0, 0, *session.screen_size))
     wait_until("the playfield in the larger window", editor.find_playfield, interval=0.2)
 
 

@@ -75,15 +75,15 @@ TEST_F(CellSelectionTest, TransformsActOnTheSelectionOrTheEditableAreaAsOneStepE
         bool withSelection;
         std::function<void(LevelSet&)> expected;
     } cases[] = {
-        {"Flip horizontally", Qt::Key_X, {}, false, [](LevelSet& l) { FlipHorizontally(l, Level, EditableArea); }},
-        {"Flip vertically", Qt::Key_Y, {}, false, [](LevelSet& l) { FlipVertically(l, Level, EditableArea); }},
-        {"Flip horizontally", Qt::Key_X, {}, true, [&](LevelSet& l) { FlipHorizontally(l, Level, selected); }},
-        {"Flip vertically", Qt::Key_Y, {}, true, [&](LevelSet& l) { FlipVertically(l, Level, selected); }},
-        {"Shift up", Qt::Key_Up, Qt::AltModifier, false, [](LevelSet& l) { ShiftEditableCells(l, Level, ShiftDirection::Up); }},
-        {"Shift down", Qt::Key_Down, Qt::AltModifier, false, [](LevelSet& l) { ShiftEditableCells(l, Level, ShiftDirection::Down); }},
-        {"Shift left", Qt::Key_Left, Qt::AltModifier, false, [](LevelSet& l) { ShiftEditableCells(l, Level, ShiftDirection::Left); }},
+        {"Flip horizontally in level 4", Qt::Key_X, {}, false, [](LevelSet& l) { FlipHorizontally(l, Level, EditableArea); }},
+        {"Flip vertically in level 4", Qt::Key_Y, {}, false, [](LevelSet& l) { FlipVertically(l, Level, EditableArea); }},
+        {"Flip horizontally in level 4", Qt::Key_X, {}, true, [&](LevelSet& l) { FlipHorizontally(l, Level, selected); }},
+        {"Flip vertically in level 4", Qt::Key_Y, {}, true, [&](LevelSet& l) { FlipVertically(l, Level, selected); }},
+        {"Shift up in level 4", Qt::Key_Up, Qt::AltModifier, false, [](LevelSet& l) { ShiftEditableCells(l, Level, ShiftDirection::Up); }},
+        {"Shift down in level 4", Qt::Key_Down, Qt::AltModifier, false, [](LevelSet& l) { ShiftEditableCells(l, Level, ShiftDirection::Down); }},
+        {"Shift left in level 4", Qt::Key_Left, Qt::AltModifier, false, [](LevelSet& l) { ShiftEditableCells(l, Level, ShiftDirection::Left); }},
         // The shifts take the whole level also while cells are selected.
-        {"Shift right", Qt::Key_Right, Qt::AltModifier, true, [](LevelSet& l) { ShiftEditableCells(l, Level, ShiftDirection::Right); }},
+        {"Shift right in level 4", Qt::Key_Right, Qt::AltModifier, true, [](LevelSet& l) { ShiftEditableCells(l, Level, ShiftDirection::Right); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + (c.withSelection ? " with cells selected" : ""));
@@ -147,7 +147,7 @@ TEST_F(CellSelectionTest, ArrowKeysMoveFloatingCellsThatArePutDownAsOneStep)
     EXPECT_TRUE(Selection().IsEmpty());
     EXPECT_TRUE(Levels() == floating);
     EXPECT_EQ(History().count(), 1);
-    EXPECT_EQ(History().undoText(), "Move cells");
+    EXPECT_EQ(History().undoText(), "Move cells in level 4");
     FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
     ExpectShown();
@@ -239,7 +239,7 @@ TEST_F(CellSelectionTest, SelectAllAndDeleteEmptyEveryEditableCellOnly)
             ASSERT_EQ(Cell(row, column), Contains(EditableArea, {row, column}) ? bcEmpty
                                                                               : before.LevelGrids[CellIndex(Level, row, column)]);
     ExpectShown();
-    EXPECT_EQ(History().undoText(), "Delete cells");
+    EXPECT_EQ(History().undoText(), "Delete cells in level 4");
     FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
 }
@@ -288,14 +288,14 @@ TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Selection().Region(), (CellRegion{8, 9, 10, 12}));
     EXPECT_EQ(CopyCells(Levels(), Level, {8, 9, 10, 12}), block);
-    EXPECT_EQ(History().undoText(), "Paste cells");
+    EXPECT_EQ(History().undoText(), "Paste cells in level 4");
     // Without a selection, where they were copied from; near the edge, moved in so that all of them fit.
     Key(Qt::Key_Escape);
     EXPECT_EQ(FindPart<QAction>(window, "CopyLevel1")->text(), "&Copy level");
     Selection().Select({1, 2, 3, 5});
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(CopyCells(Levels(), Level, origin), (CellBlock{3, 4, std::vector<BrickCode>(12, bcEmpty)}));
-    EXPECT_EQ(History().undoText(), "Cut cells");
+    EXPECT_EQ(History().undoText(), "Cut cells in level 4");
     Key(Qt::Key_Escape);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(CopyCells(Levels(), Level, origin), block);
@@ -425,7 +425,7 @@ TEST_F(CellSelectionTest, TheSelectToolSpansAndMovesTheSelectionWithTheMouse)
     EXPECT_EQ(CopyCells(Levels(), Level, moved), block);
     EXPECT_EQ(CopyCells(Levels(), Level, {2, 3, 3, 5}), (CellBlock{2, 3, std::vector<BrickCode>(6, bcEmpty)}));
     EXPECT_EQ(History().count(), 1);
-    EXPECT_EQ(History().undoText(), "Move cells");
+    EXPECT_EQ(History().undoText(), "Move cells in level 4");
     FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
     FindPart<QAction>(window, "Redo1")->trigger();

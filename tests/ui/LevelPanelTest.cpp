@@ -253,7 +253,7 @@ TEST_F(LevelPanelTest, ChangeTheNameWhileEditingStoresAndOpensTheEditAgain)
 }
 
 // A change of level by a key or the View menu, with a name being typed, stores that name first (one
-// "Rename level" step, as leaving the edit does) and leaves the edit open with the new level's name.
+// "Rename level 5" step, as leaving the edit does) and leaves the edit open with the new level's name.
 TEST_F(LevelPanelTest, AChangeOfLevelStoresTheNameBeingTyped)
 {
     const struct {
@@ -280,7 +280,7 @@ TEST_F(LevelPanelTest, AChangeOfLevelStoresTheNameBeingTyped)
         EXPECT_EQ(CurrentLevel(), c.level);
         EXPECT_EQ(Levels().LevelNames[4], "QQQ  ");
         EXPECT_EQ(window->Session().History().count(), 1);
-        EXPECT_EQ(window->Session().History().undoText(), "Rename level");
+        EXPECT_EQ(window->Session().History().undoText(), "Rename level 5");
         EXPECT_TRUE(window->eLevelName->isEnabled());
         EXPECT_EQ(window->eLevelName->text(), QString::fromLatin1(StoredName()));
         PressTab();

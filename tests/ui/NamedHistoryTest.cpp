@@ -17,6 +17,8 @@
 #include "editing/LevelEdits.h"
 #include "level/LevelSet.h"
 #include "ui/HistoryView.h"
+#include "ui/KeyboardPainting.h"
+#include "ui/PlayfieldImage.h"
 #include "ui/LevelOverviewWidget.h"
 
 namespace zq::test {
@@ -60,32 +62,32 @@ TEST_F(NamedHistoryTest, UndoAndRedoNameTheStepTheyTakeBackOrDoAgain)
         int level;
         std::function<void(NamedHistoryTest&, TForm1&)> act;
     } cases[] = {
-        {"Paint", 3, [](NamedHistoryTest& t, TForm1& w) {
+        {"Paint in level 3", 3, [](NamedHistoryTest& t, TForm1& w) {
              w.Document().SetCell(3, 5, 5, bcEmpty);
              t.PressAndRelease(5, 5);
          }},
-        {"Erase", 3, [](NamedHistoryTest& t, TForm1& w) {
+        {"Erase in level 3", 3, [](NamedHistoryTest& t, TForm1& w) {
              w.Document().SetCell(3, 5, 6, bcGrey);
              t.PressAndRelease(5, 6, Qt::RightButton);
          }},
-        {"Fill with coloured bricks", 4, [](NamedHistoryTest&, TForm1& w) { QTest::mouseClick(w.btnFill, Qt::LeftButton); }},
-        {"Fill with grey bricks", 4,
+        {"Fill level 4 with coloured bricks", 4, [](NamedHistoryTest&, TForm1& w) { QTest::mouseClick(w.btnFill, Qt::LeftButton); }},
+        {"Fill level 4 with grey bricks", 4,
          [](NamedHistoryTest&, TForm1& w) { QTest::mouseClick(w.btnFill, Qt::LeftButton, Qt::ShiftModifier); }},
-        {"Fill with special bricks", 4,
+        {"Fill level 4 with special bricks", 4,
          [](NamedHistoryTest&, TForm1& w) { QTest::mouseClick(w.btnFill, Qt::LeftButton, Qt::ControlModifier); }},
-        {"Empty level", 4, [](NamedHistoryTest&, TForm1& w) { w.bntEmpty->click(); }},
-        {"Rename level", 5, [](NamedHistoryTest&, TForm1& w) {
+        {"Empty level 4", 4, [](NamedHistoryTest&, TForm1& w) { w.bntEmpty->click(); }},
+        {"Rename level 5", 5, [](NamedHistoryTest&, TForm1& w) {
              w.btnChangeName->click();
              QTest::keyClicks(w.eLevelName, QStringLiteral("QZ"));
              QTest::keyClick(w.eLevelName, Qt::Key_Return);
          }},
-        {"Change bonus type", 5, [](NamedHistoryTest& t, TForm1& w) {
+        {"Change bonus type of level 5", 5, [](NamedHistoryTest& t, TForm1& w) {
              t.PickItem(w.cbBonus, ItemText(BonusItems[(w.Document().Levels().BonusTypes[4] + 1) % 4]));
          }},
-        {"Change object type", 5, [](NamedHistoryTest& t, TForm1& w) {
+        {"Change object type of level 5", 5, [](NamedHistoryTest& t, TForm1& w) {
              t.PickItem(w.cbTuzkerek, ItemText(ObjectItems[(w.Document().Levels().ObjectTypes[4] + 1) % 4]));
          }},
-        {"Change shot count", 5, [](NamedHistoryTest& t, TForm1& w) {
+        {"Change shot count of level 5", 5, [](NamedHistoryTest& t, TForm1& w) {
              t.PickItem(w.cbRepeat, ItemText(ShotItems[w.Document().Levels().ShotCounts[4] % 4]));
          }},
         {"Switch unlimited lives on", 5, [](NamedHistoryTest&, TForm1& w) {
@@ -121,6 +123,46 @@ TEST_F(NamedHistoryTest, UndoAndRedoNameTheStepTheyTakeBackOrDoAgain)
     EXPECT_TRUE(messages.empty());
 }
 
+// A step keeps the level it changed in its name: Undo, taken from another level, says which level it
+// goes back to, and a stroke over several cells stays one step.
+TEST_F(NamedHistoryTest, AStepNamesTheLevelItChangedWhereverItIsTakenBack)
+{
+    Document().SetCurrentLevel(3);
+    for (int column = 4; column <= 6; ++column)
+        Document().SetCell(3, 7, column, bcEmpty);
+    History().clear();
+    PressOnPlayfield(CellX(4), CellY(7));
+    MoveOnPlayfield(CellX(5), CellY(7), Qt::LeftButton);
+    MoveOnPlayfield(CellX(6), CellY(7), Qt::LeftButton);
+    ReleaseOnPlayfield(CellX(6), CellY(7));
+    ASSERT_EQ(History().count(), 1);
+
+    // Delete on the playfield erases the keyboard's cell of level 9.
+    Document().SetCurrentLevel(9);
+    window->cbOrokElet->setFocus(Qt::TabFocusReason);
+    PressTab();
+    ASSERT_EQ(QApplication::focusWidget(), window->imgScreen);
+    const GridCell cursor = FindPart<KeyboardPainting>(window, "keyboardPainting")->Cursor();
+    Document().SetCell(9, cursor.row, cursor.column, bcGrey);
+    QTest::keyClick(window->imgScreen, Qt::Key_Delete);
+    ASSERT_EQ(History().count(), 2);
+    EXPECT_EQ(History().text(0), "Paint in level 3");
+    EXPECT_EQ(History().text(1), "Erase in level 9");
+
+    Document().SetCurrentLevel(12);
+    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Erase in level 9");
+    FindPart<QAction>(window, "Undo1")->trigger();
+    EXPECT_EQ(CurrentLevel(), 9);
+    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Paint in level 3");
+    EXPECT_EQ(FindPart<QAction>(window, "Redo1")->text(), "&Redo Erase in level 9");
+    FindPart<QAction>(window, "Undo1")->trigger();
+    EXPECT_EQ(CurrentLevel(), 3);
+    EXPECT_EQ(FindPart<QAction>(window, "Redo1")->text(), "&Redo Paint in level 3");
+    for (int column = 4; column <= 6; ++column)
+        EXPECT_EQ(Levels().LevelGrids[CellIndex(3, 7, column)], bcEmpty) << "column " << column;
+    EXPECT_TRUE(messages.empty());
+}
+
 // A "&" in a step's name shows as itself, not as the mark of an access key.
 TEST_F(NamedHistoryTest, AnAmpersandInAStepsNameShowsAsWritten)
 {
@@ -149,7 +191,7 @@ TEST_F(NamedHistoryTest, ArrowKeysInABoxAreOneStepThatOneUndoTakesBack)
     EXPECT_EQ(Levels().ShotCounts[5], 3);
     EXPECT_EQ(window->cbRepeat->currentText(), "3 X");
     EXPECT_EQ(History().count(), 1);
-    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Change shot count");
+    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Change shot count of level 6");
     // Another attribute, or the same one of another level, is a step of its own.
     Arrows(window->cbBonus, Qt::Key_Down, 2);
     EXPECT_EQ(History().count(), 2);
@@ -213,7 +255,7 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
     EXPECT_TRUE(FindPart<QAction>(window, "History1")->isChecked());
     HistoryView* view = FindPart<HistoryView>(window, "historyView");
     ASSERT_EQ(view->model()->rowCount(), 4);
-    const QStringList rows{"As opened", "Fill with coloured bricks", "Move level 6 to 2", "Empty level"};
+    const QStringList rows{"As opened", "Fill level 1 with coloured bricks", "Move level 6 to 2", "Empty level 2"};
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(view->model()->index(row, 0).data().toString(), rows[row]) << "row " << row;
     EXPECT_FALSE(view->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
@@ -224,7 +266,7 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
     };
     clickRow(1);
     EXPECT_TRUE(Levels() == filled);
-    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Fill with coloured bricks");
+    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Fill level 1 with coloured bricks");
     EXPECT_EQ(FindPart<QAction>(window, "Redo1")->text(), "&Redo Move level 6 to 2");
     clickRow(0);
     EXPECT_TRUE(Levels() == loaded);

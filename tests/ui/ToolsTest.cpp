@@ -194,12 +194,12 @@ TEST_F(ToolsTest, EachToolChangesItsCellsAsOneNamedStepThatUndoesAndRedoes)
         std::vector<CellRegion> announced;
     };
     const Case cases[] = {
-        {"toolLine", "Line", {2, 3}, {4, 9}, Cells(LineCells({2, 3}, {4, 9})), {{2, 3, 4, 9}}},
-        {"toolRectangleOutline", "Rectangle outline", {9, 10}, {5, 4}, Cells(RectangleOutlineCells({5, 4}, {9, 10})),
+        {"toolLine", "Line in level 1", {2, 3}, {4, 9}, Cells(LineCells({2, 3}, {4, 9})), {{2, 3, 4, 9}}},
+        {"toolRectangleOutline", "Rectangle outline in level 1", {9, 10}, {5, 4}, Cells(RectangleOutlineCells({5, 4}, {9, 10})),
          {{5, 4, 9, 10}}},
-        {"toolFilledRectangle", "Rectangle", {1, 2}, {3, 5}, Cells(FilledRectangleCells({1, 2}, {3, 5})), {{1, 2, 3, 5}}},
-        {"toolFloodFill", "Flood fill", {7, 7}, {7, 7}, Cells(FilledRectangleCells({0, 1}, {15, 14})), {EditableArea}},
-        {"toolBrush", "Paint", {6, 2}, {6, 4}, {{6, 2}, {6, 3}, {6, 4}},
+        {"toolFilledRectangle", "Rectangle in level 1", {1, 2}, {3, 5}, Cells(FilledRectangleCells({1, 2}, {3, 5})), {{1, 2, 3, 5}}},
+        {"toolFloodFill", "Flood fill in level 1", {7, 7}, {7, 7}, Cells(FilledRectangleCells({0, 1}, {15, 14})), {EditableArea}},
+        {"toolBrush", "Paint in level 1", {6, 2}, {6, 4}, {{6, 2}, {6, 3}, {6, 4}},
          {CellRegion::Cell(6, 2), CellRegion::Cell(6, 3), CellRegion::Cell(6, 4)}},
     };
     std::vector<CellRegion> announced;
@@ -304,7 +304,7 @@ TEST_F(ToolsTest, MirrorDrawingPutsEachBrickIntoItsMirrorCellTooAndIsRemembered)
     EXPECT_EQ(Cell({15, 14}), bcAlfal);
     EXPECT_EQ(Cell({4, 3}), bcEmpty);   // above the line, another region
     EXPECT_EQ(ChangedCells().size(), 14u + 140u);
-    EXPECT_EQ(History().undoText(), "Flood fill");
+    EXPECT_EQ(History().undoText(), "Flood fill in level 1");
 
     // Off again: one cell only; a window made anew starts with the toggle as it was left.
     FindPart<QAction>(window, "MirrorDrawing1")->trigger();

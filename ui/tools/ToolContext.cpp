@@ -1,5 +1,6 @@
 #include "ui/tools/ToolContext.h"
 
+#include "editing/CellEdits.h"
 #include "editing/EditingSession.h"
 
 namespace zq {
@@ -30,7 +31,7 @@ void ToolContext::PutBricks(const QString& what, const std::vector<GridCell>& ce
 {
     const std::vector<GridCell> into = CellsPutInto(cells);
     session_.Edit(
-        what,
+        StepInLevel(what, session_.Document().CurrentLevel()),
         [&](LevelDocument& document) { PaintCells(document, into, press.button, press.shift, press.ctrl); },
         strokeNumber != 0 ? StepMerge::Stroke(strokeNumber) : StepMerge{});
 }

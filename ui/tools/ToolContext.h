@@ -29,8 +29,8 @@ public:
 
     // Puts bricks into cells of the CurrentLevel as a press there would (the cells that are not
     // editable stay as they are), and the same brick into each cell's mirror cells across the mirror
-    // lines that are on: one step of the history named what, or a part of the gesture strokeNumber (see
-    // NewStrokeNumber), whose parts are one step.
+    // lines that are on: one step of the history named what and the level ("Paint in level 3"), or a
+    // part of the gesture strokeNumber (see NewStrokeNumber), whose parts are one step.
     void PutBricks(const QString& what, const std::vector<GridCell>& cells, const ToolPress& press,
                    int strokeNumber = 0);
     // A number for a gesture that puts its bricks in by parts, different from every earlier one.
