@@ -68,8 +68,7 @@ void PlaceStamp(EditingSession& session, const QString& name, const CellBlock& s
 {
     const EmptyCellMode empty =
         session.Selection().TransparentEmptyCells() ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
-    const int level = session.Document().CurrentLevel();
-    ChangeCurrentLevel(session, QStringLiteral("Stamp %1 in level %2").arg(name).arg(level),
+    ChangeCurrentLevel(session, QStringLiteral("Stamp %1").arg(name),
                        [&](LevelSet& levels, int current) { PutStamp(levels, current, stamp, {at, empty, mirrors}); });
 }
 
