@@ -1,6 +1,8 @@
 #include "ui/CommandLine.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace zq {
 
@@ -28,51 +30,59 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         line.action = CommandLine::Action::PrintVersion;
         return line;
     }
-    std::vector<std::string> files;
-    bool entryGiven = false;
+    std::vector<GameFileArgument> files;
+    std::optional<std::string> pendingEntry;   // given for the file that follows
+    const auto refuse = [&line](std::string why) {
+        line.action = CommandLine::Action::Refuse;
+        line.error = std::move(why);
+        return line;
+    };
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (argument == optionsEnd)
             continue;
         if (argument < optionsEnd && (*argument == "--entry" || argument->starts_with("--entry="))) {
-            if (*argument == "--entry" && argument + 1 == optionsEnd) {
-                line.action = CommandLine::Action::Refuse;
-                line.error = "--entry needs a name";
-                return line;
-            }
-            line.entry = *argument == "--entry" ? *++argument : argument->substr(8);
-            entryGiven = true;
+            if (*argument == "--entry" && argument + 1 == optionsEnd)
+                return refuse("--entry needs a name");
+            pendingEntry = *argument == "--entry" ? *++argument : argument->substr(8);
             continue;
         }
-        if (argument < optionsEnd && argument->size() > 1 && argument->front() == '-') {
-            line.action = CommandLine::Action::Refuse;
-            line.error = "unknown option " + *argument;
-            return line;
+        if (argument < optionsEnd && argument->size() > 1 && argument->front() == '-')
+            return refuse("unknown option " + *argument);
+        files.push_back({*argument, pendingEntry.value_or(std::string())});
+        if (pendingEntry && pendingEntry->empty())
+            return refuse("--entry needs a name");
+        pendingEntry.reset();
+    }
+    if (pendingEntry) {
+        // After the last file: that file's entry, as `Zq_Edit GAME.D64 --entry NAME` reads.
+        if (files.empty()) {
+            line.entry = *pendingEntry;
+            return refuse("--entry names the game's entry in the FILE given");
         }
-        files.push_back(*argument);
+        if (pendingEntry->empty())
+            return refuse("--entry needs a name");
+        if (!files.back().entry.empty())
+            return refuse("--entry names the game's entry in the FILE after it");
+        files.back().entry = *pendingEntry;
     }
-    if (files.size() > 1) {
-        line.action = CommandLine::Action::Refuse;
-        line.error = "one game file at most";
-        return line;
+    if (!files.empty()) {
+        line.programFile = files.front().programFile;
+        line.entry = files.front().entry;
+        line.laterFiles.assign(files.begin() + 1, files.end());
     }
-    if (entryGiven && (files.empty() || line.entry.empty())) {
-        line.action = CommandLine::Action::Refuse;
-        line.error = files.empty() ? "--entry names the game's entry in the FILE given" : "--entry needs a name";
-        return line;
-    }
-    if (!files.empty())
-        line.programFile = files.front();
     return line;
 }
 
 std::string UsageText(const std::string& programName)
 {
-    return "Usage: " + programName + " [--entry NAME] [FILE]\n"
+    return "Usage: " + programName + " [[--entry NAME] FILE]...\n"
            "Edits the 32 levels of a Zelmo Quab game file (.prg), also inside a disk image (.d64, .d71,\n"
            ".d81), a PC64 file (.p00), a tape archive (.t64) or any of them gzipped (.gz).\n"
            "\n"
-           "  FILE          the game file to open; without it, ZELMO.PRG in the current folder\n"
-           "  --entry NAME  the program of FILE that holds the game, by the name the C64 shows\n"
+           "  FILE          the game file to open; without it, ZELMO.PRG in the current folder; each\n"
+           "                further FILE opens in a window of its own\n"
+           "  --entry NAME  the program of the FILE after it that holds the game, by the name the C64\n"
+           "                shows\n"
            "  --help        shows this text and exits\n"
            "  --version     shows the version and exits\n"
            "\n"

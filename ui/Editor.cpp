@@ -150,7 +150,8 @@ QIcon EditorIcon()
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
 {
-    Form1 = this;
+    if (Form1 == nullptr)
+        Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     SetShownCaption(QString::fromLatin1(NoProgramCaption));
     setWindowIcon(EditorIcon());
@@ -365,6 +366,12 @@ void TForm1::FormCreate(const std::string& programFile, const std::string& entry
     // opened at start goes into Recent files as any open does.
     LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
     session_.LoadAtStart(programFile, entry);
+}
+
+void TForm1::FormCreate(const TileSet& tiles, const std::function<void(EditingSession&)>& load)
+{
+    tiles_ = tiles;
+    load(session_);
 }
 
 void TForm1::ShowAtStart()

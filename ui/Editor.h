@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 #include <string>
@@ -56,7 +57,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the window hidden, with every control in its stored state and an empty document, and
-    // makes it Form1. The creation handler FormCreate is run by start-up, not here.
+    // makes it Form1 where there is none yet (see OpenWindows). The creation handler FormCreate is run
+    // by start-up, not here.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -64,6 +66,9 @@ public:
     // unless the command line named another), the frame and level 1. Failures are raised; start-up
     // reports them.
     void FormCreate(const std::string& programFile, const std::string& entry = {});
+    // A further window's creation handler: the tiles as the program's first window holds them, then
+    // the game file, loaded by load. Failures are raised.
+    void FormCreate(const TileSet& tiles, const std::function<void(EditingSession&)>& load);
 
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
@@ -234,6 +239,9 @@ public:
     // Runs when the window is about to close, by any means: gives whether it may close, after asking
     // about unsaved changes.
     bool FormCloseQuery();
+    // Closes the window without asking again: FormCloseQuery has been answered (File, Exit asks every
+    // window first).
+    void CloseAnswered();
     void Help2Click();
     void About1Click();
     // The levels Cut, Copy and Clear act on: those selected in the Levels panel, else the current one.
@@ -335,6 +343,7 @@ private:
     PlayfieldView playfieldView_{session_.Document(), session_.Signals(), playfield_};
 
     FocusExitTracker* exitTracker_ = nullptr;
+    bool closingAnswered_ = false;
 };
 
 // The caption while no game file is loaded.

@@ -32,10 +32,19 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
+    if (closingAnswered_)
+        return true;
     // A name being typed is stored first: the window closes without the focus ever leaving the edit.
     if (eLevelName->isEnabled())
         StoreLevelName(session_, TypedLevelName());
     return session_.SettleUnsavedChanges(QStringLiteral("closing"));
+}
+
+void TForm1::CloseAnswered()
+{
+    closingAnswered_ = true;
+    if (!close())
+        closingAnswered_ = false;
 }
 
 } // namespace zq

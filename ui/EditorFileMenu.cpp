@@ -3,6 +3,7 @@
 
 #include "ui/About.h"
 #include "ui/GameFileDialog.h"
+#include "ui/OpenWindows.h"
 #include "ui/Unit2.h"
 
 namespace zq {
@@ -48,7 +49,7 @@ void TForm1::Saveas1Click()
 
 void TForm1::Exit1Click()
 {
-    close();
+    OpenWindows::Instance().CloseAll();
 }
 
 void TForm1::Help2Click()

@@ -1,6 +1,6 @@
 // What the window offers beyond the level editing itself: the status line, the picture exports, the zoom
 // of the playfield, the layout that follows it, the recent files, the drop of a file on the window and
-// the note of a test play.
+// the note of a test play, and the commands of the program's windows.
 #include "ui/Editor.h"
 
 #include <QAction>
@@ -13,6 +13,8 @@
 #include "ui/RecentFiles.h"
 #include "ui/StatusLine.h"
 #include "ui/TestPlay.h"
+#include "ui/WindowCommands.h"
+#include "ui/GameFileDialog.h"
 #include "ui/ZoomCommands.h"
 #include "ui/tools/ToolBox.h"
 
@@ -39,6 +41,8 @@ void TForm1::CreateUserAids()
     connect(fileDrop, &FileDrop::fileDropped, this, open);
     connect(fileDrop, &FileDrop::refused, statusLine, &StatusLine::ShowNote);
     connect(testPlay, &TestPlay::noted, statusLine, &StatusLine::ShowNote);
+
+    new WindowCommands(*this, [this] { return OpenDialog()->Run(); });
 }
 
 } // namespace zq

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "ui/CommandLine.h"
 #include "ui/Editor.h"
 
 namespace zq {
@@ -13,9 +16,21 @@ inline constexpr char DefaultProgramFile[] = "ZELMO.PRG";
 // its creation handler under the guard, loading programFile (in an image, its entry named entry),
 // creates the help window, then shows the
 // main window maximized and active. A failure in either creation handler is reported and start-up goes
-// on; started where none of the tiles are, the status line names the launcher. Last, unsaved changes left by an editor that no longer runs are offered, and this run's recovery
-// copy is kept.
+// on; started where none of the tiles are, the status line names the launcher. Last, unsaved changes left
+// by an editor that no longer runs are offered (the first restored in this window, each further one in a
+// window of its own), and the window's recovery copy is kept.
 std::unique_ptr<TForm1> StartEditor(const std::string& programFile = DefaultProgramFile,
                                     const std::string& entry = {});
+
+// A further main window of the program, made with the tiles that opener holds: its creation handler runs
+// load under the guard (a failure is reported), then the window shows maximized and active, keeping a
+// recovery copy of its own. Without a game file loaded by then, the window is kept only when
+// keptWithoutFile, else it goes and nullptr is given. The window is deleted once it has closed.
+TForm1* StartFurtherWindow(const TForm1& opener, const std::function<void(EditingSession&)>& load,
+                           bool keptWithoutFile);
+
+// The command line's files after the first, each loaded as start-up loads one, in a window of its own,
+// in order.
+void OpenLaterFiles(const TForm1& first, const std::vector<GameFileArgument>& files);
 
 } // namespace zq
