@@ -14,6 +14,7 @@
 #include "ui/StatusLine.h"
 #include "ui/TestPlay.h"
 #include "ui/WindowCommands.h"
+#include "ui/LevelsFromOtherWindows.h"
 #include "ui/GameFileDialog.h"
 #include "ui/ZoomCommands.h"
 #include "ui/tools/ToolBox.h"
@@ -43,6 +44,7 @@ void TForm1::CreateUserAids()
     connect(testPlay, &TestPlay::noted, statusLine, &StatusLine::ShowNote);
 
     new WindowCommands(*this, [this] { return OpenDialog()->Run(); });
+    new LevelsFromOtherWindows(*this);
 }
 
 } // namespace zq

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A window for each game file under a real X server with real input: Zq_Edit ZELMO.PRG OTHER.PRG opens
 two windows, each showing its own file; a level copied with Ctrl+C in one and pasted with Ctrl+V in the
-other; Ctrl+Q with unsaved changes in both asks for each, a Cancel on the second keeping both open; SIGTERM
+other; two levels selected in one window's Levels panel dragged onto a place in the other's; Ctrl+Q with unsaved changes in both asks for each, a Cancel on the second keeping both open; SIGTERM
 writes both windows' recovery copies, and the next start restores each. The saved files must be byte for
 byte what zq-levels copy makes of the same files.
 
@@ -47,8 +47,9 @@ def companion_copy(session, zq_levels, source, source_level, target, target_leve
     """What zq-levels copy makes of a copy of target; the files themselves stay as they are."""
     result = os.path.join(session.new_folder(), os.path.basename(target))
     shutil.copy(target, result)
-    subprocess.run([zq_levels, "copy", source, str(source_level), result, str(target_level)], check=True,
-                   capture_output=True, timeout=30)
+    done = subprocess.run([zq_levels, "copy", source, str(source_level), result, str(target_level)],
+                          capture_output=True, text=True, timeout=30)
+    check(done.returncode == 0, f"zq-levels copy failed: {done.stderr.strip()}")
     return open(result, "rb").read()
 
 
@@ -181,9 +182,28 @@ def run(session, zq_levels):
     wait_until("the save of the first window", lambda: open(zelmo_path, "rb").read() == expected)
     check(open(other_path, "rb").read() == other.data, "the second file changed")
 
+    say("levels 1 and 2 selected in the second window's Levels panel, dragged onto level 12 of the first's")
+    second.click(thumbnails_second(2), modifiers=("ctrl",))
+    start, end = thumbnails_second(2), thumbnails_first(12)
+    second.drag([start] + [(start[0] + (end[0] - start[0]) * k // 8, start[1] + (end[1] - start[1]) * k // 8)
+                           for k in range(1, 9)])
+    dragged = os.path.join(session.new_folder(), "ZELMO.PRG")
+    open(dragged, "wb").write(expected)
+    for source_level, target_level in ((1, 12), (2, 13)):
+        copied = companion_copy(session, zq_levels, other_path, source_level, dragged, target_level)
+        open(dragged, "wb").write(copied)
+    expected = open(dragged, "rb").read()
+    first.wait_playfield(expected_playfield(GameFile(expected).grid(12)),
+                         "level 1 of OTHER.PRG on level 12 of the first window")
+    check(not session.caption(second.window).endswith("*"), "the drag marked the second window")
+    first.keys("ctrl+s")
+    wait_until("the save after the drag", lambda: open(zelmo_path, "rb").read() == expected)
+    check(open(other_path, "rb").read() == other.data, "the drag changed the second file")
+
     say("Ctrl+Q with unsaved changes in both: Save for the first, Esc for the second keeps both open")
     saved_first = GameFile(expected)
-    grid_first, grid_second = saved_first.grid(5), other.grid(1)
+    # The drag started on level 2 of the second window, which it shows since.
+    grid_first, grid_second = saved_first.grid(12), other.grid(2)
     paint(first, grid_first, 2, 9)
     paint(second, grid_second, 2, 9)
     first.keys("ctrl+q")
@@ -200,7 +220,7 @@ def run(session, zq_levels):
     code = editor.wait_exit("Ctrl+Q to end the editor")
     check(code == 0, f"Ctrl+Q ended the editor with exit code {code}")
     check(not editor.windows("^" + APP_TITLE + "$"), "a third question was asked")
-    for path, level, grid in ((zelmo_path, 5, grid_first), (other_path, 1, grid_second)):
+    for path, level, grid in ((zelmo_path, 12, grid_first), (other_path, 2, grid_second)):
         saved = GameFile(open(path, "rb").read())
         check(saved.grid(level) == grid, f"{os.path.basename(path)} does not hold the painted level {level}")
 

@@ -16,6 +16,7 @@
 #include "level/NameCodes.h"
 #include "level/ProgramFile.h"
 #include "platform/FileFolder.h"
+#include "ui/LevelOverviewWidget.h"
 #include "ui/OpenWindows.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/StartUp.h"
@@ -208,6 +209,28 @@ TEST_F(OpenWindowsTest, CloseWindowClosesOneWindowAndForm1MovesToTheOldestOpenOn
     EXPECT_EQ(Form2->parentWidget(), second);
     EXPECT_EQ(WindowMenu(*second), QStringList{"&1 other.prg"});
     EXPECT_EQ(questions.size(), 2u);
+}
+
+// Levels dropped from another window's Levels panel go over the places from the drop on, in one step
+// named for the other window's file; the other window stays as it was.
+TEST_F(OpenWindowsTest, LevelsDroppedFromAnotherWindowAreCopiedHereInOneStep)
+{
+    Start();
+    TForm1* const second = OpenInNewWindow(*window, Other);
+    const LevelSet others = second->Document().Levels();
+    emit window->levelOverview->levelsDropped(second->levelOverview, {1, 2}, 12);
+    EXPECT_EQ(window->Session().History().undoText(), "Paste levels from other.prg over levels 12 to 13");
+    EXPECT_EQ(window->Session().History().count(), 1);
+    EXPECT_EQ(Levels().LevelNames[11], others.LevelNames[0]);
+    EXPECT_EQ(Levels().LevelNames[12], others.LevelNames[1]);
+    EXPECT_EQ(CurrentLevel(), 12);
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_FALSE(second->isWindowModified());
+    EXPECT_TRUE(second->Document().Levels() == others);
+
+    emit second->levelOverview->levelsDropped(window->levelOverview, {5}, 20);
+    EXPECT_EQ(second->Session().History().undoText(), "Paste level from ZELMO.PRG over level 20");
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(OpenWindowsTest, LaterFilesOfTheCommandLineOpenInWindowsOfTheirOwnInOrder)
