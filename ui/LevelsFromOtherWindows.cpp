@@ -10,18 +10,21 @@
 
 namespace zq {
 
-LevelsFromOtherWindows::LevelsFromOtherWindows(TForm1& window)
+LevelsFromOtherWindows::LevelsFromOtherWindows(TForm1& window, TLevelOverview& overview)
     : QObject(&window)
     , window_(window)
 {
-    connect(window.levelOverview, &TLevelOverview::levelsDropped, this, Guarded(this, &LevelsFromOtherWindows::Dropped));
+    connect(&overview, &TLevelOverview::levelsDropped, this, Guarded(this, &LevelsFromOtherWindows::Dropped));
 }
 
 void LevelsFromOtherWindows::Dropped(const TLevelOverview* source, const std::vector<int>& levels, int place)
 {
     const OpenWindows& open = OpenWindows::Instance();
     const auto from = std::find_if(open.Windows().begin(), open.Windows().end(),
-                                   [source](const TForm1* window) { return window->levelOverview == source; });
+                                   [source](const TForm1* window) {
+                                       // A floating panel is still the window's child.
+                                       return window->findChild<const TLevelOverview*>() == source;
+                                   });
     if (from == open.Windows().end() || *from == &window_)
         return;   // not a window of the program any more
     const TForm1& other = **from;

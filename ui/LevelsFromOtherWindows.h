@@ -13,7 +13,8 @@ class TLevelOverview;
 // level 12"). A drop inside one window moves a level as before (the Levels panel's own move).
 class LevelsFromOtherWindows : public QObject {
 public:
-    explicit LevelsFromOtherWindows(TForm1& window);
+    // overview: the window's Levels panel.
+    LevelsFromOtherWindows(TForm1& window, TLevelOverview& overview);
 
 private:
     void Dropped(const TLevelOverview* source, const std::vector<int>& levels, int place);

@@ -25,16 +25,16 @@ RecoveryKeeper* KeepRecoveryCopy(TForm1& window)
         keeper->Discard();
         keeper->deleteLater();
     });
-    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.statusLine, &StatusLine::ShowNote);
+    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.findChild<StatusLine*>(), &StatusLine::ShowNote);
     return keeper;
 }
 
-TForm1* MakeFurtherWindow(const TForm1& opener, const std::function<void(EditingSession&)>& load,
+TForm1* MakeFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
                           bool keptWithoutFile, RecoveryKeeper** keeper)
 {
     auto window = std::make_unique<TForm1>();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    RunGuarded([&] { window->FormCreate(opener.Tiles(), load); });
+    RunGuarded([&] { window->FormCreate(opener.Playfield().Tiles(), load); });
     if (!keptWithoutFile && window->Document().CurrentFileName().empty())
         return nullptr;
     OpenWindows::Instance().Add(*window);
@@ -70,7 +70,7 @@ void PointToTheLauncherWithoutTiles(TForm1& window)
             return;
     }
     // Without tiles nothing is loaded, so no note of a load is there to keep.
-    window.statusLine->ShowNote(QStringLiteral("Start zq-edit to use the shipped files"));
+    window.findChild<StatusLine*>()->ShowNote(QStringLiteral("Start zq-edit to use the shipped files"));
 }
 
 } // namespace
@@ -87,13 +87,13 @@ std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::s
     return window;
 }
 
-TForm1* StartFurtherWindow(const TForm1& opener, const std::function<void(EditingSession&)>& load,
+TForm1* StartFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
                            bool keptWithoutFile)
 {
     return MakeFurtherWindow(opener, load, keptWithoutFile, nullptr);
 }
 
-void OpenLaterFiles(const TForm1& first, const std::vector<GameFileArgument>& files)
+void OpenLaterFiles(TForm1& first, const std::vector<GameFileArgument>& files)
 {
     for (const GameFileArgument& file : files)
         StartFurtherWindow(first, [&file](EditingSession& session) { session.LoadAtStart(file.programFile, file.entry); },

@@ -26,11 +26,11 @@ std::unique_ptr<TForm1> StartEditor(const std::string& programFile = DefaultProg
 // load under the guard (a failure is reported), then the window shows maximized and active, keeping a
 // recovery copy of its own. Without a game file loaded by then, the window is kept only when
 // keptWithoutFile, else it goes and nullptr is given. The window is deleted once it has closed.
-TForm1* StartFurtherWindow(const TForm1& opener, const std::function<void(EditingSession&)>& load,
+TForm1* StartFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
                            bool keptWithoutFile);
 
 // The command line's files after the first, each loaded as start-up loads one, in a window of its own,
 // in order.
-void OpenLaterFiles(const TForm1& first, const std::vector<GameFileArgument>& files);
+void OpenLaterFiles(TForm1& first, const std::vector<GameFileArgument>& files);
 
 } // namespace zq

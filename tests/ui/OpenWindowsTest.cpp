@@ -39,6 +39,7 @@ protected:
     }
 
     const std::vector<TForm1*>& Windows() const { return OpenWindows::Instance().Windows(); }
+    static TLevelOverview* Overview(TForm1& window) { return window.findChild<TLevelOverview*>(); }
 
     // File, Open in new window in the window given, the file typed into its dialog.
     TForm1* OpenInNewWindow(TForm1& from, const QString& typed)
@@ -81,7 +82,7 @@ TEST_F(OpenWindowsTest, OpenInNewWindowGivesTheFileAWindowAndASessionOfItsOwn)
     EXPECT_NE(Levels().LevelNames[0].front(), 'Q');
     EXPECT_EQ(Form1, window.get());
     for (int tile = 0; tile < TileCount; ++tile)
-        EXPECT_EQ(second->Tiles()[tile].cacheKey(), window->Tiles()[tile].cacheKey()) << "the tiles are shared";
+        EXPECT_EQ(second->Playfield().Tiles()[tile].cacheKey(), window->Playfield().Tiles()[tile].cacheKey()) << "the tiles are shared";
 
     // Each window has its own history, marker and current level.
     FillCurrentLevel(second->Session(), bcGrey);
@@ -91,7 +92,7 @@ TEST_F(OpenWindowsTest, OpenInNewWindowGivesTheFileAWindowAndASessionOfItsOwn)
     EXPECT_EQ(window->Session().History().count(), 0);
     EXPECT_EQ(CurrentLevel(), 1);
     EXPECT_EQ(second->Document().CurrentLevel(), 2);
-    second->Undo1->trigger();
+    second->findChild<QAction*>(QStringLiteral("Undo1"))->trigger();
     EXPECT_FALSE(second->isWindowModified());
 
     // The Window menu names the files, this window's checked; a pick brings that window to the front.
@@ -218,7 +219,7 @@ TEST_F(OpenWindowsTest, LevelsDroppedFromAnotherWindowAreCopiedHereInOneStep)
     Start();
     TForm1* const second = OpenInNewWindow(*window, Other);
     const LevelSet others = second->Document().Levels();
-    emit window->levelOverview->levelsDropped(second->levelOverview, {1, 2}, 12);
+    emit Overview(*window)->levelsDropped(Overview(*second), {1, 2}, 12);
     EXPECT_EQ(window->Session().History().undoText(), "Paste levels from other.prg over levels 12 to 13");
     EXPECT_EQ(window->Session().History().count(), 1);
     EXPECT_EQ(Levels().LevelNames[11], others.LevelNames[0]);
@@ -228,7 +229,7 @@ TEST_F(OpenWindowsTest, LevelsDroppedFromAnotherWindowAreCopiedHereInOneStep)
     EXPECT_FALSE(second->isWindowModified());
     EXPECT_TRUE(second->Document().Levels() == others);
 
-    emit second->levelOverview->levelsDropped(window->levelOverview, {5}, 20);
+    emit Overview(*second)->levelsDropped(Overview(*window), {5}, 20);
     EXPECT_EQ(second->Session().History().undoText(), "Paste level from ZELMO.PRG over level 20");
     EXPECT_TRUE(messages.empty());
 }
