@@ -45,6 +45,9 @@ public:
     void Remove(TForm1& window);
 
 signals:
+    // Told once a window is made and its game file loaded, before it shows; windowClosed once it has
+    // closed (its unsaved changes settled) or goes. A window opened after the first is deleted, later,
+    // once it has closed.
     void windowOpened(zq::TForm1* window);
     void windowClosed(zq::TForm1* window);
     // The window's session has another game file (a load, a Save as).

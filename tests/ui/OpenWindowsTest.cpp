@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 #include <filesystem>
 #include <set>
@@ -209,6 +210,19 @@ TEST_F(OpenWindowsTest, CloseWindowClosesOneWindowAndForm1MovesToTheOldestOpenOn
     ASSERT_NE(Form2, nullptr);
     EXPECT_EQ(Form2->parentWidget(), second);
     EXPECT_EQ(WindowMenu(*second), QStringList{"&1 other.prg"});
+
+    // Help, Help shows it from there, modal to every window of the program.
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (Form2->isVisible()) {
+            modality = Form2->windowModality();
+            Form2->accept();
+        }
+    });
+    closer.start(10);
+    second->Help2->trigger();
+    EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_EQ(questions.size(), 2u);
 }
 
