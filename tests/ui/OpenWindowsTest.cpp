@@ -3,6 +3,7 @@
 // and a recovery copy for each window.
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
@@ -224,6 +225,43 @@ TEST_F(OpenWindowsTest, CloseWindowClosesOneWindowAndForm1MovesToTheOldestOpenOn
     second->Help2->trigger();
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_EQ(questions.size(), 2u);
+}
+
+// Ctrl+Shift+O and Ctrl+W are taken by no control: in the text fields and the Levels panel as anywhere
+// else they run Open in new window and Close window.
+TEST_F(OpenWindowsTest, OpenInNewWindowAndCloseWindowRunWhereverTheFocusIs)
+{
+    Start();
+    for (const char* name : {"eLevelNumber", "eLevelName", "cbBonus", "levelOverview", "imgScreen", "btnFill"}) {
+        SCOPED_TRACE(name);
+        TForm1* const opened = OpenInNewWindow(*window, Other);
+        ASSERT_EQ(Windows().size(), 2u);
+        if (!FindPart<QDockWidget>(opened, "dockLevels")->isVisible())
+            FindPart<QAction>(opened, "LevelsPanel1")->trigger();
+        QWidget* const focus = FindPart<QWidget>(opened, name);
+        // Shortcuts are keys of the active window; without a window manager nothing else activates it.
+        const auto activate = [&] {
+            focus->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(focus->window()));
+            // The name edit is open only until the focus leaves it (for the dialog, say).
+            if (!focus->isEnabled())
+                opened->btnChangeName->click();
+            focus->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focus; }));
+        };
+        activate();
+        {
+            FileDialogAnswer answer(Cancel());
+            QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(answer.Shown(), 1);
+        }
+        activate();
+        const QPointer<TForm1> closed = opened;
+        QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_EQ(Windows().size(), 1u);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
+    }
+    EXPECT_TRUE(questions.empty());
 }
 
 // Levels dropped from another window's Levels panel go over the places from the drop on, in one step
