@@ -84,7 +84,10 @@ void EditingSession::LoadAtStart(const std::string& name, const std::string& ent
 
 void EditingSession::LoadChosenFile(const QString& path)
 {
-    if (Load(FileSystemName(path)))
+    const std::string name = FileSystemName(path);
+    if (openElsewhere_ && !IsCaptionFile(name) && openElsewhere_(name))
+        return;
+    if (Load(name))
         emit gameFileOpened(path);
 }
 

@@ -60,9 +60,16 @@ public:
     void SetEntryChooser(GameFileKeeper::EntryChooser chooser) { chooseEntry_ = std::move(chooser); }
     // The file loaded last, with the container that held the game.
     const GameFileKeeper& GameFile() const { return gameFile_; }
-    // Loads a game file the user chose (the question about unsaved changes settled), and tells so.
-    // Failures are raised.
+    // Loads a game file the user chose (the question about unsaved changes settled), and tells so;
+    // nothing where the file is taken elsewhere (see SetOpenElsewhere). Failures are raised.
     void LoadChosenFile(const QString& path);
+    // Where a game file the user chose to open here is open elsewhere (in another window of the
+    // program), elsewhere is given its name and gives true when it took the file there: this session
+    // then leaves its own levels as they are.
+    void SetOpenElsewhere(std::function<bool(const std::string& name)> elsewhere) { openElsewhere_ = std::move(elsewhere); }
+    // Whether name is the game file that the caption names and Save writes (any spelling of it). A save
+    // elsewhere is a copy, and leaves the levels' saved state as it was.
+    bool IsCaptionFile(const std::string& name) const;
     // Loads the game file opened at start (the game inside an image its entry or chosen) and tells so
     // as an open does, where its name can be told as text that names it again. Failures are raised.
     void LoadAtStart(const std::string& name, const std::string& entry);
@@ -98,10 +105,6 @@ private:
     // Writes the levels into a game file (the caller marks them saved where they are); mayWriteOver, as
     // SaveProgramFile takes it, may refuse the write (false). Failures are raised.
     bool SaveInto(const std::string& name, const std::function<bool()>& mayWriteOver = {});
-    // Whether a save under name writes the file that the caption names and Save writes (any spelling of
-    // it). A save elsewhere is a copy, and leaves the levels' saved state as it was.
-    bool IsCaptionFile(const std::string& name) const;
-
     SessionQuestions& questions_;
     LevelDocument document_;
     DocumentSignals signals_{document_};
@@ -109,6 +112,7 @@ private:
     CellSelection selection_{*this};
     SavedFileRecord savedFile_;
     std::function<QString()> chooseSaveName_;
+    std::function<bool(const std::string&)> openElsewhere_;
     GameFileKeeper gameFile_;
     GameFileKeeper::EntryChooser chooseEntry_;
     int strokeNumbers_ = 0;

@@ -159,4 +159,24 @@ void PasteLevelText(EditingSession& session, const std::string& text)
     });
 }
 
+void PasteLevelsFrom(EditingSession& session, const LevelSet& source, const std::vector<int>& levels, int first,
+                     const QString& sourceName)
+{
+    const int room = LevelCount - first + 1;
+    if (static_cast<int>(levels.size()) > room)
+        throw Failure(std::to_string(levels.size()) + " levels are dropped; from level " + std::to_string(first) +
+                      " on there are " + std::to_string(room) + " places");
+    std::vector<int> places(levels.size());
+    std::iota(places.begin(), places.end(), first);
+    const QString what = levels.size() == 1 ? QStringLiteral("Paste level from %1 over %2")
+                                            : QStringLiteral("Paste levels from %1 over %2");
+    session.Edit(what.arg(sourceName, LevelsText(places)), [&](LevelDocument& document) {
+        document.ChangeLevels([&](LevelSet& target) {
+            for (std::size_t i = 0; i < levels.size(); ++i)
+                CopyLevel(source, levels[i], target, places[i]);
+        });
+        document.SetCurrentLevel(first);
+    });
+}
+
 } // namespace zq

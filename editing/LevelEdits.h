@@ -7,9 +7,12 @@
 #include "level/BrickCode.h"
 #include "level/LevelSet.h"
 
+class QString;
+
 namespace zq {
 
 class EditingSession;
+struct LevelSet;
 
 // The kinds of change a user makes to the levels besides painting, each one step of the session's
 // history. The whole-level ones keep the outer columns of every place as they are, and make the level a
@@ -38,6 +41,13 @@ void TakeLevelFrom(EditingSession& session, const LevelSet& other, const QString
 // or with more levels than there are places from the current one on, changes nothing and is raised,
 // with the line of the mistake.
 void PasteLevelText(EditingSession& session, const std::string& text);
+
+// Puts levels of another level set (another window's, its file shown as sourceName) over the places from
+// first on, in order, as zq-levels copy does: each level's bricks inside the outer columns, its name and
+// its attributes. One step, "Paste level from A.PRG over level 12"; the first place becomes the current
+// level. More levels than there are places from first on change nothing and are raised.
+void PasteLevelsFrom(EditingSession& session, const LevelSet& source, const std::vector<int>& levels, int first,
+                     const QString& sourceName);
 
 // A name as the level set stores it (5 characters).
 std::string StoredLevelName(const std::string& name);

@@ -1,23 +1,10 @@
 #include "ui/CommandLine.h"
 
 #include <algorithm>
-#include <cstring>
-#include <string_view>
+#include <optional>
+#include <utility>
 
 namespace zq {
-
-namespace {
-
-// The option with a value that an argument gives, alone or as "--option=value"; none for another.
-const char* OptionWithValue(const std::string& argument)
-{
-    for (const char* option : {"--entry", "--compare"})
-        if (argument == option || (argument.starts_with(option) && argument[std::strlen(option)] == '='))
-            return option;
-    return nullptr;
-}
-
-} // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv)
 {
@@ -43,65 +30,70 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         line.action = CommandLine::Action::PrintVersion;
         return line;
     }
-    std::vector<std::string> files;
-    bool entryGiven = false;
+    std::vector<GameFileArgument> files;
+    std::optional<std::string> pendingEntry;   // given for the file that follows
+    const auto refuse = [&line](std::string why) {
+        line.action = CommandLine::Action::Refuse;
+        line.error = std::move(why);
+        return line;
+    };
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (argument == optionsEnd)
             continue;
-        // An option with a value: "--entry NAME" or "--entry=NAME".
-        const char* const option = argument < optionsEnd ? OptionWithValue(*argument) : nullptr;
-        if (option != nullptr) {
-            const bool alone = *argument == option;
-            if (alone && argument + 1 == optionsEnd) {
-                line.action = CommandLine::Action::Refuse;
-                line.error = std::string(option) + " needs a name";
-                return line;
-            }
-            const std::string value = alone ? *++argument : argument->substr(std::strlen(option) + 1);
-            if (option == std::string_view("--entry")) {
-                line.entry = value;
-                entryGiven = true;
-            } else if (value.empty()) {
-                line.action = CommandLine::Action::Refuse;
-                line.error = "--compare needs a name";
-                return line;
-            } else {
-                line.compareFile = value;
-            }
+        if (argument < optionsEnd && (*argument == "--entry" || argument->starts_with("--entry="))) {
+            if (*argument == "--entry" && argument + 1 == optionsEnd)
+                return refuse("--entry needs a name");
+            pendingEntry = *argument == "--entry" ? *++argument : argument->substr(8);
             continue;
         }
-        if (argument < optionsEnd && argument->size() > 1 && argument->front() == '-') {
-            line.action = CommandLine::Action::Refuse;
-            line.error = "unknown option " + *argument;
-            return line;
+        if (argument < optionsEnd && (*argument == "--compare" || argument->starts_with("--compare="))) {
+            if (*argument == "--compare" && argument + 1 == optionsEnd)
+                return refuse("--compare needs a name");
+            line.compareFile = *argument == "--compare" ? *++argument : argument->substr(10);
+            if (line.compareFile.empty())
+                return refuse("--compare needs a name");
+            continue;
         }
-        files.push_back(*argument);
+        if (argument < optionsEnd && argument->size() > 1 && argument->front() == '-')
+            return refuse("unknown option " + *argument);
+        files.push_back({*argument, pendingEntry.value_or(std::string())});
+        if (pendingEntry && pendingEntry->empty())
+            return refuse("--entry needs a name");
+        pendingEntry.reset();
     }
-    if (files.size() > 1) {
-        line.action = CommandLine::Action::Refuse;
-        line.error = "one game file at most";
-        return line;
+    if (pendingEntry) {
+        // After the last file: that file's entry, as `Zq_Edit GAME.D64 --entry NAME` reads.
+        if (files.empty()) {
+            line.entry = *pendingEntry;
+            return refuse("--entry names the game's entry in the FILE given");
+        }
+        if (pendingEntry->empty())
+            return refuse("--entry needs a name");
+        if (!files.back().entry.empty())
+            return refuse("--entry names the game's entry in the FILE after it");
+        files.back().entry = *pendingEntry;
     }
-    if (entryGiven && (files.empty() || line.entry.empty())) {
-        line.action = CommandLine::Action::Refuse;
-        line.error = files.empty() ? "--entry names the game's entry in the FILE given" : "--entry needs a name";
-        return line;
+    if (!files.empty()) {
+        line.programFile = files.front().programFile;
+        line.entry = files.front().entry;
+        line.laterFiles.assign(files.begin() + 1, files.end());
     }
-    if (!files.empty())
-        line.programFile = files.front();
     return line;
 }
 
 std::string UsageText(const std::string& programName)
 {
-    return "Usage: " + programName + " [--entry NAME] [--compare OTHER] [FILE]\n"
+    return "Usage: " + programName + " [--compare OTHER] [[--entry NAME] FILE]...\n"
            "Edits the 32 levels of a Zelmo Quab game file (.prg), also inside a disk image (.d64, .d71,\n"
            ".d81), a PC64 file (.p00), a tape archive (.t64) or any of them gzipped (.gz).\n"
            "\n"
-           "  FILE          the game file to open; without it, ZELMO.PRG in the current folder\n"
-           "  --entry NAME  the program of FILE that holds the game, by the name the C64 shows\n"
+           "  FILE          the game file to open; without it, ZELMO.PRG in the current folder; each\n"
+           "                further FILE opens in a window of its own\n"
+           "  --entry NAME  the program of the FILE after it that holds the game, by the name the C64\n"
+           "                shows\n"
            "  --compare OTHER\n"
-           "                starts with FILE compared with the game file OTHER, which is never written\n"
+           "                starts with the first FILE compared with the game file OTHER, which is\n"
+           "                never written\n"
            "  --help        shows this text and exits\n"
            "  --version     shows the version and exits\n"
            "\n"

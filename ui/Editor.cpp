@@ -24,8 +24,10 @@
 #include "ui/FocusExitTracker.h"
 #include "ui/HistoryPanel.h"
 #include "ui/LevelCommands.h"
+#include "ui/LevelsFromOtherWindows.h"
 #include "ui/LevelsPanel.h"
 #include "ui/NamedItems.h"
+#include "ui/OpenWindows.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/Questions.h"
@@ -37,6 +39,7 @@
 #include "ui/ToolCommands.h"
 #include "ui/Unit2.h"
 #include "ui/ViewCommands.h"
+#include "ui/WindowCommands.h"
 #include "ui/WindowFont.h"
 #include "ui/WindowSettings.h"
 #include "ui/tools/ToolBox.h"
@@ -161,6 +164,8 @@ void CreateUserAids(TForm1& form, EditorParts& parts, QScrollArea* clientArea, Q
                                                [&parts](int level) { parts.panel->GoToLevel(level); }},
                                               &form),
                           "compareCommands");
+    new WindowCommands(form, [files = parts.files] { return files->ChooseGameFile(); });
+    new LevelsFromOtherWindows(form, *parts.levelsPanel->Overview());
 }
 
 // The keyboard beside the mouse: the playfield in the Tab order with its cell cursor, and the rule that
@@ -194,7 +199,8 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
     , parts_(std::make_unique<EditorParts>(this))
 {
-    Form1 = this;
+    if (Form1 == nullptr)
+        Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     EditorParts& parts = *parts_;
     new WindowCaption(this, parts.session);
@@ -307,6 +313,12 @@ void TForm1::FormCreate(const std::string& programFile, const std::string& entry
     parts_->session.LoadAtStart(programFile, entry);
 }
 
+void TForm1::FormCreate(const TileSet& tiles, const std::function<void(EditingSession&)>& load)
+{
+    parts_->tiles = tiles;
+    load(parts_->session);
+}
+
 void TForm1::ShowAtStart()
 {
     eLevelNumber->setFocus();
@@ -349,9 +361,18 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
+    if (closingAnswered_)
+        return true;
     // A name being typed is stored first: the window closes without the focus ever leaving the edit.
     parts_->panel->StoreOpenName();
     return parts_->files->MayClose();
+}
+
+void TForm1::CloseAnswered()
+{
+    closingAnswered_ = true;
+    if (!close())
+        closingAnswered_ = false;
 }
 
 // The handlers of the window's own controls: the playfield's press goes to the active tool.
@@ -379,7 +400,7 @@ void TForm1::cbRepeatChange(int) { parts_->panel->PickAttribute(LevelAttribute::
 void TForm1::Open1Click() { parts_->files->Open(); }
 void TForm1::Save1Click() { parts_->files->Save(); }
 void TForm1::Saveas1Click() { parts_->files->SaveAs(); }
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() { OpenWindows::Instance().CloseAll(); }
 
 void TForm1::Help2Click()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QIcon>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the window hidden, with every control in its stored state and an empty document, and
-    // makes it Form1. The creation handler FormCreate is run by start-up, not here.
+    // makes it Form1 where there is none yet (see OpenWindows). The creation handler FormCreate is run
+    // by start-up, not here.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -43,6 +45,9 @@ public:
     // unless the command line named another), the frame and level 1. Failures are raised; start-up
     // reports them.
     void FormCreate(const std::string& programFile, const std::string& entry = {});
+    // A further window's creation handler: the tiles as the program's first window holds them, then
+    // the game file, loaded by load. Failures are raised.
+    void FormCreate(const TileSet& tiles, const std::function<void(EditingSession&)>& load);
 
     // Shows the window maximized and active, with the keyboard focus in the level-number edit.
     void ShowAtStart();
@@ -117,6 +122,9 @@ public:
     // Runs when the window is about to close, by any means: gives whether it may close, after asking
     // about unsaved changes.
     bool FormCloseQuery();
+    // Closes the window without asking again: FormCloseQuery has been answered (File, Exit asks every
+    // window first).
+    void CloseAnswered();
 
 signals:
     // The window closes, its unsaved changes saved or discarded by the user.
@@ -128,9 +136,11 @@ protected:
 private:
     // The session, the playfield it is drawn on and the parts of the window, in the order they are made.
     std::unique_ptr<EditorParts> parts_;
+    bool closingAnswered_ = false;
 };
 
-// The main window, from the moment it exists until it is destroyed.
+// The start-up window, from the moment it exists until it closes; then the oldest window still open
+// (OpenWindows).
 extern TForm1* Form1;
 
 // The program's icon, in the sizes it comes in.

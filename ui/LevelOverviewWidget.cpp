@@ -250,10 +250,48 @@ void TLevelOverview::paintEvent(QPaintEvent* event)
 // Forgets the level pressed and the place shown for it: nothing is moved.
 void TLevelOverview::CancelDrag()
 {
+    if (pressedLevel_ != 0)
+        SelectPressedLevelAlone();
     pressedLevel_ = 0;
     dragging_ = false;
     autoScroll_->stop();
+    ShowDropPlaceElsewhere(nullptr, 0);
     if (std::exchange(marks_.dropPlace, 0) != 0)
+        Changed();
+}
+
+void TLevelOverview::SelectPressedLevelAlone()
+{
+    if (marks_.selected.count() > 1) {
+        marks_.selected.reset();
+        marks_.selected.set(static_cast<std::size_t>(pressedLevel_ - 1));
+        Changed();
+    }
+}
+
+TLevelOverview* TLevelOverview::OtherOverviewAt(QPoint globalPosition) const
+{
+    for (QWidget* under = QApplication::widgetAt(globalPosition); under != nullptr; under = under->parentWidget()) {
+        if (auto* overview = qobject_cast<TLevelOverview*>(under))
+            return overview == this ? nullptr : overview;
+        if (under->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+void TLevelOverview::ShowDropPlaceElsewhere(TLevelOverview* other, int place)
+{
+    if (dropElsewhere_ != nullptr && (dropElsewhere_ != other || place == 0))
+        dropElsewhere_->ShowDropPlace(0);
+    dropElsewhere_ = other;
+    if (other != nullptr)
+        other->ShowDropPlace(place);
+}
+
+void TLevelOverview::ShowDropPlace(int place)
+{
+    if (std::exchange(marks_.dropPlace, place) != place)
         Changed();
 }
 
@@ -277,7 +315,9 @@ void TLevelOverview::mousePressEvent(QMouseEvent* event)
             SelectLevels(anchor_, level);
             return;
         }
-        if (!marks_.selected.test(bit) || marks_.selected.count() > 1) {
+        // A press on one of several selected levels keeps them selected until the release: they may
+        // be dragged to another window together. A release without a drag selects the level alone.
+        if (!marks_.selected.test(bit)) {
             marks_.selected.reset();
             marks_.selected.set(bit);
         }
@@ -311,6 +351,15 @@ void TLevelOverview::mouseMoveEvent(QMouseEvent* event)
 void TLevelOverview::FollowDragPointer(QPoint globalPosition)
 {
     dragPointer_ = globalPosition;
+    // Over another window's Levels panel the place shows there.
+    if (TLevelOverview* other = OtherOverviewAt(globalPosition)) {
+        ShowDropPlaceElsewhere(other, other->layout_.LevelAt(other->mapFromGlobal(globalPosition)));
+        if (std::exchange(marks_.dropPlace, 0) != 0)
+            Changed();
+        autoScroll_->stop();
+        return;
+    }
+    ShowDropPlaceElsewhere(nullptr, 0);
     const QPoint position = mapFromGlobal(globalPosition);
     const int place = layout_.LevelAt(position);
     if (place != marks_.dropPlace) {
@@ -355,13 +404,22 @@ void TLevelOverview::mouseReleaseEvent(QMouseEvent* event)
         if (event->button() != Qt::LeftButton || pressedLevel_ == 0)
             return;
         autoScroll_->stop();
+        const std::vector<int> levels = SelectedLevels();
+        SelectPressedLevelAlone();
         const int from = std::exchange(pressedLevel_, 0);
         const int to = std::exchange(marks_.dropPlace, 0);
-        if (std::exchange(dragging_, false)) {
-            Changed();
-            if (to != 0 && to != from)
-                emit moveRequested(from, to);
+        if (!std::exchange(dragging_, false))
+            return;
+        Changed();
+        if (TLevelOverview* other = OtherOverviewAt(event->globalPosition().toPoint())) {
+            ShowDropPlaceElsewhere(nullptr, 0);
+            if (const int place = other->layout_.LevelAt(other->mapFromGlobal(event->globalPosition().toPoint())))
+                emit other->levelsDropped(this, levels, place);
+            return;
         }
+        ShowDropPlaceElsewhere(nullptr, 0);
+        if (to != 0 && to != from)
+            emit moveRequested(from, to);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <bitset>
 #include <optional>
@@ -22,7 +23,9 @@ class DocumentSignals;
 // anew the places of the levels a change touched (a level's cells, name or attributes; every level after
 // a load) and of the levels whose marks changed (the current level, the selection, the drop place). A left click goes to a level, Ctrl
 // and a click adds or takes a level from the selection, Shift and a click selects the levels from the
-// current one to it; dragging a thumbnail asks to move that level to the place it is dropped on. A drag
+// current one to it; dragging a thumbnail asks to move that level to the place it is dropped on, and
+// dropped on a place in another window's Levels panel, that panel tells of the selected levels dropped
+// there (a press on one of several selected levels keeps them selected for this). A drag
 // whose release does not come back (a menu or a box took the mouse meanwhile) is cancelled, and so is a
 // drag during which Esc is pressed; a drag held near the top or the bottom edge of the panel scrolls it.
 // With the keyboard focus the arrow keys go from level to level as the places are laid out (Shift
@@ -62,6 +65,8 @@ signals:
     void moveRequested(int from, int to);
     void contextMenuRequested(QPoint globalPosition);
     void clearRequested();
+    // Levels of another window's overview (source) were dropped on place here, in order.
+    void levelsDropped(const zq::TLevelOverview* source, const std::vector<int>& levels, int place);
 
 protected:
     bool event(QEvent* event) override;
@@ -83,6 +88,14 @@ private:
     void AllLevelsChanged();
     bool MarksDiffer(int level) const;
     void CancelDrag();
+    // After a press on one of several selected levels, that level alone.
+    void SelectPressedLevelAlone();
+    // The overview of another window under a point of the screen, if any.
+    TLevelOverview* OtherOverviewAt(QPoint globalPosition) const;
+    // The drop place shown in another window's overview during a drag from here (0, or none, for no
+    // place shown there), and in this one during a drag from another.
+    void ShowDropPlaceElsewhere(TLevelOverview* other, int place);
+    void ShowDropPlace(int place);
     void FollowCurrentLevel();
     // Whether the overview takes a key itself, before the window's shortcuts.
     bool TakesKey(const QKeyEvent& key) const;
@@ -114,6 +127,7 @@ private:
     QPoint dragPointer_;     // the pointer during a drag, on the screen
     int autoScrollStep_ = 0; // pixels a tick scrolls the panel by, up when negative
     QTimer* autoScroll_;
+    QPointer<TLevelOverview> dropElsewhere_;   // the other overview showing the drop place
 };
 
 } // namespace zq

@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "editing/EditingSession.h"
 #include "level/LevelSet.h"
@@ -27,6 +29,10 @@ QString ShownName(const std::string& fileName)
 {
     return fileName.empty() ? QStringLiteral("the levels") : QFile::decodeName(QByteArray::fromStdString(fileName));
 }
+
+// Every keeper of the program, the first made first: a signal or a logout is handled by the first one,
+// for all of them.
+std::vector<RecoveryKeeper*> keepers;
 
 std::string WorkingFolder()
 {
@@ -53,9 +59,13 @@ RecoveryKeeper::RecoveryKeeper(EditingSession& session, QWidget* window)
     connect(&session_.History(), &QUndoStack::cleanChanged, this, &RecoveryKeeper::Changed);
     connect(&TerminationSignals::Instance(), &TerminationSignals::received, this, &RecoveryKeeper::Terminate);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, Guarded(this, &RecoveryKeeper::CommitData));
+    keepers.push_back(this);
 }
 
-RecoveryKeeper::~RecoveryKeeper() = default;
+RecoveryKeeper::~RecoveryKeeper()
+{
+    keepers.erase(std::remove(keepers.begin(), keepers.end(), this), keepers.end());
+}
 
 bool RecoveryKeeper::HasUnsavedChanges() const
 {
@@ -133,29 +143,46 @@ void RecoveryKeeper::WriteNowOrSay()
     }
 }
 
+// Every keeper hears the signal; the first that does writes every copy before the program ends.
 void RecoveryKeeper::Terminate(int signal)
 {
-    WriteNowOrSay();
+    for (RecoveryKeeper* keeper : keepers)
+        keeper->WriteNowOrSay();
     EndBySignal(signal);
 }
 
 bool RecoveryKeeper::SessionEnding(bool mayAsk)
 {
-    if (!HasUnsavedChanges())
-        return true;
+    const std::vector<RecoveryKeeper*> all = keepers;
     if (!mayAsk) {
         // No box may show now: a failure is only told on the error output.
-        WriteNowOrSay();
+        for (RecoveryKeeper* keeper : all)
+            if (keeper->HasUnsavedChanges())
+                keeper->WriteNowOrSay();
         return true;
     }
-    if (!session_.SettleUnsavedChanges(QStringLiteral("logging out")))
-        return false;
-    Discard();   // saved, or thrown away by the user's answer
+    std::vector<RecoveryKeeper*> settled;
+    for (RecoveryKeeper* keeper : all) {
+        if (!keeper->HasUnsavedChanges())
+            continue;
+        if (keeper->window_ != nullptr) {
+            keeper->window_->raise();
+            keeper->window_->activateWindow();
+        }
+        if (!keeper->session_.SettleUnsavedChanges(QStringLiteral("logging out")))
+            return false;   // every copy stays, the answered ones too: their windows stay open
+        settled.push_back(keeper);
+    }
+    for (RecoveryKeeper* keeper : settled)
+        keeper->Discard();   // saved, or thrown away by the user's answer
     return true;
 }
 
+// Every keeper hears the request; the first one answers it for all.
 void RecoveryKeeper::CommitData(QSessionManager& manager)
 {
+    if (keepers.empty() || keepers.front() != this)
+        return;
     const bool mayEnd = SessionEnding(manager.allowsInteraction());
     manager.release();
     if (!mayEnd)
@@ -177,9 +204,10 @@ RecoveryContent RecoveryKeeper::Content() const
     return content;
 }
 
-void RecoveryKeeper::OfferLeftRecoveries()
+void RecoveryKeeper::OfferLeftRecoveries(const std::function<RecoveryKeeper*()>& furtherWindow)
 {
     OfferUnreadableRecoveries();
+    RecoveryKeeper* into = this;   // the keeper the next copy restored goes to; made when it is wanted
     for (auto& left : FindLeftRecoveries(RecoveryFolder())) {
         const RecoveryContent& content = left->Content();
         const QString time = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(content.writtenAt),
@@ -188,16 +216,27 @@ void RecoveryKeeper::OfferLeftRecoveries()
             left->Remove();
             continue;
         }
-        Restore(content);
-        // The changes are safe in this run's own file before the one they came from goes. Until then
-        // the old one stays, and goes when the changes are saved or discarded.
-        adopted_ = std::move(left);
-        try {
-            WriteNow();
-        } catch (const std::exception& failure) {
-            SayNoCopyKept(QString::fromLocal8Bit(failure.what()));
-        }
-        return;
+        if (into == nullptr)
+            into = furtherWindow();
+        if (into == nullptr)
+            return;
+        into->Adopt(std::move(left));
+        if (!furtherWindow)
+            return;
+        into = nullptr;
+    }
+}
+
+void RecoveryKeeper::Adopt(std::unique_ptr<LeftRecovery> left)
+{
+    Restore(left->Content());
+    // The changes are safe in this run's own file before the one they came from goes. Until then the
+    // old one stays, and goes when the changes are saved or discarded.
+    adopted_ = std::move(left);
+    try {
+        WriteNow();
+    } catch (const std::exception& failure) {
+        SayNoCopyKept(QString::fromLocal8Bit(failure.what()));
     }
 }
 

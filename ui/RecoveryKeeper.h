@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,8 @@ namespace zq {
 class EditingSession;
 
 // Keeps a recovery copy of the unsaved changes, so that an editor ended by a signal, a crash or a
-// logout loses at most the last moments of work.
+// logout loses at most the last moments of work. Each window's session has a keeper and a recovery
+// file of its own; a signal or a logout is handled once, for every keeper of the program.
 //
 // While the levels differ from the saved ones, a copy is written to this run's recovery file a moment
 // after a change (at most once per WriteDelayMilliseconds, on a thread of its own), and at once when
@@ -35,18 +37,20 @@ public:
     ~RecoveryKeeper() override;
 
     // Names the recovery files left by editors that no longer run that cannot be read, each with the
-    // offer to remove it; then offers the others, the newest first, until one is restored or none is
-    // left. Discard removes a file; Restore puts its changes in as unsaved changes over the file they
-    // belong to, and the file goes once this run's own copy is written or the changes are saved or
-    // discarded.
-    void OfferLeftRecoveries();
+    // offer to remove it; then offers the others, the newest first. Discard removes a file; Restore puts
+    // its changes in as unsaved changes over the file they belong to, the first restored into this
+    // keeper's session and each later one into the keeper that furtherWindow gives (of a window of its
+    // own; without one, no more is offered after the first restored). A restored file goes once its
+    // keeper's own copy is written or the changes are saved or discarded.
+    void OfferLeftRecoveries(const std::function<RecoveryKeeper*()>& furtherWindow = {});
 
     // Brings this run's recovery file up to date now: written while there are unsaved changes, removed
     // otherwise. Failures are raised.
     void WriteNow();
 
-    // The session is ending (a logout): asks the unsaved-changes question when mayAsk, else writes the
-    // copy. Gives whether the session may end.
+    // The session is ending (a logout), for every keeper of the program: when mayAsk, asks the
+    // unsaved-changes question of each window that has some, in order, and a Cancel on any keeps every
+    // copy and gives false; else writes every copy. Gives whether the session may end.
     bool SessionEnding(bool mayAsk);
 
     // This run's recovery file, once one was written; empty before.
@@ -69,6 +73,8 @@ private:
     bool HasUnsavedChanges() const;
     RecoveryContent Content() const;
     void Restore(const RecoveryContent& content);
+    // Restores a left copy's changes and keeps its file until this keeper's own copy holds them.
+    void Adopt(std::unique_ptr<LeftRecovery> left);
     void OfferUnreadableRecoveries();
     // Says once (noCopyKept, and the error output) that no copy is kept and why.
     void SayNoCopyKept(const QString& why);

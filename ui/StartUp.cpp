@@ -7,6 +7,7 @@
 
 #include "platform/EventGuard.h"
 #include "ui/CompareCommands.h"
+#include "ui/OpenWindows.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/StatusLine.h"
 #include "ui/Unit2.h"
@@ -16,13 +17,47 @@ namespace zq {
 
 namespace {
 
-// Start-up's step for the recovery copy: offers what earlier runs left, then keeps this run's copy.
-void KeepRecoveryCopies(TForm1& window)
+// The window's recovery copy, kept from now on until the window closes: then its changes are saved or
+// thrown away by the user's answer, and nothing of the closed window is written any more.
+RecoveryKeeper* KeepRecoveryCopy(TForm1& window)
 {
     auto* keeper = new RecoveryKeeper(window.Session(), &window);
-    QObject::connect(&window, &TForm1::closingSettled, keeper, &RecoveryKeeper::Discard);
+    QObject::connect(&window, &TForm1::closingSettled, keeper, [keeper] {
+        keeper->Discard();
+        keeper->deleteLater();
+    });
     QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.findChild<StatusLine*>(), &StatusLine::ShowNote);
-    RunGuarded([keeper] { keeper->OfferLeftRecoveries(); });
+    return keeper;
+}
+
+TForm1* MakeFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
+                          bool keptWithoutFile, RecoveryKeeper** keeper)
+{
+    auto window = std::make_unique<TForm1>();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    RunGuarded([&] { window->FormCreate(opener.Playfield().Tiles(), load); });
+    if (!keptWithoutFile && window->Document().CurrentFileName().empty())
+        return nullptr;
+    OpenWindows::Instance().Add(*window);
+    window->ShowAtStart();
+    RecoveryKeeper* const kept = KeepRecoveryCopy(*window);
+    if (keeper != nullptr)
+        *keeper = kept;
+    return window.release();
+}
+
+// Start-up's step for the recovery copies: offers what earlier runs left, each copy after the first
+// restored in a window of its own, then keeps this window's copy.
+void KeepRecoveryCopies(TForm1& window)
+{
+    RecoveryKeeper* const keeper = KeepRecoveryCopy(window);
+    RunGuarded([&window, keeper] {
+        keeper->OfferLeftRecoveries([&window]() -> RecoveryKeeper* {
+            RecoveryKeeper* further = nullptr;
+            MakeFurtherWindow(window, [](EditingSession&) {}, true, &further);
+            return further;
+        });
+    });
 }
 
 // Started where none of its tiles are (typed as Zq_Edit in a folder of the user's own), the editor tells
@@ -48,6 +83,7 @@ std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::s
     RunGuarded([&] { window->FormCreate(programFile, entry); });
     RunGuarded([&] { PointToTheLauncherWithoutTiles(*window); });
     CreateHelpWindow(window.get());
+    OpenWindows::Instance().Add(*window);
     window->ShowAtStart();
     if (!compareFile.empty())
         RunGuarded([&] {
@@ -56,6 +92,19 @@ std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::s
         });
     KeepRecoveryCopies(*window);
     return window;
+}
+
+TForm1* StartFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
+                           bool keptWithoutFile)
+{
+    return MakeFurtherWindow(opener, load, keptWithoutFile, nullptr);
+}
+
+void OpenLaterFiles(TForm1& first, const std::vector<GameFileArgument>& files)
+{
+    for (const GameFileArgument& file : files)
+        StartFurtherWindow(first, [&file](EditingSession& session) { session.LoadAtStart(file.programFile, file.entry); },
+                           true);
 }
 
 } // namespace zq

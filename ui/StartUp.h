@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "ui/CommandLine.h"
 #include "ui/Editor.h"
 
 namespace zq {
@@ -15,8 +18,20 @@ inline constexpr char DefaultProgramFile[] = "ZELMO.PRG";
 // main window maximized and active. A failure in either creation handler is reported and start-up goes
 // on; started where none of the tiles are, the status line names the launcher. With compareFile, the
 // window then compares with that game file (a failure to load it reported). Last, unsaved changes left
-// by an editor that no longer runs are offered, and this run's recovery copy is kept.
+// by an editor that no longer runs are offered (the first restored in this window, each further one in a
+// window of its own), and the window's recovery copy is kept.
 std::unique_ptr<TForm1> StartEditor(const std::string& programFile = DefaultProgramFile,
                                     const std::string& entry = {}, const std::string& compareFile = {});
+
+// A further main window of the program, made with the tiles that opener holds: its creation handler runs
+// load under the guard (a failure is reported), then the window shows maximized and active, keeping a
+// recovery copy of its own. Without a game file loaded by then, the window is kept only when
+// keptWithoutFile, else it goes and nullptr is given. The window is deleted once it has closed.
+TForm1* StartFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
+                           bool keptWithoutFile);
+
+// The command line's files after the first, each loaded as start-up loads one, in a window of its own,
+// in order.
+void OpenLaterFiles(TForm1& first, const std::vector<GameFileArgument>& files);
 
 } // namespace zq

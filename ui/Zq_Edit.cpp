@@ -36,6 +36,10 @@ int main(int argc, char** argv)
     application.setWindowIcon(zq::EditorIcon());
     const auto mainWindow = zq::StartEditor(line.programFile.empty() ? zq::DefaultProgramFile : line.programFile,
                                             line.entry, line.compareFile);
-    // Closing the main window ends the event loop, and the program, with exit code 0.
-    return application.exec();
+    zq::OpenLaterFiles(*mainWindow, line.laterFiles);
+    // Closing the last window ends the event loop, and the program, with exit code 0. The windows
+    // opened after the first go once they have closed, each removing the lock of its recovery file.
+    const int code = application.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }

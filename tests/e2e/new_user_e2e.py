@@ -83,7 +83,7 @@ def case_no_to_replacing_another_file(session, editor):
     editor.click(editor.cell_point(5, 5), button=1, modifiers=("ctrl",))
     wait_until("the modified marker", lambda: session.caption(editor.window).endswith("*"))
     caption = session.caption(editor.window)
-    dialog = open_file_dialog(session, editor, ["Down", "Down", "Return"], "Save As")
+    dialog = open_file_dialog(session, editor, ["Down", "Down", "Down", "Return"], "Save As")
     session.xdotool("type", "--delay", "50", "other.prg")
     session.xdotool("key", "Return")
     box = editor.wait_for_window("^" + APP_TITLE + "$", "the question before replacing other.prg",

@@ -19,6 +19,8 @@
 #include "editing/EditingSession.h"
 #include "editing/LevelEdits.h"
 #include "level/CellBlock.h"
+#include "level/LevelOperations.h"
+#include "platform/Failure.h"
 
 namespace zq::test {
 namespace {
@@ -96,6 +98,54 @@ protected:
     AnsweringUser user;
     EditingSession session{user};
 };
+
+// Levels of another level set (another window's) go over the places from the one given as zq-levels copy
+// puts them: the bricks inside the outer columns, the name and the attributes, in one step that undo takes
+// back; more levels than places change nothing.
+TEST_F(EditingSessionTest, LevelsOfAnotherSetGoOverThePlacesFromTheOneGivenInOneStep)
+{
+    LevelSet source = Document().Levels();
+    for (const int level : {3, 4}) {
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = 0; column < GridColumns; ++column)
+                source.LevelGrids[CellIndex(level, row, column)] = level == 3 ? bcAlfal : bcGrey;
+        source.LevelNames[level - 1] = level == 3 ? "SRC3 " : "SRC4 ";
+        source.BonusTypes[level - 1] = 3;
+        source.ObjectTypes[level - 1] = 2;
+        source.ShotCounts[level - 1] = 1;
+    }
+    const LevelSet before = Document().Levels();
+    const struct {
+        std::vector<int> levels;
+        int first;
+        const char* step;
+    } cases[] = {
+        {{3, 4}, 12, "Paste levels from A.PRG over levels 12 to 13"},
+        {{4}, 32, "Paste level from A.PRG over level 32"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        PasteLevelsFrom(session, source, c.levels, c.first, QStringLiteral("A.PRG"));
+        EXPECT_EQ(session.History().undoText(), c.step);
+        EXPECT_EQ(Document().CurrentLevel(), c.first);
+        LevelSet expected = before;
+        for (std::size_t i = 0; i < c.levels.size(); ++i)
+            CopyLevel(source, c.levels[i], expected, c.first + static_cast<int>(i));
+        EXPECT_TRUE(Document().Levels() == expected);
+        const int place = c.first;
+        EXPECT_EQ(Document().Levels().LevelGrids[CellIndex(place, 0, 0)], before.LevelGrids[CellIndex(place, 0, 0)])
+            << "the outer columns stay the place's own";
+        EXPECT_EQ(Document().Levels().LevelGrids[CellIndex(place, 0, 1)], source.LevelGrids[CellIndex(c.levels[0], 0, 1)]);
+        EXPECT_EQ(Document().Levels().LevelNames[place - 1], source.LevelNames[c.levels[0] - 1]);
+        EXPECT_EQ(Document().Levels().ShotCounts[place - 1], 1);
+        session.Undo();
+        EXPECT_TRUE(Document().Levels() == before);
+    }
+    const int steps = session.History().count();
+    EXPECT_THROW(PasteLevelsFrom(session, source, {3, 4}, 32, QStringLiteral("A.PRG")), Failure);
+    EXPECT_EQ(session.History().count(), steps);
+    EXPECT_TRUE(Document().Levels() == before);
+}
 
 TEST_F(EditingSessionTest, UndoingEveryEditGivesBackTheLoadedBytesAndRedoTheEditedOnes)
 {

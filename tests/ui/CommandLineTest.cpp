@@ -28,7 +28,7 @@ std::string Shown(const std::vector<std::string>& arguments)
     return shown;
 }
 
-TEST(CommandLineTest, ReadsOneFileOrAnOptionAndRefusesTheRest)
+TEST(CommandLineTest, ReadsTheFilesOrAnOptionAndRefusesTheRest)
 {
     const struct {
         std::vector<std::string> arguments;
@@ -48,8 +48,9 @@ TEST(CommandLineTest, ReadsOneFileOrAnOptionAndRefusesTheRest)
         {{"--version", "--help"}, Action::PrintHelp, ""},
         {{"--bogus"}, Action::Refuse, ""},
         {{"-x", "GAME.PRG"}, Action::Refuse, ""},
-        {{"ONE.PRG", "TWO.PRG"}, Action::Refuse, ""},
-        {{"--", "ONE.PRG", "TWO.PRG"}, Action::Refuse, ""},
+        {{"ONE.PRG", "TWO.PRG"}, Action::Start, "ONE.PRG"},
+        {{"--", "ONE.PRG", "TWO.PRG"}, Action::Start, "ONE.PRG"},
+        {{"ONE.PRG", "--bogus", "TWO.PRG"}, Action::Refuse, ""},
     };
     for (const auto& c : cases) {
         const std::string shown = Shown(c.arguments);
@@ -73,7 +74,8 @@ TEST(CommandLineTest, EntryNamesTheGamesEntryOfTheFileGiven)
         {{"GAME.D64", "--entry"}, Action::Refuse, ""},
         {{"--entry=", "GAME.D64"}, Action::Refuse, ""},
         {{"--entry", "ZELMO"}, Action::Refuse, "ZELMO"},
-        {{"GAME.D64", "--", "--entry", "X"}, Action::Refuse, ""},
+        {{"GAME.D64", "--", "--entry", "X"}, Action::Start, ""},
+        {{"--entry", "A", "ONE.D64", "--entry", "B"}, Action::Refuse, ""},
     };
     for (const auto& c : cases) {
         const std::string shown = Shown(c.arguments);
@@ -98,7 +100,7 @@ TEST(CommandLineTest, CompareNamesTheFileToCompareWith)
         {{"--compare", "--", "A.PRG"}, Action::Refuse, "", ""},
         {{"A.PRG", "--compare"}, Action::Refuse, "", ""},
         {{"--compare=", "A.PRG"}, Action::Refuse, "", ""},
-        {{"--", "--compare", "A.PRG"}, Action::Refuse, "", ""},
+        {{"--", "--compare", "A.PRG"}, Action::Start, "", "--compare"},
         {{"--compares", "A.PRG"}, Action::Refuse, "", ""},
     };
     for (const auto& c : cases) {
@@ -109,6 +111,34 @@ TEST(CommandLineTest, CompareNamesTheFileToCompareWith)
             EXPECT_EQ(line.compareFile, c.compareFile) << shown;
             EXPECT_EQ(line.programFile, c.programFile) << shown;
         }
+    }
+}
+
+// Each file after the first opens in a window of its own; an --entry names the entry of the file after
+// it, and one after the last file that file's.
+TEST(CommandLineTest, EachLaterFileKeepsItsOwnEntry)
+{
+    using Files = std::vector<GameFileArgument>;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string entry;
+        Files laterFiles;
+    } cases[] = {
+        {{"ONE.PRG"}, "", {}},
+        {{"ONE.PRG", "TWO.PRG", "THREE.PRG"}, "", Files{{"TWO.PRG", ""}, {"THREE.PRG", ""}}},
+        {{"ONE.D64", "--entry", "X", "TWO.D64"}, "", Files{{"TWO.D64", "X"}}},
+        {{"--entry", "X", "ONE.D64", "TWO.D64", "--entry=Y"}, "X", Files{{"TWO.D64", "Y"}}},
+        {{"--entry=X", "ONE.D64", "--entry", "Y", "TWO.D64"}, "X", Files{{"TWO.D64", "Y"}}},
+        {{"ONE.PRG", "--", "--entry", "TWO.PRG"}, "", Files{{"--entry", ""}, {"TWO.PRG", ""}}},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += "[" + argument + "]";
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, Action::Start) << shown;
+        EXPECT_EQ(line.entry, c.entry) << shown;
+        EXPECT_EQ(line.laterFiles, c.laterFiles) << shown;
     }
 }
 

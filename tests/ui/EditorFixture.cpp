@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "ui/OpenWindows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -46,9 +47,14 @@ void EditorTest::SetUp()
         const auto yesOrNo = [](bool yes) { return yes ? Answer::Yes : Answer::No; };
         if (question.kind == QStringLiteral("saveChangesQuestion")) {
             questions.push_back(question.text);
-            return saveChangesAnswer == SaveChangesAnswer::Save      ? Answer::Yes
-                   : saveChangesAnswer == SaveChangesAnswer::Discard ? Answer::No
-                                                                     : Answer::Cancel;
+            SaveChangesAnswer answer = saveChangesAnswer;
+            if (!nextSaveChangesAnswers.empty()) {
+                answer = nextSaveChangesAnswers.front();
+                nextSaveChangesAnswers.erase(nextSaveChangesAnswers.begin());
+            }
+            return answer == SaveChangesAnswer::Save      ? Answer::Yes
+                   : answer == SaveChangesAnswer::Discard ? Answer::No
+                                                          : Answer::Cancel;
         }
         if (question.kind == QStringLiteral("replaceFileQuestion")) {
             replaceQuestions.push_back(question.text);
@@ -65,6 +71,11 @@ void EditorTest::SetUp()
 
 void EditorTest::TearDown()
 {
+    // The windows a case opened besides the one it started.
+    const std::vector<TForm1*> opened = OpenWindows::Instance().Windows();
+    for (TForm1* other : opened)
+        if (other != window.get())
+            delete other;
     window.reset();
     SetMessageRecorder(nullptr);
     SetQuestionResponder(nullptr);

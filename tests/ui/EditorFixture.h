@@ -99,6 +99,8 @@ protected:
     // The questions about unsaved changes asked since the start, and the answer each of them gets.
     std::vector<QString> questions;
     SaveChangesAnswer saveChangesAnswer = SaveChangesAnswer::Discard;
+    // Answers for the next questions about unsaved changes, one each, before saveChangesAnswer.
+    std::vector<SaveChangesAnswer> nextSaveChangesAnswers;
     // The questions before a save replaces another file, and the answer each gets (true: replace).
     std::vector<QString> replaceQuestions;
     bool replaceAnswer = true;

@@ -267,12 +267,13 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
 {
     Start();
     const QList<QAction*> menus = window->MainMenu1->actions();
-    ASSERT_EQ(menus.size(), 5);
+    ASSERT_EQ(menus.size(), 6);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Edit");
     EXPECT_EQ(menus[2]->text(), "&View");
     EXPECT_EQ(menus[3]->text(), "&Tools");
-    EXPECT_EQ(menus[4]->text(), "&Help");
+    EXPECT_EQ(menus[4]->text(), "&Window");
+    EXPECT_EQ(menus[5]->text(), "&Help");
     const auto captions = [](const QMenu* menu) {
         QStringList texts;
         for (const QAction* item : menu->actions())
@@ -280,8 +281,9 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
         return texts;
     };
     EXPECT_EQ(captions(window->File1),
-              (QStringList{"&Open", "&Save", "Save as ...", "-", "Export level &picture...", "Export &all levels...", "-",
-                           "&Test play", "Test play from level &1", "-", "&Recent files", "-", "&Exit"}));
+              (QStringList{"&Open", "Open in &new window...", "&Save", "Save as ...", "-", "Export level &picture...",
+                           "Export &all levels...", "-", "&Test play", "Test play from level &1", "-", "&Recent files",
+                           "-", "&Close window", "&Exit"}));
     EXPECT_EQ(captions(FindPart<QMenu>(window, "Edit1")), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
                                                     "S&wap level with ...", "C&lear level",

@@ -1,0 +1,90 @@
+#include "ui/WindowCommands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "platform/EventGuard.h"
+#include "ui/Editor.h"
+#include "ui/NamedItems.h"
+#include "ui/OpenWindows.h"
+#include "ui/StartUp.h"
+
+namespace zq {
+
+WindowCommands::WindowCommands(TForm1& window, std::function<QString()> chooseFile)
+    : QObject(&window)
+    , window_(window)
+    , chooseFile_(std::move(chooseFile))
+{
+    QMenu* const file = window.File1;
+    QAction* const afterOpen = file->actions().value(file->actions().indexOf(window.Open1) + 1);
+    openInNewWindow_ = Named(new QAction(QStringLiteral("Open in &new window..."), file), "OpenInNewWindow1");
+    openInNewWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    file->insertAction(afterOpen, openInNewWindow_);
+    closeWindow_ = Named(new QAction(QStringLiteral("&Close window"), file), "CloseWindow1");
+    closeWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    file->insertAction(window.Exit1, closeWindow_);
+
+    windowMenu_ = Named(new QMenu(QStringLiteral("&Window"), window.MainMenu1), "Window1");
+    window.MainMenu1->insertMenu(window.Help1->menuAction(), windowMenu_);
+
+    connect(openInNewWindow_, &QAction::triggered, this, Guarded(this, &WindowCommands::OpenInNewWindowClick));
+    connect(closeWindow_, &QAction::triggered, &window, Guarded([&window] { window.close(); }));
+    // Filled anew whenever a window comes, goes or has another file, so that it is never empty.
+    const OpenWindows& open = OpenWindows::Instance();
+    for (const auto change : {&OpenWindows::windowOpened, &OpenWindows::windowClosed, &OpenWindows::fileNameChanged})
+        connect(&open, change, this, Guarded([this](TForm1*) { FillWindowMenu(); }));
+    FillWindowMenu();
+    window.Session().SetOpenElsewhere([this](const std::string& name) { return BringOtherWindowToFront(name); });
+}
+
+bool WindowCommands::BringOtherWindowToFront(const std::string& name)
+{
+    TForm1* const other = OpenWindows::Instance().WindowOf(name);
+    if (other == nullptr || other == &window_)
+        return false;
+    OpenWindows::BringToFront(*other);
+    return true;
+}
+
+void WindowCommands::OpenInNewWindowClick()
+{
+    const QString path = chooseFile_();
+    if (path.isEmpty())
+        return;
+    if (TForm1* const open = OpenWindows::Instance().WindowOf(QFile::encodeName(path).toStdString())) {
+        OpenWindows::BringToFront(*open);
+        return;
+    }
+    StartFurtherWindow(window_, [path](EditingSession& session) { session.LoadChosenFile(path); }, false);
+}
+
+void WindowCommands::FillWindowMenu()
+{
+    windowMenu_->clear();
+    const OpenWindows& open = OpenWindows::Instance();
+    int number = 0;
+    for (TForm1* const window : open.Windows()) {
+        ++number;
+        // The first nine by their number's key.
+        const QString prefix = number <= 9 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number);
+        QString name = open.ShownFileName(*window);
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* const item = windowMenu_->addAction(prefix + name);
+        item->setObjectName(QStringLiteral("Window%1").arg(number));
+        item->setCheckable(true);
+        item->setChecked(window == &window_);
+        const QPointer<TForm1> chosen = window;
+        connect(item, &QAction::triggered, this, [chosen] {
+            RunGuarded([&chosen] {
+                if (!chosen.isNull())
+                    OpenWindows::BringToFront(*chosen);
+            });
+        });
+    }
+}
+
+} // namespace zq
