@@ -17,6 +17,7 @@
 #include "ui/ClientLayout.h"
 #include "ui/CommandKeyRouter.h"
 #include "ui/CompareCommands.h"
+#include "ui/CompareWithWindows.h"
 #include "ui/EntryChooser.h"
 #include "ui/EditCommands.h"
 #include "ui/ExportCommands.h"
@@ -166,6 +167,7 @@ void CreateUserAids(TForm1& form, EditorParts& parts, QScrollArea* clientArea, Q
                           "compareCommands");
     new WindowCommands(form, [files = parts.files] { return files->ChooseGameFile(); });
     new LevelsFromOtherWindows(form, *parts.levelsPanel->Overview());
+    new CompareWithWindows(form, *parts.compare);
 }
 
 // The keyboard beside the mouse: the playfield in the Tab order with its cell cursor, and the rule that

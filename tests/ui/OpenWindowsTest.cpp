@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "ui/LevelOverviewWidget.h"
 #include "ui/OpenWindows.h"
 #include "ui/RecoveryKeeper.h"
+#include "ui/StatusLine.h"
 #include "ui/StartUp.h"
 #include "ui/Unit2.h"
 
@@ -107,6 +109,42 @@ TEST_F(OpenWindowsTest, OpenInNewWindowGivesTheFileAWindowAndASessionOfItsOwn)
     second->findChild<QMenu*>(QStringLiteral("Window1"))->actions().at(0)->trigger();
     WaitActive(window.get());
     EXPECT_TRUE(messages.empty());
+}
+
+// View, Compare with lists the other windows' files: one chosen compares with that window's levels
+// as they are held there, following a change made there at once; its closing ends the comparison,
+// saying so.
+TEST_F(OpenWindowsTest, CompareWithListsTheOtherWindowsAndEndsWhenTheComparedOneCloses)
+{
+    Start();
+    TForm1* const second = OpenInNewWindow(*window, Other);
+    QMenu* const compareWith = window->findChild<QMenu*>(QStringLiteral("CompareWith1"));
+    ASSERT_NE(compareWith, nullptr);
+    emit compareWith->aboutToShow();
+    QStringList captions;
+    for (QAction* item : compareWith->actions())
+        captions << item->text();
+    EXPECT_EQ(captions, (QStringList{"&1 other.prg", "&Other file...", "", "&None"}));
+
+    QAction* const otherWindow = window->findChild<QAction*>(QStringLiteral("CompareWindow1"));
+    ASSERT_NE(otherWindow, nullptr);
+    otherWindow->trigger();
+    QLabel* const comparison = FindPart<StatusLine>(window, "statusLine")->comparisonLabel;
+    EXPECT_EQ(comparison->text(), "Level 1: bricks the same as in other.prg; name differs, attributes the same");
+    emit compareWith->aboutToShow();
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("CompareWindow1"))->isChecked());
+
+    // A change in the other window reaches this one's comparison at once.
+    const BrickCode was = second->Document().Levels().LevelGrids[CellIndex(1, 5, 5)];
+    second->Document().SetCell(1, 5, 5, was == bcGrey ? bcEmpty : bcGrey);
+    EXPECT_EQ(comparison->text(), "Level 1: 1 cell differs from other.prg; name differs, attributes the same");
+
+    saveChangesAnswer = SaveChangesAnswer::Discard;
+    second->findChild<QAction*>(QStringLiteral("CloseWindow1"))->trigger();
+    EXPECT_EQ(comparison->text(), QString());
+    EXPECT_EQ(FindPart<StatusLine>(window, "statusLine")->noteLabel->text(), "Comparison ended: other.prg was closed");
+    emit compareWith->aboutToShow();
+    EXPECT_EQ(compareWith->actions().size(), 3) << "no window is left to compare with";
 }
 
 // The same file under another spelling of its path, by Open in new window or by Open in another window,
