@@ -65,6 +65,7 @@ struct EditorParts {
     ToolCommands* tools = nullptr;
     LevelsPanel* levelsPanel = nullptr;
     HistoryPanel* historyPanel = nullptr;
+    CommandKeyRouter* commandKeys = nullptr;
     StatusLine* statusLine = nullptr;
 };
 
@@ -156,7 +157,7 @@ void CreateUserAids(TForm1& form, EditorParts& parts, QScrollArea* clientArea, Q
 void CreateKeyboardEditing(TForm1& form, EditorParts& parts)
 {
     parts.levelsPanel->KeepTabOrder(form.cbOrokElet, form.imgScreen);
-    auto* const commandKeys = Named(new CommandKeyRouter(&form), "commandKeys");
+    CommandKeyRouter* const commandKeys = parts.commandKeys;
     for (QAction* tool : parts.tools->RoutedCommands())
         commandKeys->RouteTool(tool);
     // T is no tool key: typed into the level-number box it goes into the box.
@@ -164,7 +165,7 @@ void CreateKeyboardEditing(TForm1& form, EditorParts& parts)
     commandKeys->SetLevelNumberBox(form.eLevelNumber, [&parts] { return !parts.panel->LevelNumberHoldsTyping(); });
     for (QAction* command : parts.edit->RoutedCommands())
         commandKeys->Route(command);
-    parts.tools->PaintWithKeyboard(parts.session);
+    parts.tools->PaintWithKeyboard(parts.session, *commandKeys);
     parts.view->ShowMarksOn(form.imgScreen);
 }
 
@@ -232,10 +233,13 @@ TForm1::TForm1(QWidget* parent)
     for (QComboBox* box : {cbBonus, cbTuzkerek, cbRepeat})
         FitBoxToStyle(box);
 
+    // The key rule goes before the other watchers of the window's keys (the status line), which see
+    // each key before it.
+    parts.commandKeys = Named(new CommandKeyRouter(this), "commandKeys");
+    parts.commandKeys->SetTypingKeys(parts.edit->UndoItem()->shortcuts(), parts.edit->RedoItem()->shortcuts());
     ConnectHandlers(*this);
-    parts.panel->RouteKeys(parts.edit->UndoItem()->shortcuts(), parts.edit->RedoItem()->shortcuts(),
-                           parts.levels->CopyItem()->shortcuts(), parts.levels->CutItem()->shortcuts(),
-                           parts.levels->PasteItem()->shortcuts());
+    parts.panel->RouteKeys(*parts.commandKeys, parts.levels->CopyItem()->shortcuts(),
+                           parts.levels->CutItem()->shortcuts(), parts.levels->PasteItem()->shortcuts());
     parts.levels->Connect(parts.levelsPanel->Overview());
     parts.edit->Connect(parts.tools->Tools());
     parts.view->Connect(*parts.panel);
@@ -258,6 +262,8 @@ TForm1::~TForm1()
     parts_->historyPanel->StopFollowingDock();
     // The aids that watch the application's events and the window go first: hiding the window as its
     // base classes go sends them events while the window itself is no longer whole.
+    delete parts_->commandKeys;
+    parts_->commandKeys = nullptr;
     delete parts_->statusLine;
     parts_->statusLine = nullptr;
     parts_->files->StopTakingDrops();
