@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/EventGuard.h"
+#include "ui/Editor.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/StatusLine.h"
 #include "ui/Unit2.h"

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "ui/Editor.h"
-
 namespace zq {
+
+class TForm1;
 
 // The game file that start-up opens when the command line names none.
 inline constexpr char DefaultProgramFile[] = "ZELMO.PRG";
