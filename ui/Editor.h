@@ -6,8 +6,8 @@
 
 #include "editing/EditingSession.h"
 #include "level/LevelDocument.h"
-#include "ui/LevelPanel.h"
-#include "ui/WindowCaption.h"
+#include "ui/LevelPanel.h"      // the level box's message and the attribute items' texts, for the window's users
+#include "ui/WindowCaption.h"   // the caption without a game file
 #include "view/Playfield.h"
 
 class QAction;
@@ -58,7 +58,7 @@ public:
     void DrawFrame();
     void DrawLevel();
 
-    // The playfield's picture, and the tiles it is drawn with.
+    // The playfield's picture (its Tiles() are those it is drawn with).
     PlayfieldSurface& Playfield();
 
     TPlayfieldImage* imgScreen = nullptr;
