@@ -278,11 +278,6 @@ EditingSession& TForm1::Session()
     return parts_->session;
 }
 
-const LevelDocument& TForm1::Document() const
-{
-    return parts_->session.Document();
-}
-
 PlayfieldSurface& TForm1::Playfield()
 {
     return parts_->playfield;

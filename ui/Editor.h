@@ -50,7 +50,6 @@ public:
     // The editing session the window shows, and its document.
     EditingSession& Session();
     LevelDocument& Document() { return Session().Document(); }
-    const LevelDocument& Document() const;
 
     // Brings the level panel and the playfield in line with the document's CurrentLevel.
     void ShowLevel();
