@@ -62,7 +62,11 @@ void EditingSession::Redo()
 
 bool EditingSession::Load(const std::string& name, const std::string& entry)
 {
-    if (!gameFile_.Load(document_, name, entry, chooseEntry_))
+    const auto choose = [this](const std::string& fileName, const GameContainer& container,
+                               const std::vector<std::size_t>& programs) {
+        return questions_.ChooseEntry(fileName, container, programs);
+    };
+    if (!gameFile_.Load(document_, name, entry, choose))
         return false;
     StartNewHistory();
     return true;

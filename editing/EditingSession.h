@@ -56,8 +56,6 @@ public:
     // Loads a game file (or the game inside an image, its entry named entry or chosen) and starts a new
     // history; false when the user cancelled the choice of the entry. Failures are raised.
     bool Load(const std::string& name, const std::string& entry = {});
-    // Asks which program of an image holds the game, where that is not clear (see GameFileKeeper).
-    void SetEntryChooser(GameFileKeeper::EntryChooser chooser) { chooseEntry_ = std::move(chooser); }
     // The file loaded last, with the container that held the game.
     const GameFileKeeper& GameFile() const { return gameFile_; }
     // Loads a game file the user chose (the question about unsaved changes settled), and tells so;
@@ -114,7 +112,6 @@ private:
     std::function<QString()> chooseSaveName_;
     std::function<bool(const std::string&)> openElsewhere_;
     GameFileKeeper gameFile_;
-    GameFileKeeper::EntryChooser chooseEntry_;
     int strokeNumbers_ = 0;
     bool editing_ = false;
 };

@@ -1,7 +1,13 @@
 #pragma once
 #include <QString>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zq {
+
+struct GameContainer;
 
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
@@ -16,6 +22,11 @@ public:
     virtual bool AskToReplaceFile(const QString& fileName) = 0;
     // Whether a save may go over fileName, which another program changed since it was read.
     virtual bool AskToSaveOverChangedFile(const QString& fileName) = 0;
+    // Which program of a disk image, PC64 file or tape archive holds the game, where that is not clear:
+    // the file's name, the container and the indexes of its programs; the one chosen, or nothing when
+    // the user cancelled.
+    virtual std::optional<std::size_t> ChooseEntry(const std::string& fileName, const GameContainer& container,
+                                                   const std::vector<std::size_t>& programs) = 0;
     // Reports the failure in flight; called inside the catch block of a save that failed after the user
     // chose to save, whose failure the session does not raise.
     virtual void ReportCurrentFailure() = 0;

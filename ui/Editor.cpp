@@ -72,6 +72,7 @@ struct EditorParts {
     ToolCommands* tools = nullptr;
     LevelsPanel* levelsPanel = nullptr;
     HistoryPanel* historyPanel = nullptr;
+    CommandKeyRouter* commandKeys = nullptr;
     StatusLine* statusLine = nullptr;
     CompareCommands* compare = nullptr;
 };
@@ -161,7 +162,10 @@ void CreateUserAids(TForm1& form, EditorParts& parts, QScrollArea* clientArea, Q
     parts.compare = Named(new CompareCommands({parts.session, parts.view->Menu(), parts.edit->Menu(), form.imgScreen,
                                                parts.levelsPanel->Overview(), *parts.statusLine,
                                                [&parts] { return parts.files->ChooseGameFile(); },
-                                               ChooseEntryIn(&form),
+                                               [&parts](const std::string& fileName, const GameContainer& container,
+                                                        const std::vector<std::size_t>& programs) {
+                                                   return parts.questions.ChooseEntry(fileName, container, programs);
+                                               },
                                                [&parts](int level) { parts.panel->GoToLevel(level); }},
                                               &form),
                           "compareCommands");
@@ -175,7 +179,7 @@ void CreateUserAids(TForm1& form, EditorParts& parts, QScrollArea* clientArea, Q
 void CreateKeyboardEditing(TForm1& form, EditorParts& parts)
 {
     parts.levelsPanel->KeepTabOrder(form.cbOrokElet, form.imgScreen);
-    auto* const commandKeys = Named(new CommandKeyRouter(&form), "commandKeys");
+    CommandKeyRouter* const commandKeys = parts.commandKeys;
     for (QAction* tool : parts.tools->RoutedCommands())
         commandKeys->RouteTool(tool);
     // T is no tool key: typed into the level-number box it goes into the box.
@@ -183,7 +187,7 @@ void CreateKeyboardEditing(TForm1& form, EditorParts& parts)
     commandKeys->SetLevelNumberBox(form.eLevelNumber, [&parts] { return !parts.panel->LevelNumberHoldsTyping(); });
     for (QAction* command : parts.edit->RoutedCommands())
         commandKeys->Route(command);
-    parts.tools->PaintWithKeyboard(parts.session);
+    parts.tools->PaintWithKeyboard(parts.session, *commandKeys);
     parts.view->ShowMarksOn(form.imgScreen);
 }
 
@@ -254,10 +258,13 @@ TForm1::TForm1(QWidget* parent)
     for (QComboBox* box : {cbBonus, cbTuzkerek, cbRepeat})
         FitBoxToStyle(box);
 
+    // The key rule goes before the other watchers of the window's keys (the status line), which see
+    // each key before it.
+    parts.commandKeys = Named(new CommandKeyRouter(this), "commandKeys");
+    parts.commandKeys->SetTypingKeys(parts.edit->UndoItem()->shortcuts(), parts.edit->RedoItem()->shortcuts());
     ConnectHandlers(*this);
-    parts.panel->RouteKeys(parts.edit->UndoItem()->shortcuts(), parts.edit->RedoItem()->shortcuts(),
-                           parts.levels->CopyItem()->shortcuts(), parts.levels->CutItem()->shortcuts(),
-                           parts.levels->PasteItem()->shortcuts());
+    parts.panel->RouteKeys(*parts.commandKeys, parts.levels->CopyItem()->shortcuts(),
+                           parts.levels->CutItem()->shortcuts(), parts.levels->PasteItem()->shortcuts());
     parts.levels->Connect(parts.levelsPanel->Overview());
     parts.edit->Connect(parts.tools->Tools());
     parts.view->Connect(*parts.panel);
@@ -283,6 +290,8 @@ TForm1::~TForm1()
     parts_->compare = nullptr;
     // The aids that watch the application's events and the window go first: hiding the window as its
     // base classes go sends them events while the window itself is no longer whole.
+    delete parts_->commandKeys;
+    parts_->commandKeys = nullptr;
     delete parts_->statusLine;
     parts_->statusLine = nullptr;
     parts_->files->StopTakingDrops();
@@ -295,11 +304,6 @@ TForm1::~TForm1()
 EditingSession& TForm1::Session()
 {
     return parts_->session;
-}
-
-const LevelDocument& TForm1::Document() const
-{
-    return parts_->session.Document();
 }
 
 PlayfieldSurface& TForm1::Playfield()

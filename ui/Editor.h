@@ -7,8 +7,8 @@
 
 #include "editing/EditingSession.h"
 #include "level/LevelDocument.h"
-#include "ui/LevelPanel.h"
-#include "ui/WindowCaption.h"
+#include "ui/LevelPanel.h"      // the level box's message and the attribute items' texts, for the window's users
+#include "ui/WindowCaption.h"   // the caption without a game file
 #include "view/Playfield.h"
 
 class QAction;
@@ -55,7 +55,6 @@ public:
     // The editing session the window shows, and its document.
     EditingSession& Session();
     LevelDocument& Document() { return Session().Document(); }
-    const LevelDocument& Document() const;
 
     // Brings the level panel and the playfield in line with the document's CurrentLevel.
     void ShowLevel();
@@ -63,7 +62,7 @@ public:
     void DrawFrame();
     void DrawLevel();
 
-    // The playfield's picture, and the tiles it is drawn with.
+    // The playfield's picture (its Tiles() are those it is drawn with).
     PlayfieldSurface& Playfield();
 
     TPlayfieldImage* imgScreen = nullptr;

@@ -47,15 +47,3 @@ std::optional<std::size_t> EntryChooser::Run()
 }
 
 } // namespace zq
-
-namespace zq {
-
-GameFileKeeper::EntryChooser ChooseEntryIn(QWidget* owner)
-{
-    return [owner](const std::string& name, const GameContainer& container, const std::vector<std::size_t>& programs) {
-        EntryChooser chooser(owner, QFile::decodeName(QByteArray::fromStdString(name)), container, programs);
-        return chooser.Run();
-    };
-}
-
-} // namespace zq

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "level/GameContainer.h"
-#include "level/GameFileKeeper.h"
 
 class QListWidget;
 
@@ -30,8 +29,5 @@ public:
 private:
     std::vector<std::size_t> programs_;
 };
-
-// The chooser an editing session asks with (EditingSession::SetEntryChooser), in a dialog owned by owner.
-GameFileKeeper::EntryChooser ChooseEntryIn(QWidget* owner);
 
 } // namespace zq

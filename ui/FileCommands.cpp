@@ -7,7 +7,6 @@
 
 #include "editing/EditingSession.h"
 #include "platform/EventGuard.h"
-#include "ui/EntryChooser.h"
 #include "ui/FileDrop.h"
 #include "ui/GameFileDialog.h"
 #include "ui/NamedItems.h"
@@ -49,9 +48,8 @@ FileCommands::FileCommands(QMainWindow* window, QMenuBar* menuBar, EditingSessio
     separator_ = Named(menu_->addSeparator(), "N1");
     exit_ = MenuItem(menu_, "Exit1", "&Exit");
     exit_->setShortcut(StandardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    // The session asks in them too: for the save name, and for the entry of a disk image.
+    // The session asks for the save name in the save dialog.
     session_.SetSaveNameChooser([this] { return SaveDialog()->Run(); });
-    session_.SetEntryChooser(ChooseEntryIn(window));
 }
 
 QAction* FileCommands::RecentFilesItem() const

@@ -38,20 +38,12 @@ void KeyboardPainting::PaintOver(OverlayCanvas& canvas) const
 
 bool KeyboardPainting::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    bool taken = false;
-    RunGuarded([&] {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::FocusOut: ShowCursorCell(); break;
-        case QEvent::KeyPress: taken = KeyPressed(*static_cast<QKeyEvent*>(event)); break;
-        default: break;
-        }
-    });
-    return taken;
+    // The cursor shows only while the playfield has the focus.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        RunGuarded([this] { ShowCursorCell(); });
+    return false;
 }
 
-// The keys come here only when no command of the window took them first (the keys of a selection, of
-// the tools and of the transforms are the window's).
 bool KeyboardPainting::KeyPressed(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;

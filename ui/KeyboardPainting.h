@@ -34,13 +34,16 @@ public:
     // Told the cursor's cell each time the cursor moves.
     void SetCursorMoved(std::function<void(GridCell)> moved) { cursorMoved_ = std::move(moved); }
 
+    // A key press that reached the playfield (no command of the window took it, see CommandKeyRouter);
+    // tells whether it was a key of painting.
+    bool KeyPressed(const QKeyEvent& key);
+
     void PaintOver(OverlayCanvas& canvas) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool KeyPressed(const QKeyEvent& key);
     void MoveCursor(int rows, int columns);
     void PressAtCursor(Qt::KeyboardModifiers modifiers);
     void EraseAtCursor();

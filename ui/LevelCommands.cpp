@@ -70,6 +70,55 @@ QString LastLevelText(const LevelSet& levels)
     return QStringLiteral("%1 \"%2\"").arg(LevelCount).arg(QString::fromLatin1(levels.LevelNames[LevelCount - 1]).trimmed());
 }
 
+// Asks for a level number until one from 1 to 32 is given, refusing another with the level box's
+// message; nothing for a cancel.
+std::optional<int> AskForLevelNumber(QWidget* window, int shown, const QString& title, const QString& label)
+{
+    QString typed = QString::number(shown);
+    for (;;) {
+        bool ok = false;
+        typed = QInputDialog::getText(window, title, label, QLineEdit::Normal, typed, &ok);
+        if (!ok)
+            return std::nullopt;
+        std::int32_t number = 0;
+        if (TryStrToInt(typed.trimmed().toStdString(), number) && number >= 1 && number <= LevelCount)
+            return number;
+        ShowPlainMessage(LevelOutOfRangeMessage());
+    }
+}
+
+void MoveTo(QWidget* window, EditingSession& session)
+{
+    const int level = session.Document().CurrentLevel();
+    const std::optional<int> place = AskForLevelNumber(window, level, QStringLiteral("Move level"),
+                                                       QStringLiteral("Move level %1 to place:").arg(level));
+    if (place && *place != level)
+        MoveLevelTo(session, level, *place);
+}
+
+void InsertEmpty(QWidget* window, EditingSession& session)
+{
+    const int level = session.Document().CurrentLevel();
+    const QString question = QStringLiteral("Inserting an empty level at %1 moves level %1 and the levels after it "
+                                            "down by one place: the last level, %2, drops off the end.\n\n"
+                                            "Insert an empty level at %1?")
+                                 .arg(level)
+                                 .arg(LastLevelText(session.Document().Levels()));
+    if (AskToDuplicateLevel(window, question))
+        InsertEmptyLevelAtCurrent(session);
+}
+
+// An item at the end of edit whose command runs with the window and the session; it runs wherever the
+// focus is in the window, as a window shortcut that no control takes for itself.
+void AddCommand(QWidget* window, QMenu* edit, EditingSession& session, const char* name, const char* caption,
+                const QKeySequence& key, void (*command)(QWidget*, EditingSession&))
+{
+    QAction* const item = MenuItem(edit, name, caption);
+    item->setShortcut(key);
+    QObject::connect(item, &QAction::triggered, window,
+                     Guarded([window, &session, command] { command(window, session); }));
+}
+
 } // namespace
 
 LevelCommands::LevelCommands(QWidget* window, QMenu* edit, EditingSession& session, const TileSet& tiles,
@@ -93,11 +142,9 @@ LevelCommands::LevelCommands(QWidget* window, QMenu* edit, EditingSession& sessi
     duplicate_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     swap_ = MenuItem(edit, "SwapLevel1", "S&wap level with ...");
     clear_ = MenuItem(edit, "ClearLevel1", "C&lear level");
-    // Wherever the focus is in the window, as window shortcuts that no control takes for itself.
-    moveTo_ = MenuItem(edit, "MoveLevelTo1", "&Move level to ...");
-    moveTo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    insertEmpty_ = MenuItem(edit, "InsertEmptyLevel1", "&Insert empty level");
-    insertEmpty_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    AddCommand(window, edit, session, "MoveLevelTo1", "&Move level to ...", QKeySequence(Qt::CTRL | Qt::Key_M), MoveTo);
+    AddCommand(window, edit, session, "InsertEmptyLevel1", "&Insert empty level", QKeySequence(Qt::CTRL | Qt::Key_I),
+               InsertEmpty);
 }
 
 void LevelCommands::Connect(TLevelOverview* overview)
@@ -110,8 +157,6 @@ void LevelCommands::Connect(TLevelOverview* overview)
     connect(duplicate_, &QAction::triggered, this, guarded(&LevelCommands::Duplicate));
     connect(swap_, &QAction::triggered, this, guarded(&LevelCommands::Swap));
     connect(clear_, &QAction::triggered, this, guarded(&LevelCommands::Clear));
-    connect(moveTo_, &QAction::triggered, this, guarded(&LevelCommands::MoveTo));
-    connect(insertEmpty_, &QAction::triggered, this, guarded(&LevelCommands::InsertEmpty));
     // Delete in the panel is Edit, Clear level.
     connect(overview, &TLevelOverview::clearRequested, clear_, &QAction::trigger);
     connect(overview, &TLevelOverview::contextMenuRequested, this, guarded(&LevelCommands::ShowContextMenu));
@@ -233,42 +278,6 @@ void LevelCommands::Duplicate()
                                  .arg(LastLevelText(session_.Document().Levels()));
     if (AskToDuplicateLevel(window_, question))
         DuplicateCurrentLevel(session_);
-}
-
-void LevelCommands::MoveTo()
-{
-    const int level = session_.Document().CurrentLevel();
-    const std::optional<int> place =
-        AskForLevelNumber(QStringLiteral("Move level"), QStringLiteral("Move level %1 to place:").arg(level));
-    if (place && *place != level)
-        MoveLevelTo(session_, level, *place);
-}
-
-void LevelCommands::InsertEmpty()
-{
-    const int level = session_.Document().CurrentLevel();
-    const QString question = QStringLiteral("Inserting an empty level at %1 moves level %1 and the levels after it "
-                                            "down by one place: the last level, %2, drops off the end.\n\n"
-                                            "Insert an empty level at %1?")
-                                 .arg(level)
-                                 .arg(LastLevelText(session_.Document().Levels()));
-    if (AskToDuplicateLevel(window_, question))
-        InsertEmptyLevelAtCurrent(session_);
-}
-
-std::optional<int> LevelCommands::AskForLevelNumber(const QString& title, const QString& label)
-{
-    QString typed = QString::number(session_.Document().CurrentLevel());
-    for (;;) {
-        bool ok = false;
-        typed = QInputDialog::getText(window_, title, label, QLineEdit::Normal, typed, &ok);
-        if (!ok)
-            return std::nullopt;
-        std::int32_t number = 0;
-        if (TryStrToInt(typed.trimmed().toStdString(), number) && number >= 1 && number <= LevelCount)
-            return number;
-        ShowPlainMessage(LevelOutOfRangeMessage());
-    }
 }
 
 void LevelCommands::Swap()

@@ -2,7 +2,6 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +48,6 @@ private:
     void PasteLevels();
     void Duplicate();
     void Swap();
-    void MoveTo();
-    void InsertEmpty();
     void Clear();
     void ShowContextMenu(QPoint at);
     std::string AnsweredClipboardText() const;
@@ -61,9 +58,6 @@ private:
     // Puts the cells of a clipboard text at the selection's top-left cell, else where they were copied
     // from, else at the top-left editable cell, and selects them. A mistake is raised with its line.
     void PasteCellsText(const std::string& text);
-    // Asks for a level number until one from 1 to 32 is given, refusing another with the level box's
-    // message; nothing for a cancel.
-    std::optional<int> AskForLevelNumber(const QString& title, const QString& label);
 
     QWidget* window_;
     QMenu* edit_;
@@ -77,8 +71,6 @@ private:
     QAction* duplicate_;
     QAction* swap_;
     QAction* clear_;
-    QAction* moveTo_;
-    QAction* insertEmpty_;
 };
 
 } // namespace zq

@@ -16,7 +16,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/StrToInt.h"
 #include "ui/CheckBoxIndicator.h"
-#include "ui/EditKeyRouter.h"
+#include "ui/CommandKeyRouter.h"
 #include "ui/LevelNameValidator.h"
 #include "ui/NamedItems.h"
 #include "ui/PanelAccessibleNames.h"
@@ -347,23 +347,21 @@ bool LevelPanel::BoxHoldsTyping(LevelAttribute attribute) const
     return box->currentText() != ItemTextOf(box, StoredItemIndex(attribute));
 }
 
-void LevelPanel::RouteKeys(const QList<QKeySequence>& undo, const QList<QKeySequence>& redo,
-                           const QList<QKeySequence>& copy, const QList<QKeySequence>& cut,
-                           const QList<QKeySequence>& paste)
+void LevelPanel::RouteKeys(CommandKeyRouter& router, const QList<QKeySequence>& copy,
+                           const QList<QKeySequence>& cut, const QList<QKeySequence>& paste)
 {
-    auto* router = new EditKeyRouter(undo, redo, this);
     QLineEdit* const number = controls_.eLevelNumber;
-    router->Watch(number, number, [this] { return LevelNumberHoldsTyping(); });
+    router.WatchTyping(number, number, [this] { return LevelNumberHoldsTyping(); });
     // The level-number box has the focus most of the time (at start and after Enter): there the
     // clipboard keys copy, cut and paste levels unless a number is being typed. In the name edit they
     // always work on the name.
-    router->RouteClipboardKeys(number, copy, cut, paste);
-    router->Watch(controls_.eLevelName, controls_.eLevelName, [this] { return LevelNameHoldsTyping(); });
+    router.RouteClipboardKeys(number, copy, cut, paste);
+    router.WatchTyping(controls_.eLevelName, controls_.eLevelName, [this] { return LevelNameHoldsTyping(); });
     for (const LevelAttribute attribute : Attributes) {
         QComboBox* const box = AttributeBoxOf(attribute);
         const auto holdsTyping = [this, attribute] { return BoxHoldsTyping(attribute); };
-        router->Watch(box, box->lineEdit(), holdsTyping);
-        router->Watch(box->lineEdit(), box->lineEdit(), holdsTyping);
+        router.WatchTyping(box, box->lineEdit(), holdsTyping);
+        router.WatchTyping(box->lineEdit(), box->lineEdit(), holdsTyping);
     }
 }
 

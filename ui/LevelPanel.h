@@ -17,6 +17,7 @@ template <typename T> class QList;
 
 namespace zq {
 
+class CommandKeyRouter;
 class EditingSession;
 class TPressButton;
 
@@ -76,8 +77,7 @@ public:
     bool LevelNumberHoldsTyping() const;
     // The undo keys, and the clipboard keys in the level-number box, go to typing where the panel's
     // fields hold some, else to the window's commands.
-    void RouteKeys(const QList<QKeySequence>& undo, const QList<QKeySequence>& redo,
-                   const QList<QKeySequence>& copy, const QList<QKeySequence>& cut,
+    void RouteKeys(CommandKeyRouter& router, const QList<QKeySequence>& copy, const QList<QKeySequence>& cut,
                    const QList<QKeySequence>& paste);
 
 private:

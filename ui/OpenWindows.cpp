@@ -42,13 +42,13 @@ EditingSession& OpenWindows::SessionOf(TForm1& window)
     return window.Session();
 }
 
-QString OpenWindows::ShownFileName(const TForm1& window) const
+QString OpenWindows::ShownFileName(TForm1& window) const
 {
     const std::string& name = window.Document().CurrentFileName();
     if (name.empty())
         return QStringLiteral("No program loaded");
     const QString shown = QFileInfo(DecodedName(name)).fileName();
-    const bool sameNameElsewhere = std::any_of(windows_.begin(), windows_.end(), [&](const TForm1* other) {
+    const bool sameNameElsewhere = std::any_of(windows_.begin(), windows_.end(), [&](TForm1* other) {
         const std::string& otherName = other->Document().CurrentFileName();
         return other != &window && !otherName.empty() && QFileInfo(DecodedName(otherName)).fileName() == shown;
     });

@@ -28,7 +28,7 @@ public:
     // without its folder, the whole path where another open window's file has the same name, and "No
     // program loaded" while it has none.
     static EditingSession& SessionOf(TForm1& window);
-    QString ShownFileName(const TForm1& window) const;
+    QString ShownFileName(TForm1& window) const;
     // The open window whose game file is name under any spelling of its path; nullptr for none.
     TForm1* WindowOf(const std::string& name) const;
 

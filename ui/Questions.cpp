@@ -1,5 +1,6 @@
 #include "ui/Questions.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/EventGuard.h"
+#include "ui/EntryChooser.h"
 
 namespace zq {
 
@@ -184,6 +186,13 @@ void WindowQuestions::ReportCurrentFailure()
 void SetQuestionResponder(QuestionResponder responder)
 {
     Responder() = std::move(responder);
+}
+
+std::optional<std::size_t> WindowQuestions::ChooseEntry(const std::string& fileName, const GameContainer& container,
+                                                        const std::vector<std::size_t>& programs)
+{
+    EntryChooser chooser(owner_, QFile::decodeName(QByteArray::fromStdString(fileName)), container, programs);
+    return chooser.Run();
 }
 
 } // namespace zq

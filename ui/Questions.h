@@ -57,6 +57,9 @@ public:
     SaveChangesAnswer AskToSaveChanges(const QString& question) override;
     bool AskToReplaceFile(const QString& fileName) override;
     bool AskToSaveOverChangedFile(const QString& fileName) override;
+    // In an EntryChooser owned by the owner.
+    std::optional<std::size_t> ChooseEntry(const std::string& fileName, const GameContainer& container,
+                                           const std::vector<std::size_t>& programs) override;
     void ReportCurrentFailure() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/EventGuard.h"
 #include "ui/CompareCommands.h"
 #include "ui/OpenWindows.h"
+#include "ui/Editor.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/StatusLine.h"
 #include "ui/Unit2.h"

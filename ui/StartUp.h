@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "ui/CommandLine.h"
-#include "ui/Editor.h"
 
 namespace zq {
+
+class EditingSession;
+class TForm1;
 
 // The game file that start-up opens when the command line names none.
 inline constexpr char DefaultProgramFile[] = "ZELMO.PRG";

@@ -8,6 +8,7 @@
 
 #include "editing/EditingSession.h"
 #include "platform/EventGuard.h"
+#include "ui/CommandKeyRouter.h"
 #include "ui/KeyboardPainting.h"
 #include "ui/NamedItems.h"
 #include "ui/PlayfieldAccessible.h"
@@ -59,13 +60,17 @@ std::vector<QAction*> ToolCommands::RoutedCommands() const
     return commands;
 }
 
-void ToolCommands::PaintWithKeyboard(EditingSession& session)
+void ToolCommands::PaintWithKeyboard(EditingSession& session, CommandKeyRouter& router)
 {
+    ToolBox& tools = *tools_;
+    router.SetGesture([&tools] { return tools.Active().IsHeld(); }, [&tools] { tools.CancelGesture(); });
     keyboardPainting_ = new KeyboardPainting(playfield_, *tools_);
     keyboardPainting_->setParent(this);
     keyboardPainting_->setObjectName(QStringLiteral("keyboardPainting"));
     auto* reader = new PlayfieldReader(playfield_, session.Document(), session.Signals(), keyboardPainting_->Cursor());
     keyboardPainting_->SetCursorMoved([reader](GridCell cell) { reader->CursorMoved(cell); });
+    KeyboardPainting* const painting = keyboardPainting_;
+    router.SetPlayfieldKeys(playfield_, [painting](const QKeyEvent& key) { return painting->KeyPressed(key); });
 }
 
 void ToolCommands::RemoveKeyboardPainting()

@@ -7,6 +7,7 @@
 
 namespace zq {
 
+class CommandKeyRouter;
 class EditingSession;
 class KeyboardPainting;
 class TPlayfieldImage;
@@ -27,8 +28,9 @@ public:
     // The tools' and the mirrors' actions, whose keys a control with the focus may keep.
     std::vector<QAction*> RoutedCommands() const;
 
-    // Painting with the keyboard on the playfield, from here on.
-    void PaintWithKeyboard(EditingSession& session);
+    // Painting with the keyboard on the playfield, from here on, with the keys router gives it; Esc
+    // while a gesture is held cancels it.
+    void PaintWithKeyboard(EditingSession& session, CommandKeyRouter& router);
     // What is drawn over the playfield goes before the playfield: the keyboard's cell cursor first,
     // the tools' shapes last.
     void RemoveKeyboardPainting();

@@ -40,9 +40,9 @@ ViewCommands::ViewCommands(QMainWindow* window, QMenuBar* menuBar)
     // The zoom's items go first, before this separator (ShowOn).
     menu_ = Named(menuBar->addMenu(QStringLiteral("&View")), "View1");
     menu_->addSeparator();
-    for (std::size_t i = 0; i < std::size(LevelItems); ++i) {
-        levelItems_[i] = MenuItem(menu_, LevelItems[i].name, LevelItems[i].caption);
-        levelItems_[i]->setShortcut(QKeySequence(LevelItems[i].key));
+    for (const LevelItem& item : LevelItems) {
+        levelItems_.push_back(MenuItem(menu_, item.name, item.caption));
+        levelItems_.back()->setShortcut(QKeySequence(item.key));
     }
     menu_->addSeparator();
     marks_ = new MarkCommands(menu_, window);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -35,7 +36,7 @@ public:
 private:
     QMainWindow* window_;
     QMenu* menu_;
-    QAction* levelItems_[4];
+    std::vector<QAction*> levelItems_;
     MarkCommands* marks_;
 };
 

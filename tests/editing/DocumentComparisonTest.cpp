@@ -2,6 +2,7 @@
 // once, steps to the levels that differ, and takes a level from the other document as one step.
 #include <QUndoStack>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "editing/DocumentComparison.h"
 #include "editing/DocumentSignals.h"
@@ -16,6 +17,11 @@ public:
     SaveChangesAnswer AskToSaveChanges(const QString&) override { return SaveChangesAnswer::Cancel; }
     bool AskToReplaceFile(const QString&) override { return false; }
     bool AskToSaveOverChangedFile(const QString&) override { return false; }
+    std::optional<std::size_t> ChooseEntry(const std::string&, const GameContainer&,
+                                           const std::vector<std::size_t>&) override
+    {
+        return std::nullopt;
+    }
     void ReportCurrentFailure() override {}
 };
 

@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,9 +20,11 @@
 #include "editing/DocumentSignals.h"
 #include "editing/EditingSession.h"
 #include "editing/LevelEdits.h"
+#include "level/GameContainer.h"
 #include "level/CellBlock.h"
 #include "level/LevelOperations.h"
 #include "platform/Failure.h"
+#include "tests/level/DiskImageFixture.h"
 
 namespace zq::test {
 namespace {
@@ -49,7 +53,18 @@ public:
         asked << QStringLiteral("changed ") + fileName;
         return saveOverChanged;
     }
+    std::optional<std::size_t> ChooseEntry(const std::string& fileName, const GameContainer& container,
+                                           const std::vector<std::size_t>& programs) override
+    {
+        QStringList offered;
+        for (const std::size_t program : programs)
+            offered << QString::fromStdString(container.entries[program].name);
+        asked << QStringLiteral("choose in %1: %2").arg(QFileInfo(QString::fromStdString(fileName)).fileName(), offered.join(QLatin1Char(' ')));
+        return entryChosen ? std::optional<std::size_t>(programs[*entryChosen]) : std::nullopt;
+    }
     void ReportCurrentFailure() override { ++failuresReported; }
+
+    std::optional<std::size_t> entryChosen;   // which of the programs offered, or a cancel
 };
 
 QByteArray Contents(const QString& path)
@@ -347,6 +362,29 @@ TEST_F(EditingSessionTest, CellsPutOnTheClipboardComeBackWithTheirOrigin)
     const CellRegion from{2, 2, 3, 4};
     PutCellsOnClipboard(CopyCells(Document().Levels(), Document().CurrentLevel(), from), from);
     EXPECT_EQ(ClipboardCellsOrigin(), from);
+}
+
+TEST_F(EditingSessionTest, TheGameOfADiskImageWithTwoCandidatesIsAskedAndACancelChangesNothing)
+{
+    TestDisk disk;
+    const QByteArray game = Contents(this->game);
+    const std::vector<std::uint8_t> program(game.begin(), game.end());
+    disk.Add("ZELMO", 0x82, program);
+    disk.Add("ZELMO II", 0x82, program);
+    const QString image = folder.filePath(QStringLiteral("TWO.D64"));
+    const std::vector<std::uint8_t> bytes = disk.Bytes();
+    Write(image, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    FillCurrentLevel(session, bcGrey);
+
+    EXPECT_FALSE(session.Load(QFile::encodeName(image).toStdString()));
+    EXPECT_EQ(user.asked, QStringList{QStringLiteral("choose in TWO.D64: ZELMO ZELMO II")});
+    EXPECT_EQ(Document().CurrentFileName(), QFile::encodeName(this->game).toStdString());
+    EXPECT_EQ(session.History().count(), 1) << "the edit before the cancel stays";
+
+    user.entryChosen = 1;
+    ASSERT_TRUE(session.Load(QFile::encodeName(image).toStdString()));
+    EXPECT_EQ(session.GameFile().EntryName(Document().CurrentFileName()), "ZELMO II");
+    EXPECT_EQ(session.History().count(), 0);
 }
 
 } // namespace

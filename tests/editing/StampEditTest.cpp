@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "editing/CellEdits.h"
 #include "editing/CellSelection.h"
@@ -20,6 +21,11 @@ public:
     SaveChangesAnswer AskToSaveChanges(const QString&) override { return SaveChangesAnswer::Cancel; }
     bool AskToReplaceFile(const QString&) override { return false; }
     bool AskToSaveOverChangedFile(const QString&) override { return false; }
+    std::optional<std::size_t> ChooseEntry(const std::string&, const GameContainer&,
+                                           const std::vector<std::size_t>&) override
+    {
+        return std::nullopt;
+    }
     void ReportCurrentFailure() override {}
 };
 

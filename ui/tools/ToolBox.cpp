@@ -283,26 +283,12 @@ bool ToolBox::UndoGesture()
     return true;
 }
 
-// Esc while a gesture is held cancels it, wherever the keyboard focus is, before anything else takes
-// the key: the shortcut check (ShortcutOverride) is claimed, the press itself consumed.
+// The desktop's palette changes for the whole application.
 bool ToolBox::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::ApplicationPaletteChange && watched == qApp) {
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp)
         RunGuarded([this] { RedrawIcons(); });
-        return false;
-    }
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Escape || !Active().IsHeld() || playfield_->window() != QApplication::activeWindow())
-        return false;
-    if (type == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
-    RunGuarded([this] { CancelGesture(); });
-    return true;
+    return false;
 }
 
 // The desktop's palette changed (a dark theme chosen): the icons take its text colour.
