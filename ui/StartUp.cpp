@@ -20,7 +20,7 @@ void KeepRecoveryCopies(TForm1& window)
 {
     auto* keeper = new RecoveryKeeper(window.Session(), &window);
     QObject::connect(&window, &TForm1::closingSettled, keeper, &RecoveryKeeper::Discard);
-    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.statusLine, &StatusLine::ShowNote);
+    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.findChild<StatusLine*>(), &StatusLine::ShowNote);
     RunGuarded([keeper] { keeper->OfferLeftRecoveries(); });
 }
 
@@ -35,7 +35,7 @@ void PointToTheLauncherWithoutTiles(TForm1& window)
             return;
     }
     // Without tiles nothing is loaded, so no note of a load is there to keep.
-    window.statusLine->ShowNote(QStringLiteral("Start zq-edit to use the shipped files"));
+    window.findChild<StatusLine*>()->ShowNote(QStringLiteral("Start zq-edit to use the shipped files"));
 }
 
 } // namespace
