@@ -1,5 +1,6 @@
 #include "picture/LevelSheet.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -64,7 +65,9 @@ PixelBuffer DrawLevelSheet(const TileViews& tiles, const LevelSet& levels)
     for (int level = 1; level <= LevelCount; ++level) {
         const SheetPoint place = SheetPlace(level);
         const PixelSpan playfield = PlayfieldAt(sheet.Span(), place);
-        CopyPixels(playfield, 0, 0, frame.View());
+        // The frame's pixels are opaque already, as every pixel drawn here: copied row by row as they are.
+        for (int y = 0; y < PlayfieldHeight; ++y)
+            std::copy_n(frame.View().Row(y), PlayfieldWidth, playfield.Row(y));
         PlayfieldCanvas canvas(playfield, tiles);
         DrawLevel(canvas, levels, level);
         const std::string caption =
