@@ -1,4 +1,5 @@
-// Starts a program and reports how long it takes until its first top-level window is mapped and shows
+// Starts a program and reports how long it takes until its first top-level window (of 16 by 16 pixels at
+// least) is mapped and shows
 // painted pixels, the processor time its threads have used by then (which a busy machine disturbs less
 // than the wall time), and the program's peak memory (VmHWM) half a second later, once start-up has
 // settled.
@@ -6,6 +7,7 @@
 // pixels is not black.
 //
 // Usage: startup_probe PROGRAM [ARGS...]   prints "first_paint_ms=<ms> peak_kib=<KiB> cpu_ms=<ms>"
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -52,7 +54,16 @@ bool ShowsPaint(Display* display, Window window)
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return false;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    // Only the part of the window on the screen can be read: a window larger than the screen fails whole.
+    int left = 0;
+    int top = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, attributes.root, 0, 0, &left, &top, &child);
+    const int width = std::min(attributes.width, WidthOfScreen(attributes.screen) - std::max(left, 0));
+    const int height = std::min(attributes.height, HeightOfScreen(attributes.screen) - std::max(top, 0));
+    if (width <= 0 || height <= 0)
+        return false;
+    XImage* image = XGetImage(display, window, std::max(-left, 0), std::max(-top, 0), width, height, AllPlanes, ZPixmap);
     if (!image) return false;
     bool painted = false;
     for (int y = 0; y < image->height && !painted; y += 2)
@@ -60,6 +71,13 @@ bool ShowsPaint(Display* display, Window window)
             painted = (XGetPixel(image, x, y) & 0xffffff) != 0;
     XDestroyImage(image);
     return painted;
+}
+
+// Whether a mapped window is one a user sees: some programs map a 1 by 1 helper window first.
+bool IsWindowOfSomeSize(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.width >= 16 && attributes.height >= 16;
 }
 
 int IgnoreErrors(Display*, XErrorEvent*)
@@ -98,7 +116,8 @@ int main(int argc, char** argv)
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !mapped && event.xmap.event == root && !event.xmap.override_redirect)
+            if (event.type == MapNotify && !mapped && event.xmap.event == root && !event.xmap.override_redirect
+                && IsWindowOfSomeSize(display, event.xmap.window))
                 mapped = event.xmap.window;
         }
         painted = mapped && ShowsPaint(display, mapped);

@@ -50,6 +50,24 @@ struct PngRows {
     std::size_t rowBytes = 0;
 };
 
+PngRows RgbRowsOf(PixelView picture)
+{
+    const std::size_t width = static_cast<std::size_t>(picture.width);
+    PngRows rows;
+    rows.rowBytes = 3 * width;
+    rows.bytes.resize(rows.rowBytes * static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < picture.height; ++y) {
+        const Pixel* from = picture.Row(y);
+        std::uint8_t* rgb = rows.bytes.data() + static_cast<std::size_t>(y) * rows.rowBytes;
+        for (std::size_t x = 0; x < width; ++x) {
+            *rgb++ = static_cast<std::uint8_t>(from[x] >> 16);
+            *rgb++ = static_cast<std::uint8_t>(from[x] >> 8);
+            *rgb++ = static_cast<std::uint8_t>(from[x]);
+        }
+    }
+    return rows;
+}
+
 PngRows RowsOf(PixelView picture)
 {
     const std::size_t width = static_cast<std::size_t>(picture.width);
@@ -60,28 +78,16 @@ PngRows RowsOf(PixelView picture)
     for (int y = 0; y < picture.height; ++y) {
         const Pixel* from = picture.Row(y);
         std::uint8_t* to = rows.bytes.data() + static_cast<std::size_t>(y) * width;
-        Pixel last = from[0] | OpaqueAlpha;
-        std::uint8_t lastIndex = *count.IndexOf(last);
+        // Unlike the row's first pixel, which so takes its index as any other new run does: the 257th
+        // colour may begin a row.
+        Pixel last = ~from[0];
+        std::uint8_t lastIndex = 0;
         for (std::size_t x = 0; x < width; ++x) {
-            const Pixel colour = from[x] | OpaqueAlpha;
-            if (colour != last) {
-                const std::optional<std::uint8_t> index = count.IndexOf(colour);
-                if (!index) {
-                    rows = {};
-                    rows.rowBytes = 3 * width;
-                    rows.bytes.resize(rows.rowBytes * static_cast<std::size_t>(picture.height));
-                    for (int ry = 0; ry < picture.height; ++ry) {
-                        const Pixel* line = picture.Row(ry);
-                        std::uint8_t* rgb = rows.bytes.data() + static_cast<std::size_t>(ry) * rows.rowBytes;
-                        for (std::size_t rx = 0; rx < width; ++rx) {
-                            *rgb++ = static_cast<std::uint8_t>(line[rx] >> 16);
-                            *rgb++ = static_cast<std::uint8_t>(line[rx] >> 8);
-                            *rgb++ = static_cast<std::uint8_t>(line[rx]);
-                        }
-                    }
-                    return rows;
-                }
-                last = colour;
+            if (from[x] != last) {
+                const std::optional<std::uint8_t> index = count.IndexOf(from[x] | OpaqueAlpha);
+                if (!index)
+                    return RgbRowsOf(picture);
+                last = from[x];
                 lastIndex = *index;
             }
             to[x] = lastIndex;

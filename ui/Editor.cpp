@@ -32,6 +32,7 @@
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/Questions.h"
+#include "ui/RememberedFontStretch.h"
 #include "ui/RestoredBoundsFit.h"
 #include "ui/StampCommands.h"
 #include "ui/StatusLine.h"
@@ -251,7 +252,7 @@ TForm1::TForm1(QWidget* parent)
     // Only once the panel is inside the window does the window's font reach its captions. It is the
     // font of the client area alone: the menus, the tool bar, the panels and the status line follow the
     // desktop's.
-    ApplyFittingFont(clientArea, StoredWindowFont(),
+    ApplyRememberedFittingFont(clientArea, StoredWindowFont(),
                      {Label1, Label2, Label3, Label4, btnFirst, btnPrev, btnNextLevel, btnLast, btnChangeName,
                       btnFill, bntEmpty, cbOrokElet});
     // With the window's font, before the layout takes the panel's places.

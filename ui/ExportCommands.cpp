@@ -1,5 +1,5 @@
-// The levels as PNG pictures, drawn as the companion draws them (the playfield picture of a level; the
-// sheet of all 32), without anything the window draws over the playfield.
+// The levels as PNG pictures, drawn and encoded as the companion draws and encodes them (the playfield
+// picture of a level; the sheet of all 32), without anything the window draws over the playfield.
 #include "ui/ExportCommands.h"
 
 #include <QAction>
@@ -7,8 +7,11 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSaveFile>
+#include <new>
+#include <vector>
 
 #include "level/LevelDocument.h"
+#include "picture/PngFile.h"
 #include "platform/EventGuard.h"
 #include "platform/Failure.h"
 #include "ui/GameFileDialog.h"
@@ -71,9 +74,19 @@ void ExportCommands::ExportPicture(GameFileDialog* dialog, const QImage& picture
     const QString path = dialog->Run();
     if (path.isEmpty())
         return;
+    // Encoded as the companion encodes its pictures: a palette image where it has at most 256 colours.
+    std::vector<std::uint8_t> png;
+    try {
+        QImage converted;
+        png = EncodePng(TilePixels::ViewOf(picture, converted));
+    } catch (const std::bad_alloc&) {
+        throw Failure("Not enough memory for the picture");
+    }
     // Written beside the file and put in its place at the end: a failed export leaves no half picture.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+    const auto length = static_cast<qint64>(png.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(png.data()), length) != length
+        || !file.commit())
         throw Failure("Cannot write the picture " + QDir::toNativeSeparators(path).toStdString() + ": " +
                       file.errorString().toStdString());
     statusLine_.ShowNote(QStringLiteral("%1 exported to %2").arg(what, QFileInfo(path).fileName()));

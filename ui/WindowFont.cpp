@@ -78,7 +78,7 @@ QFont LabelFont()
     return font;
 }
 
-void ApplyFittingFont(QWidget* window, QFont font, const QList<QWidget*>& controls)
+int FittingStretch(QFont font, const QList<QWidget*>& controls)
 {
     // The stretch is found in font metrics, so that the window's font is set, and reaches every
     // control, just once. Each stretch measured loads fonts of its own, which takes a noticeable part of
@@ -127,8 +127,8 @@ void ApplyFittingFont(QWidget* window, QFont font, const QList<QWidget*>& contro
         while (stretch > NarrowestStretch && !allFitAt(stretch))
             stretch -= StretchStep;
     }
-    font.setStretch(stretch);
-    window->setFont(font);
+    return stretch;
 }
+
 
 } // namespace zq

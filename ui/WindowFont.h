@@ -16,10 +16,10 @@ QFont LabelFont();
 // Whether a label's, button's or check box's caption shows whole within the control's width.
 bool CaptionFits(const QWidget* control);
 
-// Sets font on window, narrowed in steps only as far as every control's caption needs to fit the
-// control's fixed width; the stretch is chosen from font metrics before the font is set, once. Wide
-// platform fonts would otherwise clip captions such as "Previous level". The controls are labels and
-// buttons inside window, with only their own font settings (no font of the window's yet).
-void ApplyFittingFont(QWidget* window, QFont font, const QList<QWidget*>& controls);
+// The stretch of font, in steps, that narrows it only as far as every control's caption needs to fit
+// the control's fixed width, found from font metrics so that the window's font can then be set once.
+// Wide platform fonts would otherwise clip captions such as "Previous level". The controls are labels
+// and buttons inside a window, with only their own font settings (no font of the window's yet).
+int FittingStretch(QFont font, const QList<QWidget*>& controls);
 
 } // namespace zq

@@ -49,6 +49,19 @@ TEST(EncodePng, WritesEveryPixelAsItIsWithAPaletteUpTo256Colours)
     }
 }
 
+// A colour past the 256th met first at the start of a row, and nowhere else: the picture is RGB.
+TEST(EncodePng, WritesAPictureWhoseRowBeginsWithThe257thColourAsRgb)
+{
+    PixelBuffer picture(256, 2, OpaqueAlpha | 0xFEDCBA);
+    for (int x = 0; x < 256; ++x) picture.At(x, 0) = OpaqueAlpha | Pixel(x);
+    const std::vector<std::uint8_t> png = EncodePng(picture.View());
+    EXPECT_EQ(DepthAndColourType(png), std::make_pair(8, 2));
+    const QImage read = ReadBack(png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(read.size(), QSize(256, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 256; ++x) ASSERT_EQ(read.pixel(x, y), picture.At(x, y)) << x << "," << y;
+}
+
 // A picture that is part of a larger one: its rows are read at their stride, and the alpha byte of a
 // pixel plays no part.
 TEST(EncodePng, WritesAPictureInsideALargerOneOpaque)

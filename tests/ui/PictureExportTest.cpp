@@ -75,6 +75,9 @@ TEST_F(PictureExportTest, TheLevelPictureAndTheSheetAreTheCompanionsPictures)
         ASSERT_FALSE(drawn.isNull());
         EXPECT_EQ(exported.size(), drawn.size());
         EXPECT_TRUE(exported == drawn);
+        // Encoded alike too: a palette image, as small as the companion's.
+        EXPECT_EQ(QImage(typed + ".png").format(), QImage::Format_Indexed8);
+        EXPECT_EQ(ReadFile(typed + ".png"), ReadFile(QStringLiteral("companion.png")));
     }
     EXPECT_TRUE(messages.empty());
 }

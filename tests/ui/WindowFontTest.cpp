@@ -1,14 +1,18 @@
 #include "ui/WindowFont.h"
 
+#include "ui/EditorSettings.h"
+#include "ui/RememberedFontStretch.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-using zq::ApplyFittingFont;
+using zq::ApplyRememberedFittingFont;
 using zq::CaptionFits;
 
 // Counts the font changes that reach the window.
@@ -54,7 +58,7 @@ TEST(WindowFontTest, NarrowsOnlyAsFarAsTheCaptionsNeedAndSetsTheFontOnce)
         Panel panel(158 * percent / 100, 80 * percent / 100, 97 * percent / 100);
         FontChangeCounter counter;
         panel.window.installEventFilter(&counter);
-        ApplyFittingFont(&panel.window, zq::StoredWindowFont(), {panel.label, panel.button, panel.checkBox});
+        ApplyRememberedFittingFont(&panel.window, zq::StoredWindowFont(), {panel.label, panel.button, panel.checkBox});
         panel.window.removeEventFilter(&counter);
         EXPECT_EQ(counter.count, 1) << "the window's font is set once";
 
@@ -69,6 +73,47 @@ TEST(WindowFontTest, NarrowsOnlyAsFarAsTheCaptionsNeedAndSetsTheFontOnce)
             panel.window.setFont(wider);
             EXPECT_FALSE(panel.AllFit()) << "stretch " << chosen.stretch() << " is narrower than needed";
         }
+    }
+}
+
+// The stretch found is kept with what it was found for and taken from there, unmeasured, while that
+// stays the same; a change of a caption, a width or the font has it measured again.
+TEST(WindowFontTest, TheStretchFoundIsKeptForTheSameFontAndControlsAndFoundAgainWhenTheyChange)
+{
+    using Change = std::function<void(Panel&, QFont&)>;
+    const auto kept = [] { return zq::EditorSettings().value(QStringLiteral("windowFont/stretch")).toInt(); };
+    // The stretch a panel of the editor's widths less a tenth gets with change made, applied or measured.
+    const auto stretchOf = [](const Change& change, bool applied) {
+        Panel panel(158 * 90 / 100, 80 * 90 / 100, 97 * 90 / 100);
+        QFont font = zq::StoredWindowFont();
+        change(panel, font);
+        if (!applied)
+            return zq::FittingStretch(font, {panel.label, panel.button, panel.checkBox});
+        ApplyRememberedFittingFont(&panel.window, font, {panel.label, panel.button, panel.checkBox});
+        return panel.window.font().stretch();
+    };
+    const Change none = [](Panel&, QFont&) {};
+    const int found = stretchOf(none, true);
+    ASSERT_EQ(found, stretchOf(none, false));
+    EXPECT_EQ(kept(), found);
+
+    // A stretch kept for exactly these controls is what the next start takes, without measuring.
+    const int other = found == 60 ? 65 : found - 5;
+    zq::EditorSettings().setValue(QStringLiteral("windowFont/stretch"), other);
+    EXPECT_EQ(stretchOf(none, true), other);
+
+    const std::pair<const char*, Change> changes[] = {
+        {"a wider button", [](Panel& panel, QFont&) { panel.button->resize(panel.button->width() + 40, 25); }},
+        {"another caption", [](Panel& panel, QFont&) { panel.label->setText(QStringLiteral("Level:")); }},
+        {"another font size", [](Panel&, QFont& font) { font.setPixelSize(10); }},
+        {"another family", [](Panel&, QFont& font) { font.setFamily(QStringLiteral("Monospace")); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        zq::EditorSettings().setValue(QStringLiteral("windowFont/stretch"), other);
+        const int measured = stretchOf(change, false);
+        EXPECT_EQ(stretchOf(change, true), measured);
+        EXPECT_EQ(kept(), measured);
     }
 }
 
