@@ -1,5 +1,6 @@
 #include "editing/CellEdits.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 
@@ -23,17 +24,17 @@ void ChangeCurrentLevel(EditingSession& session, const QString& what, const std:
 void FlipCells(EditingSession& session, const CellRegion& region, FlipAxis axis)
 {
     if (axis == FlipAxis::Horizontally)
-        ChangeCurrentLevel(session, QStringLiteral("Flip horizontally"),
+        ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", "Flip horizontally"),
                            [&](LevelSet& levels, int level) { FlipHorizontally(levels, level, region); });
     else
-        ChangeCurrentLevel(session, QStringLiteral("Flip vertically"),
+        ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", "Flip vertically"),
                            [&](LevelSet& levels, int level) { FlipVertically(levels, level, region); });
 }
 
 void ShiftCurrentLevel(EditingSession& session, ShiftDirection direction)
 {
-    static constexpr const char* Names[] = {"Shift up", "Shift down", "Shift left", "Shift right"};
-    ChangeCurrentLevel(session, QString::fromLatin1(Names[static_cast<int>(direction)]),
+    static constexpr const char* Names[] = {QT_TRANSLATE_NOOP("zq::Steps", "Shift up"), QT_TRANSLATE_NOOP("zq::Steps", "Shift down"), QT_TRANSLATE_NOOP("zq::Steps", "Shift left"), QT_TRANSLATE_NOOP("zq::Steps", "Shift right")};
+    ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", Names[static_cast<int>(direction)]),
                        [&](LevelSet& levels, int level) { ShiftEditableCells(levels, level, direction); });
 }
 
@@ -42,7 +43,7 @@ void EmptyCells(EditingSession& session, const CellRegion& region, const char* w
     const auto part = EditablePart(region);
     if (!part)
         return;
-    session.Edit(QString::fromLatin1(what),
+    session.Edit(QCoreApplication::translate("zq::Steps", what),
                  [&](LevelDocument& document) { document.FillCells(document.CurrentLevel(), *part, bcEmpty); });
 }
 
@@ -52,7 +53,7 @@ CellRegion PasteCells(EditingSession& session, const CellBlock& block, int top, 
     left = std::clamp(left, EditableArea.left, EditableArea.right + 1 - block.columns);
     const EmptyCellMode empty =
         session.Selection().TransparentEmptyCells() ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
-    ChangeCurrentLevel(session, QStringLiteral("Paste cells"),
+    ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", "Paste cells"),
                        [&](LevelSet& levels, int level) { PutCells(levels, level, block, top, left, empty); });
     return {top, left, top + block.rows - 1, left + block.columns - 1};
 }

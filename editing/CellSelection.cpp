@@ -1,5 +1,6 @@
 #include "editing/CellSelection.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QString>
 #include <utility>
@@ -80,7 +81,7 @@ void CellSelection::SetMovedCellsAt(const CellRegion& place)
     const QScopedValueRollback<bool> ours(moving_, true);
     const EmptyCellMode empty = transparentEmptyCells_ ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
     session_.Edit(
-        QStringLiteral("Move cells"),
+        QCoreApplication::translate("zq::Steps", "Move cells"),
         [&](LevelDocument& changed) {
             changed.ChangeLevels([&](LevelSet& levels) {
                 PutCells(levels, level_, move_->before, 0, 0);

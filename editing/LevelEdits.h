@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ void DuplicateCurrentLevel(EditingSession& session);
 // there on move one place later and the last drops off.
 void InsertEmptyLevelAtCurrent(EditingSession& session);
 void SwapCurrentLevelWith(EditingSession& session, int other);
-// what: the step's name before the levels it names, "Clear" or "Cut".
-void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what = "Clear");
+// what: the step's name before the levels it names, "Clear" or "Cut", marked for translation in the
+// context "zq::Steps" (QT_TRANSLATE_NOOP), as every step's name is shown in the language of the window.
+void ClearLevels(EditingSession& session, const std::vector<int>& levels,
+                 const char* what = QT_TRANSLATE_NOOP("zq::Steps", "Clear"));
 // Puts the levels of a text (UTF-8) over the current level and the ones after it. A text with a mistake,
 // or with more levels than there are places from the current one on, changes nothing and is raised,
 // with the line of the mistake.

@@ -1,5 +1,6 @@
 #include "ui/About.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "platform/MessageBoxes.h"
@@ -8,7 +9,7 @@ namespace zq {
 
 void ShowAbout()
 {
-    ShowPlainMessage(QStringLiteral("Zq_Edit %1\n\n"
+    ShowPlainMessage(QCoreApplication::translate("zq::About", "Zq_Edit %1\n\n"
                                     "The level editor for Zelmo Quab, the brick-breaking game for the "
                                     "Commodore 64. It edits the bricks, names, bonus types, objects and "
                                     "shot counts of the game's 32 levels and its unlimited-lives setting, "

@@ -28,8 +28,8 @@ ExportCommands::ExportCommands(QWidget* window, QMenu* file, QAction* before, co
     , tiles_(tiles)
     , statusLine_(statusLine)
 {
-    auto* const levelPicture = Named(new QAction(QStringLiteral("Export level &picture..."), file), "ExportLevelPicture1");
-    auto* const allLevels = Named(new QAction(QStringLiteral("Export &all levels..."), file), "ExportAllLevels1");
+    auto* const levelPicture = Named(new QAction(tr("Export level &picture..."), file), "ExportLevelPicture1");
+    auto* const allLevels = Named(new QAction(tr("Export &all levels..."), file), "ExportAllLevels1");
     file->insertActions(before, {levelPicture, allLevels});
     file->insertSeparator(levelPicture);
     file->insertSeparator(before);
@@ -41,7 +41,7 @@ GameFileDialog* ExportCommands::PictureDialog(GameFileDialog*& dialog, const cha
 {
     if (dialog == nullptr) {
         auto* made = new GameFileDialog(window_, QString::fromLatin1(name), QFileDialog::AcceptSave,
-                                        QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"));
+                                        tr("PNG pictures (*.png)"), QStringLiteral("png"));
         made->setWindowTitle(title);
         made->SetConfirmation([made](const QString& path) {
             return !QFileInfo::exists(path) || AskToReplaceFile(made, QFileInfo(path).fileName());
@@ -54,14 +54,14 @@ GameFileDialog* ExportCommands::PictureDialog(GameFileDialog*& dialog, const cha
 void ExportCommands::ExportLevelPicture()
 {
     const int level = document_.CurrentLevel();
-    ExportPicture(PictureDialog(levelDialog_, "dlgExportLevel", QStringLiteral("Export level picture")),
-                  DrawLevelPicture(tiles_, document_.Levels(), level), QStringLiteral("Level %1").arg(level));
+    ExportPicture(PictureDialog(levelDialog_, "dlgExportLevel", tr("Export level picture")),
+                  DrawLevelPicture(tiles_, document_.Levels(), level), tr("Level %1").arg(level));
 }
 
 void ExportCommands::ExportAllLevels()
 {
-    ExportPicture(PictureDialog(sheetDialog_, "dlgExportSheet", QStringLiteral("Export all levels")),
-                  DrawLevelSheet(tiles_, document_.Levels()), QStringLiteral("All levels"));
+    ExportPicture(PictureDialog(sheetDialog_, "dlgExportSheet", tr("Export all levels")),
+                  DrawLevelSheet(tiles_, document_.Levels()), tr("All levels"));
 }
 
 void ExportCommands::ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what)

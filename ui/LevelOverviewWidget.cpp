@@ -17,6 +17,7 @@
 #include "editing/DocumentSignals.h"
 #include "level/BrickCounts.h"
 #include "platform/EventGuard.h"
+#include "ui/StatusLine.h"
 
 namespace zq {
 
@@ -416,7 +417,7 @@ bool TLevelOverview::event(QEvent* event)
                 return;
             }
             const QString tip = LevelOverview::Caption(document_.Levels(), level) + QLatin1Char('\n') +
-                                QString::fromStdString(BrickCountsText(document_.Levels(), level));
+                                ShownBrickCounts(document_.Levels(), level);
             QToolTip::showText(help->globalPos(), tip, this, layout_.LevelRect(level));
         });
         return true;

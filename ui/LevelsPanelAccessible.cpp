@@ -1,5 +1,6 @@
 #include "ui/LevelsPanelAccessible.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -74,7 +75,7 @@ private:
 class LevelList final : public QAccessibleWidget {
 public:
     explicit LevelList(TLevelOverview* overview)
-        : QAccessibleWidget(overview, QAccessible::List, QStringLiteral("Levels"))
+        : QAccessibleWidget(overview, QAccessible::List, QCoreApplication::translate("zq::LevelsPanelAccessible", "Levels"))
     {
     }
     ~LevelList() override
@@ -173,7 +174,7 @@ QString LevelsPanelReader::TextOf(int level) const
     if (signals_.isNull())
         return {};
     const std::string& name = document_.Levels().LevelNames[static_cast<std::size_t>(level - 1)];
-    return QStringLiteral("Level %1 %2").arg(level).arg(QString::fromLatin1(name)).trimmed();
+    return QCoreApplication::translate("zq::LevelsPanelAccessible", "Level %1 %2").arg(level).arg(QString::fromLatin1(name)).trimmed();
 }
 
 int LevelsPanelReader::CurrentLevel() const
