@@ -9,7 +9,7 @@
 The level editor for Zelmo Quab, the brick-breaking game for the Commodore 64. It edits the bricks, names, bonus types, objects and shot counts of the game&apos;s 32 levels and its unlimited-lives setting, and writes them back into the game&apos;s program file.</source>
         <translation>Zq_Edit %1
 
-Der Level-Editor für Zelmo Quab, das Steinzerschlagen-Spiel für den Commodore 64. Er bearbeitet die Steine, Namen, Bonusarten, Objekte und Schusszahlen der 32 Level des Spiels und seine Einstellung für unendlich viele Leben und schreibt sie in die Programmdatei des Spiels zurück.</translation>
+Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. Er bearbeitet die Steine, Namen, Bonusarten, Objekte und Schusszahlen der 32 Level des Spiels und seine Einstellung für unendlich viele Leben und schreibt sie in die Programmdatei des Spiels zurück.</translation>
     </message>
 </context>
 <context>
