@@ -492,11 +492,11 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     </message>
     <message>
         <source>Test play with &amp;unlimited lives</source>
-        <translation>Testspiel mit &amp;unendlich vielen Leben</translation>
+        <translation>Testspiel mit unendlich &amp;vielen Leben</translation>
     </message>
     <message>
         <source>&amp;Test play settings...</source>
-        <translation>Testspiel-Ein&amp;stellungen...</translation>
+        <translation>&amp;Testspiel-Einstellungen...</translation>
     </message>
     <message>
         <source>No game file is loaded: open one with File, Open to test play it.</source>

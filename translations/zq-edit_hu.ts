@@ -492,7 +492,7 @@ Pályaszerkesztő a Zelmo Quabhoz, a Commodore 64 téglatörő játékához. A j
     </message>
     <message>
         <source>Test play with &amp;unlimited lives</source>
-        <translation>Próbajáték &amp;végtelen élettel</translation>
+        <translation>Próbajáték végtelen &amp;élettel</translation>
     </message>
     <message>
         <source>&amp;Test play settings...</source>
@@ -615,11 +615,11 @@ stand inside a word, and a command without %f gets the copy&apos;s path at its e
     </message>
     <message>
         <source>Filled &amp;rectangle</source>
-        <translation>Kitöltött &amp;téglalap</translation>
+        <translation>Kitöltött tégla&amp;lap</translation>
     </message>
     <message>
         <source>Rectangle &amp;outline</source>
-        <translation>Téglalap &amp;körvonala</translation>
+        <translation>Téglalap kö&amp;rvonala</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -643,7 +643,7 @@ stand inside a word, and a command without %f gets the copy&apos;s path at its e
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation>&amp;Kijelölés</translation>
+        <translation>K&amp;ijelölés</translation>
     </message>
     <message>
         <source>Select: </source>
