@@ -73,6 +73,19 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
         <source>All levels</source>
         <translation>Alle Level</translation>
     </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <translation>Nicht genug Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <extracomment>What was exported (&quot;Level 5&quot;, &quot;All levels&quot;) and the picture&apos;s file name.</extracomment>
+        <translation>%1 exportiert nach %2</translation>
+    </message>
 </context>
 <context>
     <name>zq::FileDrop</name>
@@ -513,6 +526,23 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     <message>
         <source>Test play from level %1 started in %2</source>
         <translation>Testspiel ab Level %1 in %2 gestartet</translation>
+    </message>
+    <message>
+        <source>The folder for the test play copies %1 cannot be used: %2</source>
+        <extracomment>The folder, and why: the system&apos;s words or one of the reasons below.</extracomment>
+        <translation>Der Ordner für die Kopien des Testspiels %1 ist unbrauchbar: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the test play copy %1: %2</source>
+        <translation>Die Kopie für das Testspiel %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>es gehört einem anderen Benutzer</translation>
     </message>
 </context>
 <context>

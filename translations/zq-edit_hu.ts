@@ -73,6 +73,19 @@ Pályaszerkesztő a Zelmo Quabhoz, a Commodore 64 téglatörő játékához. A j
         <source>All levels</source>
         <translation>Az összes pálya</translation>
     </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <translation>Nincs elég memória a képhez</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: %2</source>
+        <translation>A(z) %1 kép nem írható: %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <extracomment>What was exported (&quot;Level 5&quot;, &quot;All levels&quot;) and the picture&apos;s file name.</extracomment>
+        <translation>%1 exportálva ide: %2</translation>
+    </message>
 </context>
 <context>
     <name>zq::FileDrop</name>
@@ -513,6 +526,23 @@ Pályaszerkesztő a Zelmo Quabhoz, a Commodore 64 téglatörő játékához. A j
     <message>
         <source>Test play from level %1 started in %2</source>
         <translation>Próbajáték a(z) %1. pályától elindítva ebben: %2</translation>
+    </message>
+    <message>
+        <source>The folder for the test play copies %1 cannot be used: %2</source>
+        <extracomment>The folder, and why: the system&apos;s words or one of the reasons below.</extracomment>
+        <translation>A próbajáték másolatainak mappája (%1) nem használható: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the test play copy %1: %2</source>
+        <translation>A próbajáték másolata (%1) nem írható: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>nem mappa</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>egy másik felhasználóé</translation>
     </message>
 </context>
 <context>

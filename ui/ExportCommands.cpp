@@ -67,16 +67,18 @@ void ExportCommands::ExportAllLevels()
 void ExportCommands::ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what)
 {
     if (picture.isNull())
-        throw Failure("Not enough memory for the picture");
+        throw Failure(tr("Not enough memory for the picture").toStdString());
     const QString path = dialog->Run();
     if (path.isEmpty())
         return;
     // Written beside the file and put in its place at the end: a failed export leaves no half picture.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        throw Failure("Cannot write the picture " + QDir::toNativeSeparators(path).toStdString() + ": " +
-                      file.errorString().toStdString());
-    statusLine_.ShowNote(QStringLiteral("%1 exported to %2").arg(what, QFileInfo(path).fileName()));
+        throw Failure(tr("Cannot write the picture %1: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString())
+                          .toStdString());
+    //: What was exported ("Level 5", "All levels") and the picture's file name.
+    statusLine_.ShowNote(tr("%1 exported to %2").arg(what, QFileInfo(path).fileName()));
 }
 
 } // namespace zq
