@@ -127,7 +127,7 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     <name>zq::MarkCommands</name>
     <message>
         <source>Show &amp;grid</source>
-        <translation>&amp;Gitter zeigen</translation>
+        <translation>G&amp;itter zeigen</translation>
     </message>
     <message>
         <source>&amp;Highlight cell</source>

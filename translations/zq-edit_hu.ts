@@ -708,11 +708,11 @@ stand inside a word, and a command without %f gets the copy&apos;s path at its e
     </message>
     <message>
         <source>&amp;Actual size</source>
-        <translation>&amp;Eredeti méret</translation>
+        <translation>Eredeti &amp;méret</translation>
     </message>
     <message>
         <source>Zoom to &amp;fit</source>
-        <translation>&amp;Ablakhoz igazítás</translation>
+        <translation>Ablakhoz &amp;igazítás</translation>
     </message>
 </context>
 </TS>
