@@ -32,6 +32,13 @@ namespace {
 
 zq::TForm1* window = nullptr;
 
+// A part of the window, found by its object name.
+template <typename Object>
+Object* Part(const char* name)
+{
+    return window->findChild<Object*>(QString::fromLatin1(name));
+}
+
 // Until every view has drawn what the change left.
 void LetViewsDraw()
 {
@@ -61,7 +68,7 @@ void ColourLeftHalf(zq::TForm1& editor)
 
 void BM_FloodFillWholeEmptyLevel(benchmark::State& state)
 {
-    zq::ToolBox& tools = *window->tools;
+    zq::ToolBox& tools = *Part<zq::ToolBox>("tools");
     tools.Choose(*tools.ToolNamed(QStringLiteral("toolFloodFill")));
     // The middle of grid cell (8, 7), in the picture's pixels.
     const int x = 7 * 28 + 14;
@@ -84,7 +91,7 @@ void BM_FlipWholeLevel(benchmark::State& state)
     // The left half coloured, the right half empty: every flip changes every editable cell.
     ColourLeftHalf(*window);
     for (auto _ : state) {
-        window->FlipHorizontally1->trigger();
+        Part<QAction>("FlipHorizontally1")->trigger();
         LetViewsDraw();
     }
 }
@@ -123,7 +130,7 @@ void BM_ShiftWholeLevel(benchmark::State& state)
 {
     ColourLeftHalf(*window);
     for (auto _ : state) {
-        window->ShiftRight1->trigger();
+        Part<QAction>("ShiftRight1")->trigger();
         LetViewsDraw();
     }
 }
@@ -135,10 +142,10 @@ void BM_UndoFlipWholeLevel(benchmark::State& state)
     ColourLeftHalf(*window);
     for (auto _ : state) {
         state.PauseTiming();
-        window->FlipHorizontally1->trigger();
+        Part<QAction>("FlipHorizontally1")->trigger();
         LetViewsDraw();
         state.ResumeTiming();
-        window->Undo1->trigger();
+        Part<QAction>("Undo1")->trigger();
         LetViewsDraw();
     }
 }
@@ -169,10 +176,10 @@ void GrowHistoryTo(zq::TForm1& editor, int steps)
 // Whether View, History has shown or hidden the panel as asked.
 bool ShowHistoryPanel(bool shown)
 {
-    if (window->History1->isChecked() != shown)
-        window->History1->trigger();
+    if (Part<QAction>("History1")->isChecked() != shown)
+        Part<QAction>("History1")->trigger();
     LetViewsDraw();
-    return window->dockHistory->isVisible() == shown;
+    return Part<QDockWidget>("dockHistory")->isVisible() == shown;
 }
 
 // The History panel shown (state.range(1) = 1) or hidden and a history of state.range(0) steps;
@@ -200,7 +207,7 @@ void BM_EditWithHistory(benchmark::State& state)
     if (!SetUpHistory(state))
         return;
     const int steps = static_cast<int>(state.range(0));
-    zq::ToolBox& tools = *window->tools;
+    zq::ToolBox& tools = *Part<zq::ToolBox>("tools");
     tools.Choose(*tools.ToolNamed(QStringLiteral("toolBrush")));
     // The middle of grid cell (8, 7), in the picture's pixels; no step of the history touches it.
     const int x = 7 * 28 + 14;
@@ -214,7 +221,7 @@ void BM_EditWithHistory(benchmark::State& state)
             state.SkipWithError("the press made no step of the history");
             break;
         }
-        window->Undo1->trigger();
+        Part<QAction>("Undo1")->trigger();
         LetViewsDraw();
         state.ResumeTiming();
     }
@@ -228,10 +235,10 @@ void BM_UndoWithHistory(benchmark::State& state)
     if (!SetUpHistory(state))
         return;
     for (auto _ : state) {
-        window->Undo1->trigger();
+        Part<QAction>("Undo1")->trigger();
         LetViewsDraw();
         state.PauseTiming();
-        window->Redo1->trigger();
+        Part<QAction>("Redo1")->trigger();
         LetViewsDraw();
         state.ResumeTiming();
     }
@@ -272,7 +279,7 @@ int main(int argc, char** argv)
     editor->findChild<zq::PlayfieldZoom*>()->SetFactor(4);
     LetViewsDraw();
     // What the benchmarks say they draw through.
-    if (!editor->isMaximized() || !editor->dockLevels->isVisible() || editor->dockLevels->isFloating()) {
+    if (!editor->isMaximized() || !Part<QDockWidget>("dockLevels")->isVisible() || Part<QDockWidget>("dockLevels")->isFloating()) {
         std::fprintf(stderr, "zq_tools_bench: the maximized window does not show the Levels panel docked\n");
         return 1;
     }

@@ -1,18 +1,9 @@
-#include "ui/StyleFittedBoxes.h"
 #include "ui/Editor.h"
 
-#include "ui/FileDrop.h"
-#include "ui/StatusLine.h"
-
 #include <QCheckBox>
-#include <QDockWidget>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QSignalBlocker>
-#include <QWindowStateChangeEvent>
-#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,121 +11,161 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-#include "level/AttributeItems.h"
+#include "editing/LevelEdits.h"
 #include "platform/EventGuard.h"
-#include "ui/CheckBoxIndicator.h"
-#include "ui/EntryChooser.h"
+#include "ui/About.h"
 #include "ui/ClientLayout.h"
+#include "ui/CommandKeyRouter.h"
+#include "ui/EditCommands.h"
+#include "ui/ExportCommands.h"
+#include "ui/FileCommands.h"
 #include "ui/FocusExitTracker.h"
-#include "ui/GameFileDialog.h"
-#include "ui/KeyboardPainting.h"
-#include "ui/LevelNameValidator.h"
-#include "ui/MarkCommands.h"
+#include "ui/HistoryPanel.h"
+#include "ui/LevelCommands.h"
+#include "ui/LevelsPanel.h"
 #include "ui/NamedItems.h"
-#include "ui/PanelAccessibleNames.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/Questions.h"
+#include "ui/RestoredBoundsFit.h"
+#include "ui/StatusLine.h"
+#include "ui/StyleFittedBoxes.h"
+#include "ui/TestPlay.h"
+#include "ui/ToolCommands.h"
+#include "ui/Unit2.h"
+#include "ui/ViewCommands.h"
 #include "ui/WindowFont.h"
 #include "ui/WindowSettings.h"
 #include "ui/tools/ToolBox.h"
+#include "view/PlayfieldView.h"
 
 namespace zq {
 
 TForm1* Form1 = nullptr;
 
+// Declared in this order so that the session's document outlives its views; the parts are children of
+// the window, and those that watch it or draw over the playfield go first as it goes.
+struct EditorParts {
+    explicit EditorParts(QWidget* window)
+        : questions(window)
+    {
+    }
+
+    TileSet tiles;
+    PlayfieldSurface playfield{tiles};
+    WindowQuestions questions;
+    EditingSession session{questions};
+    PlayfieldView playfieldView{session.Document(), session.Signals(), playfield};
+
+    FileCommands* files = nullptr;
+    EditCommands* edit = nullptr;
+    ViewCommands* view = nullptr;
+    LevelCommands* levels = nullptr;
+    LevelPanel* panel = nullptr;
+    ToolCommands* tools = nullptr;
+    LevelsPanel* levelsPanel = nullptr;
+    HistoryPanel* historyPanel = nullptr;
+    StatusLine* statusLine = nullptr;
+};
+
 namespace {
 
 constexpr QRect RestoredBounds{46, 47, 640, 480};
-constexpr int RestoreSettleMilliseconds = 100;
 
-// The platform's key for a standard command, or the usual one where the platform names none (the
-// platform without a desktop names no key for Save as and Quit).
-QKeySequence StandardKey(QKeySequence::StandardKey command, const QKeySequence& usual)
+void CreateHelpMenu(TForm1& form)
 {
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
-    return keys.isEmpty() ? usual : keys.constFirst();
+    form.Help1 = Named(form.MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
+    form.Help2 = MenuItem(form.Help1, "Help2", "&Help");
+    const QList<QKeySequence> helpKeys = QKeySequence::keyBindings(QKeySequence::HelpContents);
+    form.Help2->setShortcut(helpKeys.isEmpty() ? QKeySequence(Qt::Key_F1) : helpKeys.constFirst());
+    form.N2 = Named(form.Help1->addSeparator(), "N2");
+    form.About1 = MenuItem(form.Help1, "About1", "&About");
 }
 
-QLabel* PanelLabel(QWidget* client, const char* name, const char* caption, QRect place)
+void TakePanelControls(TForm1& form, const LevelPanelControls& controls)
 {
-    auto* label = Named(new QLabel(QString::fromLatin1(caption), client), name);
-    label->setFont(LabelFont());
-    label->setGeometry(place);
-    return label;
+    form.Label1 = controls.Label1;
+    form.eLevelNumber = controls.eLevelNumber;
+    form.eLevelName = controls.eLevelName;
+    form.Label2 = controls.Label2;
+    form.cbBonus = controls.cbBonus;
+    form.Label3 = controls.Label3;
+    form.cbTuzkerek = controls.cbTuzkerek;
+    form.Label4 = controls.Label4;
+    form.cbRepeat = controls.cbRepeat;
+    form.btnFirst = controls.btnFirst;
+    form.btnPrev = controls.btnPrev;
+    form.btnNextLevel = controls.btnNextLevel;
+    form.btnLast = controls.btnLast;
+    form.btnChangeName = controls.btnChangeName;
+    form.btnFill = controls.btnFill;
+    form.bntEmpty = controls.bntEmpty;
+    form.cbOrokElet = controls.cbOrokElet;
 }
 
-// A wheel turned over a box that does not have the focus would focus it and pick an item: scrolling
-// the window past the panel would change the level. Only the box with the focus takes the wheel.
-class WheelOnlyWhenFocused : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus();
-    }
-};
-
-// A box shows its stored item as text with no item selected, and Qt steps from no item to the first:
-// Down in a box that shows "3 X" would give "1 X". The item shown is selected, quietly, before an arrow
-// key or the wheel steps from it.
-class StepFromShownItem : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = static_cast<QComboBox*>(watched);
-        const bool steps = (event->type() == QEvent::KeyPress && IsStepKey(static_cast<QKeyEvent*>(event)->key())) ||
-                           (event->type() == QEvent::Wheel && box->hasFocus());
-        if (steps && box->currentIndex() < 0) {
-            const int shown = box->findText(box->currentText(), Qt::MatchExactly);
-            if (shown >= 0) {
-                const QSignalBlocker quiet(box);
-                box->setCurrentIndex(shown);
-            }
-        }
-        return false;
-    }
-
-private:
-    static bool IsStepKey(int key)
-    {
-        return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-    }
-};
-
-QComboBox* AttributeBox(QWidget* client, const char* name, const std::array<std::string_view, 4>& items,
-                        QRect place)
+// Every handler runs under the guard, so that a failure ends up in the error report.
+void ConnectHandlers(TForm1& form)
 {
-    auto* box = Named(new QComboBox(client), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
-    for (std::string_view item : items)
-        box->addItem(ItemText(item));
-    box->setCurrentIndex(-1);
-    box->setGeometry(place);
-    box->setFocusPolicy(Qt::StrongFocus);
-    box->installEventFilter(new WheelOnlyWhenFocused(box));
-    box->installEventFilter(new StepFromShownItem(box));
-    // Qt picks the item whose text was typed when Enter is pressed in the edit field or the field
-    // loses the focus; here only a pick from the list (or the arrow keys) chooses an item.
-    QObject::disconnect(box->lineEdit(), SIGNAL(returnPressed()), box, nullptr);
-    QObject::disconnect(box->lineEdit(), SIGNAL(editingFinished()), box, nullptr);
-    return box;
+    const auto guarded = [&form](auto handler) { return Guarded(&form, handler); };
+    QObject::connect(form.imgScreen, &TPlayfieldImage::mouseDown, &form, guarded(&TForm1::imgScreenMouseDown));
+    QObject::connect(form.btnFill, &TPressButton::mouseDown, &form,
+                     Guarded([&form](Qt::MouseButton, Qt::KeyboardModifiers modifiers) { form.bntFillMouseDown(modifiers); }));
+    QObject::connect(form.bntEmpty, &QPushButton::clicked, &form, guarded(&TForm1::bntEmptyClick));
+    QObject::connect(form.btnFirst, &QPushButton::clicked, &form, guarded(&TForm1::btnFirstClick));
+    QObject::connect(form.btnPrev, &QPushButton::clicked, &form, guarded(&TForm1::btnPrevClick));
+    QObject::connect(form.btnNextLevel, &QPushButton::clicked, &form, guarded(&TForm1::btnNextLevelClick));
+    QObject::connect(form.btnLast, &QPushButton::clicked, &form, guarded(&TForm1::btnLastClick));
+    QObject::connect(form.btnChangeName, &QPushButton::clicked, &form, guarded(&TForm1::btnChangeNameClick));
+    QObject::connect(form.cbBonus, &QComboBox::activated, &form, guarded(&TForm1::cbBonusChange));
+    QObject::connect(form.cbTuzkerek, &QComboBox::activated, &form, guarded(&TForm1::cbTuzkerekChange));
+    QObject::connect(form.cbRepeat, &QComboBox::activated, &form, guarded(&TForm1::cbRepeatChange));
+    QObject::connect(form.Open1, &QAction::triggered, &form, guarded(&TForm1::Open1Click));
+    QObject::connect(form.Save1, &QAction::triggered, &form, guarded(&TForm1::Save1Click));
+    QObject::connect(form.Saveas1, &QAction::triggered, &form, guarded(&TForm1::Saveas1Click));
+    QObject::connect(form.Exit1, &QAction::triggered, &form, guarded(&TForm1::Exit1Click));
+    QObject::connect(form.Help2, &QAction::triggered, &form, guarded(&TForm1::Help2Click));
+    QObject::connect(form.About1, &QAction::triggered, &form, guarded(&TForm1::About1Click));
+    // Enter confirms the level number or the name, as leaving the edit does.
+    QObject::connect(form.eLevelNumber, &QLineEdit::returnPressed, &form, guarded(&TForm1::eLevelNumberExit));
+    QObject::connect(form.eLevelName, &QLineEdit::returnPressed, &form, guarded(&TForm1::eLevelNameExit));
+
+    auto* const exitTracker = new FocusExitTracker(&form);
+    exitTracker->SetExitHandler(form.eLevelNumber, [&form] { form.eLevelNumberExit(); });
+    exitTracker->SetExitHandler(form.eLevelName, [&form] { form.eLevelNameExit(); });
 }
 
-template <typename Button>
-Button* PanelButton(QWidget* client, const char* name, const char* caption, QRect place)
+// What the window offers beyond the level editing itself: the status line, the picture exports, the
+// test play, the zoom of the playfield, the recent files and the drop of a file on the window.
+void CreateUserAids(TForm1& form, EditorParts& parts, QScrollArea* clientArea, QScrollArea* playfieldArea)
 {
-    auto* button = Named(new Button(QString::fromLatin1(caption), client), name);
-    button->setAutoDefault(false);
-    button->setGeometry(place);
-    TakeFocusOnLeftPressOnly(button);
-    return button;
+    const ToolBox& tools = parts.tools->Tools();
+    parts.statusLine = Named(new StatusLine(parts.session, form.imgScreen, form.statusBar()), "statusLine");
+    QObject::connect(&tools, &ToolBox::statusChanged, parts.statusLine, &StatusLine::ShowTool);
+    parts.statusLine->ShowTool(tools.ActiveName(), tools.StatusText(), false, tools.Active().PressPutsBricks());
+    new ExportCommands(&form, form.File1, parts.files->RecentFilesItem(), parts.session.Document(), parts.tiles,
+                       *parts.statusLine);
+    auto* const testPlay = Named(new TestPlay(parts.session, &form), "testPlay");
+    testPlay->AddToMenus(form.File1, parts.files->RecentFilesItem(), parts.tools->Menu());
+    parts.view->ShowOn(form.imgScreen, clientArea, playfieldArea);
+    parts.files->OfferRecentFilesAndDrops(*parts.statusLine);
+    QObject::connect(testPlay, &TestPlay::noted, parts.statusLine, &StatusLine::ShowNote);
+}
+
+// The keyboard beside the mouse: the playfield in the Tab order with its cell cursor, and the rule that
+// decides where the keys of the editing commands go.
+void CreateKeyboardEditing(TForm1& form, EditorParts& parts)
+{
+    parts.levelsPanel->KeepTabOrder(form.cbOrokElet, form.imgScreen);
+    auto* const commandKeys = Named(new CommandKeyRouter(&form), "commandKeys");
+    for (QAction* tool : parts.tools->RoutedCommands())
+        commandKeys->RouteTool(tool);
+    // T is no tool key: typed into the level-number box it goes into the box.
+    commandKeys->Route(parts.edit->TransparentEmptyCellsItem());
+    commandKeys->SetLevelNumberBox(form.eLevelNumber, [&parts] { return !parts.panel->LevelNumberHoldsTyping(); });
+    for (QAction* command : parts.edit->RoutedCommands())
+        commandKeys->Route(command);
+    parts.tools->PaintWithKeyboard(parts.session);
+    parts.view->ShowMarksOn(form.imgScreen);
 }
 
 } // namespace
@@ -149,37 +180,48 @@ QIcon EditorIcon()
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
+    , parts_(std::make_unique<EditorParts>(this))
 {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
-    SetShownCaption(QString::fromLatin1(NoProgramCaption));
+    EditorParts& parts = *parts_;
+    new WindowCaption(this, parts.session);
     setWindowIcon(EditorIcon());
 
-    CreateMenus();
-    CreateLevelCommands();
-    CreateCellCommands();
-    ConnectHistory();
-    session_.SetSaveNameChooser([this] { return SaveDialog()->Run(); });
-    session_.SetEntryChooser(ChooseEntryIn(this));
+    MainMenu1 = Named(new QMenuBar(this), "MainMenu1");
+    setMenuBar(MainMenu1);
+    parts.files = new FileCommands(this, MainMenu1, parts.session, dlgOpen, dlgSave);
+    File1 = parts.files->Menu();
+    Open1 = parts.files->OpenItem();
+    Save1 = parts.files->SaveItem();
+    Saveas1 = parts.files->SaveAsItem();
+    N1 = parts.files->Separator();
+    Exit1 = parts.files->ExitItem();
+    parts.edit = new EditCommands(this, MainMenu1, parts.session);
+    parts.view = new ViewCommands(this, MainMenu1);
+    CreateHelpMenu(*this);
+    parts.levels = new LevelCommands(this, parts.edit->Menu(), parts.session, parts.tiles, *parts.edit);
+    parts.edit->AddCellCommands(parts.levels->CutItem(), parts.levels->CopyItem());
 
-    clientArea = Named(new QScrollArea(this), "clientArea");
+    auto* const clientArea = Named(new QScrollArea(this), "clientArea");
     clientArea->setFocusPolicy(Qt::NoFocus);
     clientArea->setFrameShape(QFrame::NoFrame);
     auto* client = Named(new QWidget, "clientLayout");
     client->setFixedSize(ActualLayoutSize);
     // The playfield scrolls in an area of its own where it is magnified beyond the room the panel leaves.
-    playfieldArea = Named(new QScrollArea(client), "playfieldArea");
+    auto* const playfieldArea = Named(new QScrollArea(client), "playfieldArea");
     playfieldArea->setFocusPolicy(Qt::NoFocus);
     playfieldArea->setFrameShape(QFrame::NoFrame);
-    imgScreen = Named(new TPlayfieldImage(playfield_), "imgScreen");
+    imgScreen = Named(new TPlayfieldImage(parts.playfield), "imgScreen");
     playfieldArea->setWidget(imgScreen);
     playfieldArea->setGeometry(imgScreen->rect());
-    CreatePanel(client);
-    CreateTools();
+    parts.panel = new LevelPanel(client, parts.session);
+    TakePanelControls(*this, parts.panel->Controls());
+    parts.tools = new ToolCommands(this, MainMenu1, Help1->menuAction(), parts.session, imgScreen);
     clientArea->setWidget(client);
     setCentralWidget(clientArea);
-    CreateLevelsPanel();
-    CreateHistoryPanel();
+    parts.levelsPanel = new LevelsPanel(this, parts.view->Menu(), parts.session, parts.tiles);
+    parts.historyPanel = new HistoryPanel(this, parts.view->Menu(), parts.session, *parts.levelsPanel);
     // Only once the panel is inside the window does the window's font reach its captions. It is the
     // font of the client area alone: the menus, the tool bar, the panels and the status line follow the
     // desktop's.
@@ -190,14 +232,18 @@ TForm1::TForm1(QWidget* parent)
     for (QComboBox* box : {cbBonus, cbTuzkerek, cbRepeat})
         FitBoxToStyle(box);
 
-    ConnectHandlers();
-    ConnectLevelCommands();
-    ConnectCellCommands();
-    FollowDocument();
-    connect(&playfield_, &PlayfieldSurface::pixelsChanged, imgScreen, &TPlayfieldImage::ShowPictureArea);
-    CreateUserAids();
-    CreateKeyboardEditing();
+    ConnectHandlers(*this);
+    parts.panel->RouteKeys(parts.edit->UndoItem()->shortcuts(), parts.edit->RedoItem()->shortcuts(),
+                           parts.levels->CopyItem()->shortcuts(), parts.levels->CutItem()->shortcuts(),
+                           parts.levels->PasteItem()->shortcuts());
+    parts.levels->Connect(parts.levelsPanel->Overview());
+    parts.edit->Connect(parts.tools->Tools());
+    parts.view->Connect(*parts.panel);
+    connect(&parts.playfield, &PlayfieldSurface::pixelsChanged, imgScreen, &TPlayfieldImage::ShowPictureArea);
+    CreateUserAids(*this, parts, clientArea, playfieldArea);
+    CreateKeyboardEditing(*this, parts);
 
+    new RestoredBoundsFit(this, RestoredBounds);
     move(RestoredBounds.topLeft());
     resize(RestoredBounds.size());
 }
@@ -208,170 +254,47 @@ TForm1::~TForm1()
         Form1 = nullptr;
     // The docks announce their hiding as the window's base classes close it: no part of this window,
     // which is no longer whole by then, may still follow them.
-    for (QDockWidget* dock : {dockLevels, dockHistory})
-        if (dock != nullptr)
-            dock->disconnect(this);
-    if (dockLevels != nullptr)
-        dockLevels->disconnect(LevelsPanel1);
-    if (dockHistory != nullptr)
-        dockHistory->disconnect(History1);
+    parts_->levelsPanel->StopFollowingDock();
+    parts_->historyPanel->StopFollowingDock();
     // The aids that watch the application's events and the window go first: hiding the window as its
     // base classes go sends them events while the window itself is no longer whole.
-    delete statusLine;
-    statusLine = nullptr;
-    delete fileDrop;
-    fileDrop = nullptr;
+    delete parts_->statusLine;
+    parts_->statusLine = nullptr;
+    parts_->files->StopTakingDrops();
     // What is drawn over the playfield goes before the playfield.
-    delete keyboardPainting;
-    keyboardPainting = nullptr;
-    delete marks;
-    marks = nullptr;
-    delete tools;
-    tools = nullptr;
+    parts_->tools->RemoveKeyboardPainting();
+    parts_->view->RemoveMarks();
+    parts_->tools->RemoveTools();
 }
 
-void TForm1::CreateMenus()
+EditingSession& TForm1::Session()
 {
-    MainMenu1 = Named(new QMenuBar(this), "MainMenu1");
-    setMenuBar(MainMenu1);
-    File1 = Named(MainMenu1->addMenu(QStringLiteral("&File")), "File1");
-    Open1 = MenuItem(File1, "Open1", "&Open");
-    Open1->setShortcut(StandardKey(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
-    Save1 = MenuItem(File1, "Save1", "&Save");
-    Save1->setShortcut(StandardKey(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
-    Saveas1 = MenuItem(File1, "Saveas1", "Save as ...");
-    Saveas1->setShortcut(StandardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    RecentFiles1 = Named(File1->addMenu(QStringLiteral("&Recent files")), "RecentFiles1");
-    N1 = Named(File1->addSeparator(), "N1");
-    Exit1 = MenuItem(File1, "Exit1", "&Exit");
-    Exit1->setShortcut(StandardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    Edit1 = Named(MainMenu1->addMenu(QStringLiteral("&Edit")), "Edit1");
-    Undo1 = MenuItem(Edit1, "Undo1", "&Undo");
-    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = MenuItem(Edit1, "Redo1", "&Redo");
-    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    CreateViewMenu();
-    Help1 = Named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
-    Help2 = MenuItem(Help1, "Help2", "&Help");
-    Help2->setShortcut(StandardKey(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
-    N2 = Named(Help1->addSeparator(), "N2");
-    About1 = MenuItem(Help1, "About1", "&About");
+    return parts_->session;
 }
 
-void TForm1::CreateViewMenu()
+const LevelDocument& TForm1::Document() const
 {
-    // The zoom's items go first, before this separator (ZoomCommands).
-    View1 = Named(MainMenu1->addMenu(QStringLiteral("&View")), "View1");
-    View1->addSeparator();
-    // Moving between the levels by key: the same handlers as the level panel's buttons.
-    const struct {
-        const char* name;
-        const char* caption;
-        QKeyCombination key;
-        void (TForm1::*handler)();
-    } levelItems[] = {
-        {"PreviousLevel1", "&Previous level", Qt::Key_PageUp, &TForm1::btnPrevClick},
-        {"NextLevel1", "&Next level", Qt::Key_PageDown, &TForm1::btnNextLevelClick},
-        {"FirstLevel1", "&First level", Qt::CTRL | Qt::Key_Home, &TForm1::btnFirstClick},
-        {"LastLevel1", "&Last level", Qt::CTRL | Qt::Key_End, &TForm1::btnLastClick},
-    };
-    for (const auto& item : levelItems) {
-        QAction* const action = MenuItem(View1, item.name, item.caption);
-        action->setShortcut(QKeySequence(item.key));
-        connect(action, &QAction::triggered, this, Guarded(this, item.handler));
-    }
-    View1->addSeparator();
-    marks = new MarkCommands(View1, this);
+    return parts_->session.Document();
 }
 
-void TForm1::CreatePanel(QWidget* client)
+PlayfieldSurface& TForm1::Playfield()
 {
-    // The label shows its caption as it is: a single "&" needs no doubling without a buddy.
-    Label1 = PanelLabel(client, "Label1", "Level number & name :", {448, 0, 158, 16});
-    eLevelNumber = Named(new QLineEdit(QStringLiteral("1"), client), "eLevelNumber");
-    eLevelNumber->setGeometry(448, 16, 37, 21);
-    eLevelName = Named(new QLineEdit(client), "eLevelName");
-    eLevelName->setGeometry(488, 16, 49, 21);
-    eLevelName->setMaxLength(NameLength);
-    eLevelName->setValidator(new LevelNameValidator(eLevelName));
-    eLevelName->setEnabled(false);
-    Label2 = PanelLabel(client, "Label2", "Type of bonus :", {448, 40, 108, 16});
-    cbBonus = AttributeBox(client, "cbBonus", BonusItems, {448, 56, 145, 21});
-    Label3 = PanelLabel(client, "Label3", "Type of object :", {448, 84, 109, 16});
-    cbTuzkerek = AttributeBox(client, "cbTuzkerek", ObjectItems, {448, 100, 145, 21});
-    Label4 = PanelLabel(client, "Label4", "How many shot :", {448, 124, 113, 16});
-    cbRepeat = AttributeBox(client, "cbRepeat", ShotItems, {448, 140, 145, 21});
-    NamePanelFields(eLevelNumber, eLevelName, cbBonus, cbTuzkerek, cbRepeat);
-
-    btnFirst = PanelButton<QPushButton>(client, "btnFirst", "F&irst level", {448, 164, 80, 25});
-    btnPrev = PanelButton<QPushButton>(client, "btnPrev", "&Previous level", {448, 192, 80, 25});
-    btnNextLevel = PanelButton<QPushButton>(client, "btnNextLevel", "&Next level", {448, 220, 80, 25});
-    btnLast = PanelButton<QPushButton>(client, "btnLast", "&Last level", {448, 248, 80, 25});
-    btnChangeName = PanelButton<QPushButton>(client, "btnChangeName", "&Change the name", {448, 276, 109, 25});
-    btnFill = PanelButton<TPressButton>(client, "btnFill", "Fill", {448, 304, 75, 25});
-    btnFill->setToolTip(QStringLiteral("Avail.: Alone, CTRL, SHIFT !"));
-    bntEmpty = PanelButton<QPushButton>(client, "bntEmpty", "Empty", {448, 332, 75, 25});
-    cbOrokElet = Named(new QCheckBox(QStringLiteral("Unlimited live."), client), "cbOrokElet");
-    cbOrokElet->setGeometry(448, 360, 97, 17);
-    TakeFocusOnLeftPressOnly(cbOrokElet);
-    FrameCheckBoxIndicator(cbOrokElet);
-
-    QWidget* const tabOrder[] = {eLevelNumber, eLevelName, cbBonus, btnFirst, btnPrev, btnNextLevel, btnLast,
-                                 btnChangeName, btnFill, bntEmpty, cbTuzkerek, cbRepeat, cbOrokElet};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-}
-
-void TForm1::ConnectHandlers()
-{
-    // Every handler runs under the guard, so that a failure ends up in the error report.
-    const auto guarded = [this](auto handler) { return Guarded(this, handler); };
-    connect(imgScreen, &TPlayfieldImage::mouseDown, this, guarded(&TForm1::imgScreenMouseDown));
-    connect(imgScreen, &TPlayfieldImage::mouseMove, this, guarded(&TForm1::imgScreenMouseMove));
-    connect(imgScreen, &TPlayfieldImage::mouseUp, this, guarded(&TForm1::imgScreenMouseUp));
-    connect(btnFill, &TPressButton::mouseDown, this,
-            Guarded([this](Qt::MouseButton, Qt::KeyboardModifiers modifiers) { bntFillMouseDown(modifiers); }));
-    connect(bntEmpty, &QPushButton::clicked, this, guarded(&TForm1::bntEmptyClick));
-    connect(btnFirst, &QPushButton::clicked, this, guarded(&TForm1::btnFirstClick));
-    connect(btnPrev, &QPushButton::clicked, this, guarded(&TForm1::btnPrevClick));
-    connect(btnNextLevel, &QPushButton::clicked, this, guarded(&TForm1::btnNextLevelClick));
-    connect(btnLast, &QPushButton::clicked, this, guarded(&TForm1::btnLastClick));
-    connect(btnChangeName, &QPushButton::clicked, this, guarded(&TForm1::btnChangeNameClick));
-    connect(cbBonus, &QComboBox::activated, this, guarded(&TForm1::cbBonusChange));
-    connect(cbTuzkerek, &QComboBox::activated, this, guarded(&TForm1::cbTuzkerekChange));
-    connect(cbRepeat, &QComboBox::activated, this, guarded(&TForm1::cbRepeatChange));
-    connect(cbOrokElet, &QCheckBox::clicked, this, guarded(&TForm1::cbOrokEletClick));
-    connect(Open1, &QAction::triggered, this, guarded(&TForm1::Open1Click));
-    connect(Save1, &QAction::triggered, this, guarded(&TForm1::Save1Click));
-    connect(Saveas1, &QAction::triggered, this, guarded(&TForm1::Saveas1Click));
-    connect(Exit1, &QAction::triggered, this, guarded(&TForm1::Exit1Click));
-    connect(Undo1, &QAction::triggered, this, guarded(&TForm1::Undo1Click));
-    connect(Redo1, &QAction::triggered, this, guarded(&TForm1::Redo1Click));
-    connect(Help2, &QAction::triggered, this, guarded(&TForm1::Help2Click));
-    connect(About1, &QAction::triggered, this, guarded(&TForm1::About1Click));
-    // Enter confirms the level number or the name, as leaving the edit does.
-    connect(eLevelNumber, &QLineEdit::returnPressed, this, guarded(&TForm1::eLevelNumberExit));
-    connect(eLevelName, &QLineEdit::returnPressed, this, guarded(&TForm1::eLevelNameExit));
-
-    exitTracker_ = new FocusExitTracker(this);
-    exitTracker_->SetExitHandler(eLevelNumber, [this] { eLevelNumberExit(); });
-    exitTracker_->SetExitHandler(eLevelName, [this] { eLevelNameExit(); });
-    RouteUndoKeys();
+    return parts_->playfield;
 }
 
 void TForm1::FormCreate(const std::string& programFile, const std::string& entry)
 {
     // The document starts at level 1 with no file name; the load shows level 1 on the frame. The file
     // opened at start goes into Recent files as any open does.
-    LoadTiles(tiles_, QFile::encodeName(QDir::currentPath()).toStdString());
-    session_.LoadAtStart(programFile, entry);
+    LoadTiles(parts_->tiles, QFile::encodeName(QDir::currentPath()).toStdString());
+    parts_->session.LoadAtStart(programFile, entry);
 }
 
 void TForm1::ShowAtStart()
 {
     eLevelNumber->setFocus();
     eLevelNumber->selectAll();
-    ShowLevelsPanelAtStart();
+    parts_->levelsPanel->ShowAtStart();
     // A first run starts maximized, restoring to the bounds the window was made with.
     if (RestoreWindowPlacement(*this))
         show();
@@ -380,83 +303,73 @@ void TForm1::ShowAtStart()
     activateWindow();
 }
 
-void TForm1::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || restoredBoundsFitted_)
-        return;
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) {
-        restoredBoundsFitted_ = true;
-        // The window manager tells the frame of the restored window right after the state change.
-        QTimer::singleShot(RestoreSettleMilliseconds, this, Guarded(this, &TForm1::FitRestoredBounds));
-    }
-}
-
-void TForm1::FitRestoredBounds()
-{
-    if (windowState() != Qt::WindowNoState || geometry() != QRect(geometry().topLeft(), RestoredBounds.size()))
-        return;   // the user has moved on
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                           frame.bottom() - client.bottom());
-    if (margins.isNull())
-        return;
-    setGeometry(RestoredBounds.marginsRemoved(margins));
-}
-
 void TForm1::ShowLevel()
 {
-    ShowLevelPanel();
+    parts_->panel->ShowLevel();
     DrawLevel();
-}
-
-void TForm1::ShowLevelPanel()
-{
-    const int level = Document().CurrentLevel();
-    eLevelNumber->setText(QString::number(level));
-    eLevelName->setText(QString::fromLatin1(Document().Levels().LevelNames[level - 1]));
-    for (const LevelAttribute attribute :
-         {LevelAttribute::BonusType, LevelAttribute::ObjectType, LevelAttribute::ShotCount})
-        ShowItemText(AttributeBoxOf(attribute), StoredItemIndex(attribute));
-}
-
-QComboBox* TForm1::AttributeBoxOf(LevelAttribute attribute) const
-{
-    switch (attribute) {
-    case LevelAttribute::BonusType: return cbBonus;
-    case LevelAttribute::ObjectType: return cbTuzkerek;
-    case LevelAttribute::ShotCount: break;
-    }
-    return cbRepeat;
-}
-
-int TForm1::StoredItemIndex(LevelAttribute attribute) const
-{
-    return ItemIndexOf(attribute, Document().Attribute(Document().CurrentLevel(), attribute));
-}
-
-QString TForm1::ItemText(const QComboBox* box, int index)
-{
-    return index >= 0 && index < box->count() ? box->itemText(index) : QString();
-}
-
-void TForm1::ShowItemText(QComboBox* box, int index)
-{
-    const QString text = ItemText(box, index);
-    box->setCurrentIndex(-1);
-    box->setEditText(text);
 }
 
 void TForm1::DrawFrame()
 {
-    zq::DrawFrame(playfield_);
+    zq::DrawFrame(parts_->playfield);
 }
 
 void TForm1::DrawLevel()
 {
-    zq::DrawLevel(playfield_, Document());
+    zq::DrawLevel(parts_->playfield, Document());
 }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    RunGuarded([&] { mayClose = FormCloseQuery(); });
+    event->setAccepted(mayClose);
+    if (mayClose) {
+        RunGuarded([this] { SaveWindowPlacement(*this); });
+        emit closingSettled();
+    }
+}
+
+bool TForm1::FormCloseQuery()
+{
+    // A name being typed is stored first: the window closes without the focus ever leaving the edit.
+    parts_->panel->StoreOpenName();
+    return parts_->files->MayClose();
+}
+
+// The handlers of the window's own controls: the playfield's press goes to the active tool.
+void TForm1::imgScreenMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    parts_->tools->Tools().Press(button, modifiers, x, y);
+}
+
+void TForm1::bntFillMouseDown(Qt::KeyboardModifiers modifiers)
+{
+    FillCurrentLevel(Session(), FillValue(modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier));
+}
+
+void TForm1::bntEmptyClick() { EmptyCurrentLevel(Session()); }
+void TForm1::eLevelNumberExit() { parts_->panel->ConfirmLevelNumber(); }
+void TForm1::eLevelNameExit() { parts_->panel->ConfirmLevelName(); }
+void TForm1::btnFirstClick() { parts_->panel->GoToFirst(); }
+void TForm1::btnPrevClick() { parts_->panel->GoToPrevious(); }
+void TForm1::btnNextLevelClick() { parts_->panel->GoToNext(); }
+void TForm1::btnLastClick() { parts_->panel->GoToLast(); }
+void TForm1::btnChangeNameClick() { parts_->panel->OpenNameEdit(); }
+void TForm1::cbBonusChange(int) { parts_->panel->PickAttribute(LevelAttribute::BonusType); }
+void TForm1::cbTuzkerekChange(int) { parts_->panel->PickAttribute(LevelAttribute::ObjectType); }
+void TForm1::cbRepeatChange(int) { parts_->panel->PickAttribute(LevelAttribute::ShotCount); }
+void TForm1::Open1Click() { parts_->files->Open(); }
+void TForm1::Save1Click() { parts_->files->Save(); }
+void TForm1::Saveas1Click() { parts_->files->SaveAs(); }
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Help2Click()
+{
+    if (Form2 != nullptr)
+        Form2->exec();
+}
+
+void TForm1::About1Click() { ShowAbout(); }
 
 } // namespace zq

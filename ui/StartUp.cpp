@@ -21,7 +21,7 @@ void KeepRecoveryCopies(TForm1& window)
 {
     auto* keeper = new RecoveryKeeper(window.Session(), &window);
     QObject::connect(&window, &TForm1::closingSettled, keeper, &RecoveryKeeper::Discard);
-    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.statusLine, &StatusLine::ShowNote);
+    QObject::connect(keeper, &RecoveryKeeper::noCopyKept, window.findChild<StatusLine*>(), &StatusLine::ShowNote);
     RunGuarded([keeper] { keeper->OfferLeftRecoveries(); });
 }
 
@@ -36,7 +36,8 @@ void PointToTheLauncherWithoutTiles(TForm1& window)
             return;
     }
     // Without tiles nothing is loaded, so no note of a load is there to keep.
-    window.statusLine->ShowNote(QCoreApplication::translate("zq::StartUp", "Start zq-edit to use the shipped files"));
+    window.findChild<StatusLine*>()->ShowNote(
+        QCoreApplication::translate("zq::StartUp", "Start zq-edit to use the shipped files"));
 }
 
 } // namespace

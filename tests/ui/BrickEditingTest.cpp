@@ -204,7 +204,7 @@ TEST_F(BrickEditingTest, AFastStrokePaintsEveryCellOnTheLineBetweenTwoPositionsA
     EXPECT_EQ(ShownTile(0, 4), frameTile);
     ReleaseOnPlayfield(XOf(4), 4);
 
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before) << "the whole stroke is one step";
 }
 

@@ -105,9 +105,9 @@ TEST_F(CellSelectionTest, TransformsActOnTheSelectionOrTheEditableAreaAsOneStepE
         }
         EXPECT_EQ(History().count(), 1);
         EXPECT_EQ(History().undoText(), QString::fromLatin1(c.what));
-        window->Undo1->trigger();
+        FindPart<QAction>(window, "Undo1")->trigger();
         EXPECT_TRUE(Levels() == before);
-        window->Redo1->trigger();
+        FindPart<QAction>(window, "Redo1")->trigger();
         EXPECT_TRUE(Levels() == expected);
         ExpectShown();
     }
@@ -148,10 +148,10 @@ TEST_F(CellSelectionTest, ArrowKeysMoveFloatingCellsThatArePutDownAsOneStep)
     EXPECT_TRUE(Levels() == floating);
     EXPECT_EQ(History().count(), 1);
     EXPECT_EQ(History().undoText(), "Move cells");
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
     ExpectShown();
-    window->Redo1->trigger();
+    FindPart<QAction>(window, "Redo1")->trigger();
     EXPECT_TRUE(Levels() == floating);
 
     // A move that comes back to where it began is no step.
@@ -197,9 +197,9 @@ TEST_F(CellSelectionTest, UndoRedoAndTheHistoryClearAFloatingSelection)
              Key(Qt::Key_Y, Qt::ControlModifier);
          }, true},
         {"a History click", [&] {
-             window->History1->trigger();
-             ASSERT_NE(window->historyView, nullptr);
-             window->historyView->selectRow(0);
+             FindPart<QAction>(window, "History1")->trigger();
+             ASSERT_NE(window->findChild<HistoryView*>(QStringLiteral("historyView")), nullptr);
+             FindPart<HistoryView>(window, "historyView")->selectRow(0);
          }, false},
     };
     for (const auto& c : cases) {
@@ -215,7 +215,7 @@ TEST_F(CellSelectionTest, UndoRedoAndTheHistoryClearAFloatingSelection)
         c.act();
         EXPECT_FALSE(Selection().IsFloating());
         EXPECT_TRUE(Selection().IsEmpty());
-        EXPECT_FALSE(window->MoveCellsRight1->isEnabled());
+        EXPECT_FALSE(FindPart<QAction>(window, "MoveCellsRight1")->isEnabled());
         EXPECT_TRUE(Levels() == (c.moved ? moved : before));
         ExpectShown();
         window->btnFirst->setFocus();
@@ -223,8 +223,8 @@ TEST_F(CellSelectionTest, UndoRedoAndTheHistoryClearAFloatingSelection)
         EXPECT_TRUE(Levels() == (c.moved ? moved : before));
         EXPECT_EQ(History().count(), 1);
         EXPECT_EQ(History().canRedo(), !c.moved);
-        if (window->historyView != nullptr)
-            window->History1->trigger();
+        if (window->findChild<HistoryView*>(QStringLiteral("historyView")) != nullptr)
+            FindPart<QAction>(window, "History1")->trigger();
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(CellSelectionTest, SelectAllAndDeleteEmptyEveryEditableCellOnly)
                                                                               : before.LevelGrids[CellIndex(Level, row, column)]);
     ExpectShown();
     EXPECT_EQ(History().undoText(), "Delete cells");
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
 }
 
@@ -260,28 +260,28 @@ TEST_F(CellSelectionTest, TextFieldsKeepTheirKeysAndTheLevelsPanelOnlyItsOwn)
 
     // The Levels panel keeps only its own keys (the arrows, Delete): the keys of the cells act on the
     // cells from there, and Esc puts down and deselects as Edit, Deselect does.
-    window->levelOverview->setFocus();
+    FindPart<TLevelOverview>(window, "levelOverview")->setFocus();
     Key(Qt::Key_Y);
     Key(Qt::Key_Y);
     EXPECT_EQ(Selection().Region(), (CellRegion{3, 3, 4, 4}));
     EXPECT_TRUE(Levels() == before);
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Selection().Region().has_value());
-    EXPECT_FALSE(window->Deselect1->isEnabled());
+    EXPECT_FALSE(FindPart<QAction>(window, "Deselect1")->isEnabled());
 }
 
 TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
 {
     const LevelSet before = Levels();
-    EXPECT_EQ(window->CopyLevel1->text(), "&Copy level");
+    EXPECT_EQ(FindPart<QAction>(window, "CopyLevel1")->text(), "&Copy level");
     const CellRegion origin{1, 2, 3, 5};
     Selection().Select(origin);
-    EXPECT_EQ(window->CopyLevel1->text(), "&Copy cells");
-    EXPECT_EQ(window->CutLevel1->text(), "Cu&t cells");
+    EXPECT_EQ(FindPart<QAction>(window, "CopyLevel1")->text(), "&Copy cells");
+    EXPECT_EQ(FindPart<QAction>(window, "CutLevel1")->text(), "Cu&t cells");
     Key(Qt::Key_C, Qt::ControlModifier);
     const CellBlock block = CopyCells(before, Level, origin);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), WriteCellsText(block));
-    EXPECT_EQ(window->PasteLevel1->text(), "&Paste cells");
+    EXPECT_EQ(FindPart<QAction>(window, "PasteLevel1")->text(), "&Paste cells");
 
     // Pasted at the selection's top-left cell, and selected.
     Selection().Select({8, 9, 8, 9});
@@ -291,7 +291,7 @@ TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
     EXPECT_EQ(History().undoText(), "Paste cells");
     // Without a selection, where they were copied from; near the edge, moved in so that all of them fit.
     Key(Qt::Key_Escape);
-    EXPECT_EQ(window->CopyLevel1->text(), "&Copy level");
+    EXPECT_EQ(FindPart<QAction>(window, "CopyLevel1")->text(), "&Copy level");
     Selection().Select({1, 2, 3, 5});
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(CopyCells(Levels(), Level, origin), (CellBlock{3, 4, std::vector<BrickCode>(12, bcEmpty)}));
@@ -306,10 +306,10 @@ TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
     // Text from a text editor, with a mistake: told with its line, and nothing changes.
     Key(Qt::Key_Escape);
     Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(window->PasteLevel1->text(), "&Paste level");
+    EXPECT_EQ(FindPart<QAction>(window, "PasteLevel1")->text(), "&Paste level");
     QApplication::clipboard()->setText(QStringLiteral("oo#\n#A.\n"));
-    emit window->Edit1->aboutToShow();   // another program's text is looked at as the menu opens
-    EXPECT_EQ(window->PasteLevel1->text(), "&Paste cells");
+    emit FindPart<QMenu>(window, "Edit1")->aboutToShow();   // another program's text is looked at as the menu opens
+    EXPECT_EQ(FindPart<QAction>(window, "PasteLevel1")->text(), "&Paste cells");
     Selection().Select({0, 1, 0, 1});
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(CopyCells(Levels(), Level, {0, 1, 1, 3}), (CellBlock{2, 3, {bcColoured, bcColoured, bcGrey, bcGrey, bcAlfal, bcEmpty}}));
@@ -327,7 +327,7 @@ TEST_F(CellSelectionTest, CutCopyAndPasteTakeCellsWhileCellsAreSelected)
 // under them; a move still empties its old place. Switched while cells float, they are set down anew.
 TEST_F(CellSelectionTest, TransparentEmptyCellsKeepTheBricksUnderAMovedOrPastedBlock)
 {
-    const auto floating = [this] { return window->statusLine->floatingLabel->text(); };
+    const auto floating = [this] { return FindPart<StatusLine>(window, "statusLine")->floatingLabel->text(); };
     const struct {
         int row, column;
         BrickCode code;
@@ -337,9 +337,9 @@ TEST_F(CellSelectionTest, TransparentEmptyCellsKeepTheBricksUnderAMovedOrPastedB
     for (const auto& cell : cells)
         Document().SetCell(Level, cell.row, cell.column, cell.code);
     History().clear();
-    EXPECT_FALSE(window->TransparentEmptyCells1->isChecked());
+    EXPECT_FALSE(FindPart<QAction>(window, "TransparentEmptyCells1")->isChecked());
     Key(Qt::Key_T);
-    EXPECT_TRUE(window->TransparentEmptyCells1->isChecked());
+    EXPECT_TRUE(FindPart<QAction>(window, "TransparentEmptyCells1")->isChecked());
     EXPECT_TRUE(EditorSettings().value("edit/transparentEmptyCells").toBool());
 
     Selection().Select({1, 2, 2, 3});
@@ -366,7 +366,7 @@ TEST_F(CellSelectionTest, TransparentEmptyCellsKeepTheBricksUnderAMovedOrPastedB
 
     window.reset();
     Start();
-    EXPECT_TRUE(window->TransparentEmptyCells1->isChecked());
+    EXPECT_TRUE(FindPart<QAction>(window, "TransparentEmptyCells1")->isChecked());
     EXPECT_TRUE(window->Session().Selection().TransparentEmptyCells());
 }
 
@@ -375,7 +375,7 @@ TEST_F(CellSelectionTest, TransparentEmptyCellsKeepTheBricksUnderAMovedOrPastedB
 TEST_F(CellSelectionTest, TheSelectToolSpansAndMovesTheSelectionWithTheMouse)
 {
     const LevelSet before = Levels();
-    window->tools->Choose(*window->tools->ToolNamed(QStringLiteral("toolSelect")));
+    FindPart<ToolBox>(window, "tools")->Choose(*FindPart<ToolBox>(window, "tools")->ToolNamed(QStringLiteral("toolSelect")));
     // A span that ends over the side wall stops at the last editable column.
     PressOnPlayfield(CellX(3), CellY(2));
     MoveOnPlayfield(CellX(5), CellY(3), Qt::LeftButton);
@@ -426,14 +426,14 @@ TEST_F(CellSelectionTest, TheSelectToolSpansAndMovesTheSelectionWithTheMouse)
     EXPECT_EQ(CopyCells(Levels(), Level, {2, 3, 3, 5}), (CellBlock{2, 3, std::vector<BrickCode>(6, bcEmpty)}));
     EXPECT_EQ(History().count(), 1);
     EXPECT_EQ(History().undoText(), "Move cells");
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
-    window->Redo1->trigger();
+    FindPart<QAction>(window, "Redo1")->trigger();
     EXPECT_TRUE(Levels() == afterFirstDrag);
 
     // Another tool clears the selection.
     Selection().Select({0, 1, 0, 1});
-    window->tools->Choose(*window->tools->ToolNamed(QStringLiteral("toolBrush")));
+    FindPart<ToolBox>(window, "tools")->Choose(*FindPart<ToolBox>(window, "tools")->ToolNamed(QStringLiteral("toolBrush")));
     EXPECT_TRUE(Selection().IsEmpty());
 }
 

@@ -69,7 +69,7 @@ private:
 
 TEST_F(DarkPaletteTest, TheLevelsPanelIsDrawnInThePalettesColoursAndFollowsAChange)
 {
-    TLevelOverview* overview = window->levelOverview;
+    TLevelOverview* overview = FindPart<TLevelOverview>(window, "levelOverview");
     const QRect place = overview->Layout().LevelRect(20);   // not the current level: neither selected nor framed
     const QPoint ground = place.bottomRight() - QPoint(1, 1);
     const QImage dark = overview->Picture();
@@ -108,8 +108,8 @@ bool DrawnIn(const QIcon& icon, const QColor& colour)
 
 TEST_F(DarkPaletteTest, TheToolBarsIconsAreDrawnInTheTextColourAndFollowAChange)
 {
-    std::vector<QAction*> actions = window->tools->ToolActions();
-    actions.push_back(window->tools->MirrorAction());
+    std::vector<QAction*> actions = FindPart<ToolBox>(window, "tools")->ToolActions();
+    actions.push_back(FindPart<ToolBox>(window, "tools")->MirrorAction());
     for (const QAction* action : actions)
         EXPECT_TRUE(DrawnIn(action->icon(), DarkPalette().color(QPalette::WindowText))) << action->objectName().toStdString();
 
@@ -123,8 +123,8 @@ TEST_F(DarkPaletteTest, TheToolBarsIconsAreDrawnInTheTextColourAndFollowAChange)
 
 TEST_F(DarkPaletteTest, NoWidgetOfTheMainWindowSetsColoursOfItsOwn)
 {
-    window->LevelsPanel1->trigger();
-    window->History1->trigger();
+    FindPart<QAction>(window, "LevelsPanel1")->trigger();
+    FindPart<QAction>(window, "History1")->trigger();
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         EXPECT_FALSE(widget->testAttribute(Qt::WA_SetPalette)) << widget->objectName().toStdString() << " "
                                                                << widget->metaObject()->className();

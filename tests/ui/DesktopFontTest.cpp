@@ -42,10 +42,10 @@ TEST_F(DesktopFontTest, TheControlsKeepTheWindowsFontsTheMenusAndPanelsFollowThe
     EXPECT_EQ(window->btnFirst->font().pixelSize(), StoredWindowFont().pixelSize());
     EXPECT_NE(window->btnFirst->font().pointSize(), 16);
     EXPECT_EQ(window->menuBar()->font().pointSize(), 16);
-    EXPECT_EQ(window->View1->font().pointSize(), 16);
-    EXPECT_EQ(window->dockLevels->font().pointSize(), 16);
-    EXPECT_EQ(window->levelOverview->font().pointSize(), 16);
-    EXPECT_EQ(window->dockHistory->font().pointSize(), 16);
+    EXPECT_EQ(FindPart<QMenu>(window, "View1")->font().pointSize(), 16);
+    EXPECT_EQ(FindPart<QDockWidget>(window, "dockLevels")->font().pointSize(), 16);
+    EXPECT_EQ(FindPart<TLevelOverview>(window, "levelOverview")->font().pointSize(), 16);
+    EXPECT_EQ(FindPart<QDockWidget>(window, "dockHistory")->font().pointSize(), 16);
 }
 
 } // namespace

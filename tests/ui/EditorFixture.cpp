@@ -200,7 +200,7 @@ int ShownTile(int screenRow, int screenColumn)
                              .copy(screenColumn * TileWidth, screenRow * TileHeight, TileWidth, TileHeight)
                              .convertToFormat(QImage::Format_RGB32);
     for (int tile = 0; tile < TileCount; ++tile) {
-        if (Form1->Tiles()[tile].copy(0, 0, TileWidth, TileHeight).convertToFormat(QImage::Format_RGB32) == shown)
+        if (Form1->Playfield().Tiles()[tile].copy(0, 0, TileWidth, TileHeight).convertToFormat(QImage::Format_RGB32) == shown)
             return tile;
     }
     return -1;

@@ -1,5 +1,9 @@
 #pragma once
+#include <QAction>
 #include <QByteArray>
+#include <QDockWidget>
+#include <QMenu>
+#include <QScrollArea>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -7,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "level/AttributeItems.h"
@@ -14,6 +20,7 @@
 #include "level/PressRules.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/TemporaryFolder.h"
+#include "editing/CellEdits.h"
 #include "ui/Editor.h"
 #include "ui/PanelButtons.h"
 #include "ui/PlayfieldZoom.h"
@@ -25,6 +32,16 @@ class QFileDialog;
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zq::test {
+
+// A part of the window, a control or a menu item, found by its type and object name.
+template <typename Object, typename Window>
+Object* FindPart(const Window& window, const char* name)
+{
+    Object* const part = (*window).template findChild<Object*>(QString::fromLatin1(name));
+    if (part == nullptr)
+        throw std::logic_error(std::string("the window has no ") + name);
+    return part;
+}
 
 // Each case starts the editor as the program does, in a working folder of its own that holds the
 // shipped files, with the message boxes replaced by a recorder. Nothing of one case reaches the next.

@@ -130,10 +130,10 @@ TEST_F(EditorTest, WithATileMissingReportsItAndLoadsNoGame)
     EXPECT_EQ(ShownCaption(), NoProgramCaption);
     EXPECT_FALSE(window->Playfield().IsDrawn());
     ExpectPanelInStoredState(*window);
-    EXPECT_EQ(window->Tiles()[tileBlue], LoadBitmapFile(QStringLiteral("KEK.BMP")));
-    QImage blank(TileWidth, TileHeight, window->Tiles()[tileAlfal].format());
+    EXPECT_EQ(window->Playfield().Tiles()[tileBlue], LoadBitmapFile(QStringLiteral("KEK.BMP")));
+    QImage blank(TileWidth, TileHeight, window->Playfield().Tiles()[tileAlfal].format());
     blank.fill(Qt::white);
-    EXPECT_EQ(window->Tiles()[tileAlfal], blank);
+    EXPECT_EQ(window->Playfield().Tiles()[tileAlfal], blank);
 }
 
 // Started in a folder without the shipped files, the editor reports each as before, and its status line
@@ -146,7 +146,7 @@ TEST_F(EditorTest, StartedWhereNoneOfTheTilesAreTheStatusLineNamesTheLauncher)
     RemoveFile(QStringLiteral("ZQ_EDIT.RTF"));
     Start();
     EXPECT_EQ(MessageTexts(), (std::vector<QString>{"Cannot open file URES.BMP.", "Cannot open file ZQ_EDIT.RTF."}));
-    EXPECT_EQ(window->statusLine->noteLabel->text(), "Start zq-edit to use the shipped files");
+    EXPECT_EQ(FindPart<StatusLine>(window, "statusLine")->noteLabel->text(), "Start zq-edit to use the shipped files");
 }
 
 // One tile found is a folder of the editor's files with one missing: the report says enough.
@@ -157,7 +157,7 @@ TEST_F(EditorTest, WithSomeOfTheTilesFoundTheStatusLineNamesNoLauncher)
             RemoveFile(QString::fromLatin1(name));
     Start();
     EXPECT_EQ(MessageTexts(), std::vector<QString>{"Cannot open file URES.BMP."});
-    EXPECT_EQ(window->statusLine->noteLabel->text(), QString());
+    EXPECT_EQ(FindPart<StatusLine>(window, "statusLine")->noteLabel->text(), QString());
 }
 
 TEST_F(EditorTest, ReportsTheGameFileBeforeTheHelpFileAndStartsAllTheSame)
@@ -282,29 +282,29 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
     EXPECT_EQ(captions(window->File1),
               (QStringList{"&Open", "&Save", "Save as ...", "-", "Export level &picture...", "Export &all levels...", "-",
                            "&Test play", "Test play from level &1", "-", "&Recent files", "-", "&Exit"}));
-    EXPECT_EQ(captions(window->Edit1), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
+    EXPECT_EQ(captions(FindPart<QMenu>(window, "Edit1")), (QStringList{"&Undo", "&Redo", "-", "Cu&t level", "&Copy level",
                                                     "&Paste level", "&Duplicate level",
                                                     "S&wap level with ...", "C&lear level",
                                                     "&Move level to ...", "&Insert empty level", "-",
                                                     "Select &all", "D&eselect", "Delete cell&s", "Tra&nsparent empty cells",
                                                     "Trans&form"}));
-    EXPECT_EQ(captions(window->Transform1), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",
+    EXPECT_EQ(captions(FindPart<QMenu>(window, "Transform1")), (QStringList{"Flip &horizontally", "Flip &vertically", "-", "Shift &up",
                                                          "Shift &down", "Shift &left", "Shift &right"}));
-    EXPECT_EQ(captions(window->View1), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "Zoom to &fit", "-",
+    EXPECT_EQ(captions(FindPart<QMenu>(window, "View1")), (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "Zoom to &fit", "-",
                                                     "&Previous level", "&Next level", "&First level", "&Last level",
                                                     "-", "Show &grid", "&Highlight cell", "-", "Le&vels panel",
                                                     "Hi&story"}));
-    EXPECT_EQ(captions(window->Tools1), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
+    EXPECT_EQ(captions(FindPart<QMenu>(window, "Tools1")), (QStringList{"&Brush", "&Line", "Rectangle &outline", "Filled &rectangle",
                                                      "&Flood fill", "&Select", "-", "&Mirror drawing",
                                                      "Mirror to&p-bottom", "-",
                                                      "Test play with &unlimited lives", "&Test play settings..."}));
     EXPECT_EQ(captions(window->Help1), (QStringList{"&Help", "-", "&About"}));
     EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(window->About1->shortcut().isEmpty());
-    EXPECT_EQ(window->Undo1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     const QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                        QKeySequence(QStringLiteral("Ctrl+Y"))};
-    EXPECT_EQ(window->Redo1->shortcuts(), redoKeys);
+    EXPECT_EQ(FindPart<QAction>(window, "Redo1")->shortcuts(), redoKeys);
     for (const char* name : {"Open1", "Save1", "Saveas1", "N1", "Exit1", "Undo1", "Redo1", "Help2", "N2", "About1",
                              "TestPlay1", "TestPlayFromFirst1", "TestPlayUnlimitedLives1", "TestPlaySettings1"})
         EXPECT_NE(window->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
@@ -351,12 +351,12 @@ TEST_F(EditorTest, ASmallWindowGetsScrollBarsAndMovesNoControl)
     Start();
     window->showNormal();
     window->resize(300, 200);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->clientArea->horizontalScrollBar()->isVisible(); }));
-    EXPECT_TRUE(window->clientArea->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FindPart<QScrollArea>(window, "clientArea")->horizontalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(FindPart<QScrollArea>(window, "clientArea")->verticalScrollBar()->isVisible());
     EXPECT_EQ(window->imgScreen->geometry(), QRect(0, 0, 448, 384));
     EXPECT_EQ(window->cbOrokElet->geometry(), QRect(448, 360, 97, 17));
     window->resize(900, 700);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->clientArea->horizontalScrollBar()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FindPart<QScrollArea>(window, "clientArea")->horizontalScrollBar()->isVisible(); }));
 }
 
 TEST_F(EditorTest, ExitEndsTheEventLoopWithCodeZeroAndSavesNothingWhenTheChangesAreDiscarded)

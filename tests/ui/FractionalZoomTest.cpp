@@ -43,7 +43,7 @@ TEST_F(FractionalZoomTest, TheStepsAreWholeDevicePixelsNamedInTheViewMenu)
                                         "6 device pixels"}));
     // 448 and 384 picture pixels of 2 device pixels, in logical pixels.
     EXPECT_EQ(window->imgScreen->size(), QSize(598, 512));
-    EXPECT_EQ(window->Label1->x(), window->playfieldArea->width());
+    EXPECT_EQ(window->Label1->x(), FindPart<QScrollArea>(window, "playfieldArea")->width());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);

@@ -59,8 +59,8 @@ protected:
         window->Session().History().clear();
     }
     BrickCode Cell(int row, int column) const { return Document().CurrentCell(row, column); }
-    void ChooseTool(const char* name) { window->tools->Choose(*window->tools->ToolNamed(QString::fromLatin1(name))); }
-    std::string ActiveTool() const { return window->tools->Active().Description().objectName; }
+    void ChooseTool(const char* name) { FindPart<ToolBox>(window, "tools")->Choose(*FindPart<ToolBox>(window, "tools")->ToolNamed(QString::fromLatin1(name))); }
+    std::string ActiveTool() const { return FindPart<ToolBox>(window, "tools")->Active().Description().objectName; }
     // Whether the cursor's ring shows in a grid cell of the playfield as it is on the screen.
     bool ShowsCursorAt(int row, int column) const
     {
@@ -71,9 +71,9 @@ protected:
 
     void ShowLevelsPanel()
     {
-        if (!window->dockLevels->isVisible())
-            window->LevelsPanel1->trigger();
-        ASSERT_TRUE(window->dockLevels->isVisible());
+        if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+            FindPart<QAction>(window, "LevelsPanel1")->trigger();
+        ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
     }
 };
 
@@ -92,7 +92,7 @@ struct RoutedCommand {
             }
         action->setShortcut(key);
         window.addAction(action);
-        window.commandKeys->Route(action);
+        FindPart<CommandKeyRouter>(&window, "commandKeys")->Route(action);
         QObject::connect(action, &QAction::triggered, action, [this] { ++runs; });
     }
     ~RoutedCommand()
@@ -130,10 +130,10 @@ TEST_F(KeyboardEditingTest, RoutedKeysRunTheirCommandExceptInTextFieldsAndTheLev
         {"attribute box, Down", window->cbRepeat, Qt::Key_Down, {}, false},
         {"attribute box, Alt+Down", window->cbTuzkerek, Qt::Key_Down, Qt::AltModifier, false},
         {"attribute box, Esc", window->cbTuzkerek, Qt::Key_Escape, {}, true},
-        {"Levels panel, letter", window->levelOverview, Qt::Key_U, {}, true},
-        {"Levels panel, arrow", window->levelOverview, Qt::Key_Down, {}, false},
-        {"Levels panel, Esc", window->levelOverview, Qt::Key_Escape, {}, true},
-        {"Levels panel, Delete", window->levelOverview, Qt::Key_Delete, {}, false},
+        {"Levels panel, letter", FindPart<TLevelOverview>(window, "levelOverview"), Qt::Key_U, {}, true},
+        {"Levels panel, arrow", FindPart<TLevelOverview>(window, "levelOverview"), Qt::Key_Down, {}, false},
+        {"Levels panel, Esc", FindPart<TLevelOverview>(window, "levelOverview"), Qt::Key_Escape, {}, true},
+        {"Levels panel, Delete", FindPart<TLevelOverview>(window, "levelOverview"), Qt::Key_Delete, {}, false},
         {"button, letter", window->btnFirst, Qt::Key_K, {}, true},
         {"button, arrow", window->btnNextLevel, Qt::Key_Right, {}, true},
         {"check box, Delete", window->cbOrokElet, Qt::Key_Delete, {}, true},
@@ -195,7 +195,7 @@ TEST_F(KeyboardEditingTest, TheLevelsPanelKeepsOnlyItsOwnKeys)
     };
     for (const Case& c : cases) {
         RoutedCommand command(*window, QKeySequence(c.key | c.modifiers));
-        KeyIn(window->levelOverview, c.key, c.modifiers);
+        KeyIn(FindPart<TLevelOverview>(window, "levelOverview"), c.key, c.modifiers);
         EXPECT_EQ(command.runs, c.runs ? 1 : 0) << c.what;
         delete command.action;
     }
@@ -247,11 +247,11 @@ TEST_F(KeyboardEditingTest, ThePlayfieldComesLastInTheTabOrder)
 
     // The Levels panel, docked beside the layout, comes just before.
     ShowLevelsPanel();
-    window->dockLevels->setFloating(false);
-    ASSERT_FALSE(window->dockLevels->isFloating());
+    FindPart<QDockWidget>(window, "dockLevels")->setFloating(false);
+    ASSERT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isFloating());
     window->cbOrokElet->setFocus(Qt::TabFocusReason);
     PressTab();
-    EXPECT_EQ(QApplication::focusWidget(), window->levelOverview);
+    EXPECT_EQ(QApplication::focusWidget(), FindPart<TLevelOverview>(window, "levelOverview"));
     PressTab();
     EXPECT_EQ(QApplication::focusWidget(), window->imgScreen);
     PressTab();
@@ -266,7 +266,7 @@ TEST_F(KeyboardEditingTest, ADockedLevelsPanelComesBetweenThePanelsControlsAndTh
     const std::vector<QWidget*> order{window->cbBonus, window->btnFirst, window->btnPrev, window->btnNextLevel,
                                          window->btnLast, window->btnChangeName, window->btnFill, window->bntEmpty,
                                          window->cbTuzkerek, window->cbRepeat, window->cbOrokElet,
-                                         window->levelOverview, window->imgScreen, window->eLevelNumber};
+                                         FindPart<TLevelOverview>(window, "levelOverview"), window->imgScreen, window->eLevelNumber};
     const auto walk = [&](const char* when) {
         window->eLevelNumber->setFocus(Qt::TabFocusReason);
         for (QWidget* expected : order) {
@@ -274,18 +274,18 @@ TEST_F(KeyboardEditingTest, ADockedLevelsPanelComesBetweenThePanelsControlsAndTh
             EXPECT_EQ(QApplication::focusWidget(), expected) << when << ": " << expected->objectName().toStdString();
         }
     };
-    window->dockLevels->setFloating(false);
+    FindPart<QDockWidget>(window, "dockLevels")->setFloating(false);
     walk("docked");
-    window->dockLevels->setFloating(true);
+    FindPart<QDockWidget>(window, "dockLevels")->setFloating(true);
     QApplication::processEvents();
-    window->dockLevels->setFloating(false);
+    FindPart<QDockWidget>(window, "dockLevels")->setFloating(false);
     QApplication::processEvents();
     Reactivate();
     walk("docked again");
-    window->LevelsPanel1->trigger();
-    ASSERT_FALSE(window->dockLevels->isVisible());
+    FindPart<QAction>(window, "LevelsPanel1")->trigger();
+    ASSERT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
     ShowLevelsPanel();
-    window->dockLevels->setFloating(false);
+    FindPart<QDockWidget>(window, "dockLevels")->setFloating(false);
     QApplication::processEvents();
     Reactivate();
     walk("shown again");
@@ -301,7 +301,7 @@ TEST_F(KeyboardEditingTest, TheToolKeysChooseToolsExceptInTextFields)
     KeyIn(window->cbOrokElet, Qt::Key_B);
     EXPECT_EQ(ActiveTool(), "toolBrush");
 
-    KeyIn(window->levelOverview, Qt::Key_F);
+    KeyIn(FindPart<TLevelOverview>(window, "levelOverview"), Qt::Key_F);
     EXPECT_EQ(ActiveTool(), "toolFloodFill");
     ChooseTool("toolBrush");
     // In the level-number box a tool key chooses its tool while the box shows the current level, and
@@ -324,7 +324,7 @@ TEST_F(KeyboardEditingTest, TheToolKeysChooseToolsExceptInTextFields)
     TypeText(window->eLevelName, QStringLiteral("flm"));
     EXPECT_EQ(window->eLevelName->text(), QStringLiteral("FLM"));
     EXPECT_EQ(ActiveTool(), "toolBrush");
-    EXPECT_FALSE(window->MirrorDrawing1->isChecked());
+    EXPECT_FALSE(FindPart<QAction>(window, "MirrorDrawing1")->isChecked());
 }
 
 TEST_F(KeyboardEditingTest, ArrowsMoveTheCursorSpacePressesDeleteErasesEachOneStep)
@@ -334,7 +334,7 @@ TEST_F(KeyboardEditingTest, ArrowsMoveTheCursorSpacePressesDeleteErasesEachOneSt
     FocusPlayfield();
     EXPECT_TRUE(ShowsCursorAt(0, 1));
     KeysOnPlayfield({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
-    EXPECT_EQ(window->keyboardPainting->Cursor(), (GridCell{2, 2}));
+    EXPECT_EQ(FindPart<KeyboardPainting>(window, "keyboardPainting")->Cursor(), (GridCell{2, 2}));
     EXPECT_TRUE(ShowsCursorAt(2, 2));
     EXPECT_FALSE(ShowsCursorAt(0, 1));
 
@@ -364,7 +364,7 @@ TEST_F(KeyboardEditingTest, ArrowsMoveTheCursorSpacePressesDeleteErasesEachOneSt
         KeysOnPlayfield(step.moves);
         before.push_back(Cell(step.cell.row, step.cell.column));
         QTest::keyClick(window->imgScreen, step.key, step.modifiers);
-        EXPECT_EQ(window->keyboardPainting->Cursor(), step.cell) << step.what;
+        EXPECT_EQ(FindPart<KeyboardPainting>(window, "keyboardPainting")->Cursor(), step.cell) << step.what;
         EXPECT_EQ(Cell(step.cell.row, step.cell.column), step.after) << step.what;
     }
     EXPECT_EQ(Levels().ShotCounts[0], 2);
@@ -373,7 +373,7 @@ TEST_F(KeyboardEditingTest, ArrowsMoveTheCursorSpacePressesDeleteErasesEachOneSt
 
     // Each undo takes back one key's change, newest first.
     for (std::size_t i = std::size(steps); i-- > 0;) {
-        window->Undo1->trigger();
+        FindPart<QAction>(window, "Undo1")->trigger();
         EXPECT_EQ(Cell(steps[i].cell.row, steps[i].cell.column), before[i]) << "undo of " << steps[i].what;
     }
     EXPECT_EQ(Levels().ShotCounts[0], 1);
@@ -395,19 +395,19 @@ TEST_F(KeyboardEditingTest, SpaceActsWithTheActiveToolAndMirrorDrawingAppliesToT
     EXPECT_EQ(Cell(1, 2), bcGrey);
     EXPECT_EQ(Cell(15, 14), bcGrey);
     EXPECT_EQ(Cell(0, 2), bcColoured) << "the fill crossed into another brick";
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(Cell(15, 14), bcEmpty) << "the fill is not one step";
     EXPECT_EQ(Cell(0, 2), bcColoured);
 
     ChooseTool("toolBrush");
-    window->MirrorDrawing1->setChecked(true);
+    FindPart<QAction>(window, "MirrorDrawing1")->setChecked(true);
     KeysOnPlayfield({Qt::Key_Space});
     EXPECT_EQ(Cell(1, 2), bcColoured);
     EXPECT_EQ(Cell(1, 13), bcColoured);
     KeysOnPlayfield({Qt::Key_Delete});
     EXPECT_EQ(Cell(1, 2), bcEmpty);
     EXPECT_EQ(Cell(1, 13), bcEmpty);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(Cell(1, 2), bcColoured);
     EXPECT_EQ(Cell(1, 13), bcColoured);
 }
@@ -416,17 +416,17 @@ TEST_F(KeyboardEditingTest, WithASelectionTheArrowKeysGoToItAndTheCursorStays)
 {
     std::vector<std::pair<int, int>> moves;
     bool selected = true;
-    window->keyboardPainting->SetSelectionMove([&](int rows, int columns) {
+    FindPart<KeyboardPainting>(window, "keyboardPainting")->SetSelectionMove([&](int rows, int columns) {
         moves.emplace_back(rows, columns);
         return selected;
     });
     FocusPlayfield();
     KeysOnPlayfield({Qt::Key_Down, Qt::Key_Right});
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}}));
-    EXPECT_EQ(window->keyboardPainting->Cursor(), (GridCell{0, 1}));
+    EXPECT_EQ(FindPart<KeyboardPainting>(window, "keyboardPainting")->Cursor(), (GridCell{0, 1}));
     selected = false;
     KeysOnPlayfield({Qt::Key_Down});
-    EXPECT_EQ(window->keyboardPainting->Cursor(), (GridCell{1, 1}));
+    EXPECT_EQ(FindPart<KeyboardPainting>(window, "keyboardPainting")->Cursor(), (GridCell{1, 1}));
 }
 
 TEST_F(KeyboardEditingTest, TheCursorShowsOnlyWhileThePlayfieldHasTheFocus)

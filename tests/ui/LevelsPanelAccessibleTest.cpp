@@ -28,11 +28,11 @@ protected:
         window->showNormal();
         window->resize(1366, 768);
         QApplication::processEvents();
-        if (!window->dockLevels->isVisible())
-            window->LevelsPanel1->trigger();
-        ASSERT_TRUE(window->dockLevels->isVisible());
-        ASSERT_FALSE(window->dockLevels->isFloating());
-        overview = window->levelOverview;
+        if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+            FindPart<QAction>(window, "LevelsPanel1")->trigger();
+        ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
+        ASSERT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isFloating());
+        overview = FindPart<TLevelOverview>(window, "levelOverview");
         list = QAccessible::queryAccessibleInterface(overview);
         ASSERT_NE(list, nullptr);
     }

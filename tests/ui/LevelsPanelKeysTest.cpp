@@ -34,12 +34,12 @@ protected:
         window->showNormal();
         window->resize(1366, 768);
         QApplication::processEvents();
-        if (!window->dockLevels->isVisible())
-            window->LevelsPanel1->trigger();
-        ASSERT_TRUE(window->dockLevels->isVisible());
-        ASSERT_FALSE(window->dockLevels->isFloating());
-        overview = window->levelOverview;
-        area = qobject_cast<QScrollArea*>(window->dockLevels->widget());
+        if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+            FindPart<QAction>(window, "LevelsPanel1")->trigger();
+        ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
+        ASSERT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isFloating());
+        overview = FindPart<TLevelOverview>(window, "levelOverview");
+        area = qobject_cast<QScrollArea*>(FindPart<QDockWidget>(window, "dockLevels")->widget());
         ASSERT_NE(area, nullptr);
         WaitUntil([&] { return area->viewport()->height() > 100; });
         ASSERT_LT(area->viewport()->height(), overview->height()) << "the panel shows all the levels at once";
@@ -107,7 +107,7 @@ TEST_F(LevelsPanelKeysTest, ArrowKeysGoThroughThePlacesAsTheyAreLaidOutAndShowEa
         Key(step.key, step.modifiers);
         EXPECT_EQ(CurrentLevel(), step.level);
         EXPECT_EQ(window->eLevelNumber->text(), QString::number(step.level));
-        EXPECT_EQ(window->SelectedLevels(), step.selected);
+        EXPECT_EQ(FindPart<TLevelOverview>(window, "levelOverview")->SelectedLevels(), step.selected);
         EXPECT_TRUE(InView(step.level));
         EXPECT_TRUE(overview->hasFocus());
     }
@@ -146,7 +146,7 @@ TEST_F(LevelsPanelKeysTest, DeleteClearsTheSelectedLevelsAndCtrlUpAndDownMoveThe
         EXPECT_EQ(Names()[static_cast<std::size_t>(level - 1)],
                   level >= 3 && level <= 5 ? "     " : loaded[static_cast<std::size_t>(level - 1)])
             << "level " << level;
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     ASSERT_EQ(Names(), loaded);
 
     const struct {
@@ -164,7 +164,7 @@ TEST_F(LevelsPanelKeysTest, DeleteClearsTheSelectedLevelsAndCtrlUpAndDownMoveThe
         EXPECT_EQ(Names()[static_cast<std::size_t>(move.from - 1)], before[static_cast<std::size_t>(move.to - 1)]);
         EXPECT_EQ(window->Session().History().index(), steps + 1);
     }
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(CurrentLevel(), 5);
     // At the ends there is no place to move to.
     Key(Qt::Key_Home);
@@ -224,8 +224,8 @@ TEST_F(LevelsPanelKeysTest, PasteInThePanelIsAlwaysLevels)
         std::function<QString()> paste;
     } cases[] = {
         {"Ctrl+V", [&] {
-             emit window->Edit1->aboutToShow();
-             const QString text = window->PasteLevel1->text();
+             emit FindPart<QMenu>(window, "Edit1")->aboutToShow();
+             const QString text = FindPart<QAction>(window, "PasteLevel1")->text();
              Key(Qt::Key_V, Qt::ControlModifier);
              return text;
          }},
@@ -243,8 +243,8 @@ TEST_F(LevelsPanelKeysTest, PasteInThePanelIsAlwaysLevels)
     }
     // Outside the panel the rows are cells.
     window->btnFirst->setFocus();
-    emit window->Edit1->aboutToShow();
-    EXPECT_EQ(window->PasteLevel1->text(), "&Paste cells");
+    emit FindPart<QMenu>(window, "Edit1")->aboutToShow();
+    EXPECT_EQ(FindPart<QAction>(window, "PasteLevel1")->text(), "&Paste cells");
 }
 
 // Going to a level by other means scrolls the panel to it too.

@@ -95,28 +95,28 @@ TEST_F(NamedHistoryTest, UndoAndRedoNameTheStepTheyTakeBackOrDoAgain)
         {"Move level 6 to 2", 6, [](NamedHistoryTest&, TForm1& w) { MoveLevelTo(w.Session(), 6, 2); }},
         {"Duplicate level 7", 7, [](NamedHistoryTest&, TForm1& w) { DuplicateCurrentLevel(w.Session()); }},
         {"Swap levels 7 and 20", 7, [](NamedHistoryTest&, TForm1& w) { SwapCurrentLevelWith(w.Session(), 20); }},
-        {"Clear level 8", 8, [](NamedHistoryTest&, TForm1& w) { w.ClearLevel1->trigger(); }},
+        {"Clear level 8", 8, [](NamedHistoryTest&, TForm1& w) { FindPart<QAction>(&w, "ClearLevel1")->trigger(); }},
         {"Clear levels 8 to 10", 8, [](NamedHistoryTest&, TForm1& w) {
-             w.levelOverview->SelectLevels(8, 10);
-             w.ClearLevel1->trigger();
+             FindPart<TLevelOverview>(&w, "levelOverview")->SelectLevels(8, 10);
+             FindPart<QAction>(&w, "ClearLevel1")->trigger();
          }},
-        {"Cut level 11", 11, [](NamedHistoryTest&, TForm1& w) { w.CutLevel1->trigger(); }},
+        {"Cut level 11", 11, [](NamedHistoryTest&, TForm1& w) { FindPart<QAction>(&w, "CutLevel1")->trigger(); }},
     };
     for (const auto& change : cases) {
         SCOPED_TRACE(change.step);
         Document().SetCurrentLevel(change.level);
         History().clear();
-        EXPECT_EQ(window->Undo1->text(), "&Undo");
-        EXPECT_FALSE(window->Undo1->isEnabled());
+        EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo");
+        EXPECT_FALSE(FindPart<QAction>(window, "Undo1")->isEnabled());
         change.act(*this, *window);
         ASSERT_EQ(History().count(), 1);
-        EXPECT_EQ(window->Undo1->text(), QStringLiteral("&Undo %1").arg(QLatin1String(change.step)));
-        EXPECT_EQ(window->Redo1->text(), "&Redo");
-        EXPECT_FALSE(window->Redo1->isEnabled());
-        window->Undo1->trigger();
-        EXPECT_EQ(window->Undo1->text(), "&Undo");
-        EXPECT_EQ(window->Redo1->text(), QStringLiteral("&Redo %1").arg(QLatin1String(change.step)));
-        EXPECT_TRUE(window->Redo1->isEnabled());
+        EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), QStringLiteral("&Undo %1").arg(QLatin1String(change.step)));
+        EXPECT_EQ(FindPart<QAction>(window, "Redo1")->text(), "&Redo");
+        EXPECT_FALSE(FindPart<QAction>(window, "Redo1")->isEnabled());
+        FindPart<QAction>(window, "Undo1")->trigger();
+        EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo");
+        EXPECT_EQ(FindPart<QAction>(window, "Redo1")->text(), QStringLiteral("&Redo %1").arg(QLatin1String(change.step)));
+        EXPECT_TRUE(FindPart<QAction>(window, "Redo1")->isEnabled());
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -131,9 +131,9 @@ TEST_F(NamedHistoryTest, AnAmpersandInAStepsNameShowsAsWritten)
         document.SetCell(level, 3, 3, coloured ? bcEmpty : bcColoured);
     });
     ASSERT_EQ(History().count(), 1);
-    EXPECT_EQ(window->Undo1->text(), "&Undo Fill && flip");
-    window->Undo1->trigger();
-    EXPECT_EQ(window->Redo1->text(), "&Redo Fill && flip");
+    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Fill && flip");
+    FindPart<QAction>(window, "Undo1")->trigger();
+    EXPECT_EQ(FindPart<QAction>(window, "Redo1")->text(), "&Redo Fill && flip");
 }
 
 TEST_F(NamedHistoryTest, ArrowKeysInABoxAreOneStepThatOneUndoTakesBack)
@@ -149,7 +149,7 @@ TEST_F(NamedHistoryTest, ArrowKeysInABoxAreOneStepThatOneUndoTakesBack)
     EXPECT_EQ(Levels().ShotCounts[5], 3);
     EXPECT_EQ(window->cbRepeat->currentText(), "3 X");
     EXPECT_EQ(History().count(), 1);
-    EXPECT_EQ(window->Undo1->text(), "&Undo Change shot count");
+    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Change shot count");
     // Another attribute, or the same one of another level, is a step of its own.
     Arrows(window->cbBonus, Qt::Key_Down, 2);
     EXPECT_EQ(History().count(), 2);
@@ -158,15 +158,15 @@ TEST_F(NamedHistoryTest, ArrowKeysInABoxAreOneStepThatOneUndoTakesBack)
     Arrows(window->cbRepeat, shotsOf7 < 4 ? Qt::Key_Down : Qt::Key_Up, 1);
     EXPECT_EQ(History().count(), 3);
 
-    window->Undo1->trigger();
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(Levels().ShotCounts[5], 3);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
     EXPECT_EQ(CurrentLevel(), 6);
     EXPECT_EQ(window->cbRepeat->currentText(), "1 X");
-    EXPECT_FALSE(window->Undo1->isEnabled());
-    window->Redo1->trigger();
+    EXPECT_FALSE(FindPart<QAction>(window, "Undo1")->isEnabled());
+    FindPart<QAction>(window, "Redo1")->trigger();
     EXPECT_EQ(Levels().ShotCounts[5], 3);
 }
 
@@ -190,7 +190,7 @@ TEST_F(NamedHistoryTest, ASaveEndsTheMergeSoThatUndoReturnsToTheSavedValue)
     ASSERT_FALSE(window->isWindowModified());
     Arrows(window->cbRepeat, Qt::Key_Down, 2);
     EXPECT_EQ(History().count(), 2);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(Levels().ShotCounts[0], 2);
     EXPECT_FALSE(window->isWindowModified());
 }
@@ -204,14 +204,14 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
     window->bntEmpty->click();
     const LevelSet last = Levels();
 
-    EXPECT_FALSE(window->dockHistory->isVisible());
-    EXPECT_EQ(window->History1->text(), "Hi&story");
+    EXPECT_FALSE(FindPart<QDockWidget>(window, "dockHistory")->isVisible());
+    EXPECT_EQ(FindPart<QAction>(window, "History1")->text(), "Hi&story");
     // The list and the saved state's mark are made when the panel first shows.
-    EXPECT_EQ(window->historyView, nullptr);
-    window->History1->trigger();
-    ASSERT_TRUE(window->dockHistory->isVisible());
-    EXPECT_TRUE(window->History1->isChecked());
-    HistoryView* view = window->historyView;
+    EXPECT_EQ(window->findChild<HistoryView*>(QStringLiteral("historyView")), nullptr);
+    FindPart<QAction>(window, "History1")->trigger();
+    ASSERT_TRUE(FindPart<QDockWidget>(window, "dockHistory")->isVisible());
+    EXPECT_TRUE(FindPart<QAction>(window, "History1")->isChecked());
+    HistoryView* view = FindPart<HistoryView>(window, "historyView");
     ASSERT_EQ(view->model()->rowCount(), 4);
     const QStringList rows{"As opened", "Fill with coloured bricks", "Move level 6 to 2", "Empty level"};
     for (int row = 0; row < 4; ++row)
@@ -224,16 +224,16 @@ TEST_F(NamedHistoryTest, TheHistoryPanelListsTheStepsAndAClickGoesToOne)
     };
     clickRow(1);
     EXPECT_TRUE(Levels() == filled);
-    EXPECT_EQ(window->Undo1->text(), "&Undo Fill with coloured bricks");
-    EXPECT_EQ(window->Redo1->text(), "&Redo Move level 6 to 2");
+    EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), "&Undo Fill with coloured bricks");
+    EXPECT_EQ(FindPart<QAction>(window, "Redo1")->text(), "&Redo Move level 6 to 2");
     clickRow(0);
     EXPECT_TRUE(Levels() == loaded);
     EXPECT_FALSE(window->isWindowModified());
     clickRow(3);
     EXPECT_TRUE(Levels() == last);
 
-    window->History1->trigger();
-    EXPECT_FALSE(window->dockHistory->isVisible());
+    FindPart<QAction>(window, "History1")->trigger();
+    EXPECT_FALSE(FindPart<QDockWidget>(window, "dockHistory")->isVisible());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -248,15 +248,15 @@ TEST_F(NamedHistoryTest, HidingTheHistoryPanelGivesTheFocusBackWhereItWas)
             window->cbBonus->setFocus(Qt::MouseFocusReason);
             return window->cbBonus->hasFocus();
         }));
-        window->History1->trigger();
-        ASSERT_TRUE(window->dockHistory->isVisible());
-        window->dockHistory->setFloating(floating);
-        window->dockHistory->activateWindow();
-        window->historyView->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->historyView->hasFocus(); }));
+        FindPart<QAction>(window, "History1")->trigger();
+        ASSERT_TRUE(FindPart<QDockWidget>(window, "dockHistory")->isVisible());
+        FindPart<QDockWidget>(window, "dockHistory")->setFloating(floating);
+        FindPart<QDockWidget>(window, "dockHistory")->activateWindow();
+        FindPart<HistoryView>(window, "historyView")->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FindPart<HistoryView>(window, "historyView")->hasFocus(); }));
 
-        window->History1->trigger();
-        ASSERT_FALSE(window->dockHistory->isVisible());
+        FindPart<QAction>(window, "History1")->trigger();
+        ASSERT_FALSE(FindPart<QDockWidget>(window, "dockHistory")->isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->cbBonus; }))
             << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                                    : std::string("nothing"));

@@ -96,9 +96,9 @@ TEST_F(PlayfieldMarksTest, TheGridLiesOnTheCellBordersAtEveryZoomAndOnlyOverTheW
     EXPECT_EQ(window->Playfield().Picture(), picture) << "the grid went into the level's picture";
 
     // The clipboard's picture of the level is the level as drawn after a load, without the grid.
-    window->CopyLevel1->trigger();
+    FindPart<QAction>(window, "CopyLevel1")->trigger();
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(copied, DrawLevelPicture(window->Tiles(), Levels(), 1).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(copied, DrawLevelPicture(window->Playfield().Tiles(), Levels(), 1).convertToFormat(QImage::Format_RGB32));
 
     Item("ShowGrid1")->trigger();
     EXPECT_EQ(Shown(), PictureAtZoom());

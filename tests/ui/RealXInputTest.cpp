@@ -217,7 +217,7 @@ TEST(RealXInputTest, APasteFromAStoppedClipboardOwnerIsRefusedAtOnce)
         });
         closer.start(50);
         const LevelSet before = window->Document().Levels();
-        window->PasteLevel1->trigger();
+        window->findChild<QAction*>(QStringLiteral("PasteLevel1"))->trigger();
         EXPECT_EQ(reports, QStringList{"The program that holds the clipboard does not answer."});
         EXPECT_TRUE(window->Document().Levels() == before);
         window.reset();

@@ -47,17 +47,17 @@ protected:
     // The items of the submenu as it shows when opened: caption and whether enabled.
     std::vector<std::pair<QString, bool>> Items() const
     {
-        emit window->RecentFiles1->aboutToShow();
+        emit FindPart<QMenu>(window, "RecentFiles1")->aboutToShow();
         std::vector<std::pair<QString, bool>> items;
-        for (QAction* item : window->RecentFiles1->actions())
+        for (QAction* item : FindPart<QMenu>(window, "RecentFiles1")->actions())
             if (!item->isSeparator())
                 items.emplace_back(item->text(), item->isEnabled());
         return items;
     }
     QAction* Item(const QString& objectName) const
     {
-        emit window->RecentFiles1->aboutToShow();
-        for (QAction* item : window->RecentFiles1->actions())
+        emit FindPart<QMenu>(window, "RecentFiles1")->aboutToShow();
+        for (QAction* item : FindPart<QMenu>(window, "RecentFiles1")->actions())
             if (item->objectName() == objectName)
                 return item;
         return nullptr;
@@ -206,8 +206,8 @@ TEST_F(FileDropTest, ADroppedGameFileOpensAfterTheQuestionAboutUnsavedChanges)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QString::fromStdString(CurrentFileName()) == PathOf("OTHER.PRG"); }));
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(ShownCaption(), "Zelmo Quab leveleditor : " + PathOf("OTHER.PRG"));
-    emit window->RecentFiles1->aboutToShow();
-    EXPECT_EQ(window->RecentFiles1->actions().first()->text(), "&1 " + PathOf("OTHER.PRG"));
+    emit FindPart<QMenu>(window, "RecentFiles1")->aboutToShow();
+    EXPECT_EQ(FindPart<QMenu>(window, "RecentFiles1")->actions().first()->text(), "&1 " + PathOf("OTHER.PRG"));
 }
 
 // Between two programs on X the drop may bring data that no longer names the file the drag offered.
@@ -264,11 +264,11 @@ TEST_F(FileDropTest, AnythingElseIsRefusedVisibly)
         {"a remote address", [](QMimeData& data) { SetUrls(data, {QStringLiteral("https://example.org/ZELMO.PRG")}); }},
     };
     for (const Case& c : cases) {
-        window->statusLine->noteLabel->clear();
+        FindPart<StatusLine>(window, "statusLine")->noteLabel->clear();
         QMimeData data;
         c.fill(data);
         EXPECT_FALSE(DragEnter(data)) << c.what;
-        EXPECT_EQ(window->statusLine->noteLabel->text(), "Not opened: only one game file can be dropped here") << c.what;
+        EXPECT_EQ(FindPart<StatusLine>(window, "statusLine")->noteLabel->text(), "Not opened: only one game file can be dropped here") << c.what;
         EXPECT_FALSE(Drop(data)) << c.what;
     }
     QTest::qWait(20);

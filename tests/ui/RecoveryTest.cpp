@@ -131,8 +131,8 @@ TEST_F(RecoveryTest, ACopyFollowsTheUnsavedChangesAndGoesWhenTheyAreSavedOrUndon
     Paint(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return written() && written()->levels == Levels(); }, 10000));
 
-    window->Undo1->trigger();
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(path); }));
 
     Paint(3);
@@ -182,10 +182,10 @@ TEST_F(RecoveryTest, RestorePutsTheChangesInAsOneUnsavedStepOverTheFile)
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(Folder() + "/" + files[0], Keeper().Path());
 
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == DecodeProgram(left.fileBytes).levels);
     EXPECT_EQ(ShownCaption(), LoadedCaption);
-    window->Redo1->trigger();
+    FindPart<QAction>(window, "Redo1")->trigger();
     EXPECT_TRUE(Levels() == left.levels);
 
     window->Save1->trigger();
@@ -208,20 +208,20 @@ TEST_F(RecoveryTest, UndoAndRedoOfRestoredChangesAreNoLoad)
         void LevelSetReplaced() override { ++loads; }
     } counter;
     Document().AddListener(&counter);
-    window->statusLine->noteLabel->setText(QStringLiteral("before the undo"));
+    FindPart<StatusLine>(window, "statusLine")->noteLabel->setText(QStringLiteral("before the undo"));
 
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == DecodeProgram(left.fileBytes).levels);
     EXPECT_EQ(CurrentLevel(), 1);
     EXPECT_FALSE(window->isWindowModified());
-    window->Redo1->trigger();
+    FindPart<QAction>(window, "Redo1")->trigger();
     EXPECT_TRUE(Levels() == left.levels);
     EXPECT_EQ(CurrentLevel(), left.currentLevel);
     EXPECT_TRUE(window->isWindowModified());
     Document().RemoveListener(&counter);
 
     EXPECT_EQ(counter.loads, 0);
-    EXPECT_EQ(window->statusLine->noteLabel->text(), QStringLiteral("before the undo"));
+    EXPECT_EQ(FindPart<StatusLine>(window, "statusLine")->noteLabel->text(), QStringLiteral("before the undo"));
     EXPECT_EQ(window->Session().History().count(), 1);
 }
 
@@ -269,10 +269,10 @@ TEST_F(RecoveryTest, RestoreOverAFileThatChangedOrIsGoneUsesTheCopyKept)
         ASSERT_EQ(safetyQuestions.size(), 1u);
         EXPECT_TRUE(Levels() == left.levels);
         EXPECT_EQ(ShownCaption(), LoadedCaption + "*");
-        window->Undo1->trigger();
+        FindPart<QAction>(window, "Undo1")->trigger();
         EXPECT_TRUE(Levels() == DecodeProgram(left.fileBytes).levels) << "the file as the earlier run had it";
         EXPECT_EQ(ShownCaption(), LoadedCaption + "*") << "the window shows the copy kept, not the file on disk";
-        window->Redo1->trigger();
+        FindPart<QAction>(window, "Redo1")->trigger();
 
         // Save asks about the other program's file (No keeps it); a file that is gone is simply written.
         safetyAnswer = false;
@@ -316,7 +316,7 @@ TEST_F(RecoveryTest, ChangesOfAnotherFolderOrOfNoFileKeepTheirPlace)
     EXPECT_EQ(CurrentFileName(), "");
     EXPECT_EQ(ShownCaption(), QStringLiteral("Zelmo Quab Leveleditor : No program loaded*"));
     EXPECT_TRUE(Levels() == nothingLoaded.levels);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == LevelSet{});
 }
 
@@ -449,7 +449,7 @@ TEST_F(RecoveryTest, ACopyRestoredGoesWithItsChangesAlsoWhenNoNewCopyCanBeWritte
     Start();
     ASSERT_TRUE(Levels() == left.levels);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(window->statusLine->noteLabel->text(), "No recovery copy of the unsaved changes is kept: Disk full");
+    EXPECT_EQ(FindPart<StatusLine>(window, "statusLine")->noteLabel->text(), "No recovery copy of the unsaved changes is kept: Disk full");
     EXPECT_EQ(RecoveryFiles().size(), 1u) << "the changes are in no other copy";
 
     window->Save1->trigger();
@@ -471,9 +471,9 @@ TEST_F(RecoveryTest, AFolderThatTakesNoCopyIsToldInTheStatusLine)
     Start();
     Paint(3);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window->statusLine->noteLabel->text().startsWith("No recovery copy of the unsaved changes is kept: "); },
+        [&] { return FindPart<StatusLine>(window, "statusLine")->noteLabel->text().startsWith("No recovery copy of the unsaved changes is kept: "); },
         10000))
-        << window->statusLine->noteLabel->text().toStdString();
+        << FindPart<StatusLine>(window, "statusLine")->noteLabel->text().toStdString();
     EXPECT_TRUE(messages.empty());
 }
 

@@ -87,13 +87,13 @@ TEST_F(ShortcutKeysTest, MoveLevelToAndInsertEmptyLevelRunWhereverTheFocusIs)
 {
     EXPECT_EQ(Item("MoveLevelTo1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     EXPECT_EQ(Item("InsertEmptyLevel1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-    if (!window->dockLevels->isVisible())
-        window->LevelsPanel1->trigger();
+    if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+        FindPart<QAction>(window, "LevelsPanel1")->trigger();
     window->btnChangeName->click();
     int asked = 0;
     QObject::connect(Item("MoveLevelTo1"), &QAction::triggered, [&] { ++asked; });
     QWidget* const focuses[] = {window->eLevelNumber, window->eLevelName, window->cbBonus, window->cbRepeat,
-                                window->levelOverview, window->imgScreen, window->btnFill};
+                                FindPart<TLevelOverview>(window, "levelOverview"), window->imgScreen, window->btnFill};
     duplicateAnswer = false;
     for (QWidget* focus : focuses) {
         SCOPED_TRACE(focus->objectName().toStdString());

@@ -31,9 +31,9 @@ protected:
         EditorTest::SetUp();
         Start();
     }
-    QString CellShown() const { return window->statusLine->cellLabel->text(); }
-    QString PressesShown() const { return window->statusLine->pressesLabel->text(); }
-    QString NoteShown() const { return window->statusLine->noteLabel->text(); }
+    QString CellShown() const { return FindPart<StatusLine>(window, "statusLine")->cellLabel->text(); }
+    QString PressesShown() const { return FindPart<StatusLine>(window, "statusLine")->pressesLabel->text(); }
+    QString NoteShown() const { return FindPart<StatusLine>(window, "statusLine")->noteLabel->text(); }
     void PointAt(int row, int column, Qt::KeyboardModifiers modifiers = {})
     {
         MoveOnPlayfield(CellX(column), CellY(row), Qt::NoButton, modifiers);
@@ -119,7 +119,7 @@ TEST_F(StatusLineTest, FollowsTheDocumentTheShotCountAndTheSideWalls)
 // the outer columns under the walls are not counted. The Levels panel's tip of a level says the same.
 TEST_F(StatusLineTest, TheBricksOfTheCurrentLevelByKindFollowEveryChange)
 {
-    const auto bricksShown = [this] { return window->statusLine->bricksLabel->text(); };
+    const auto bricksShown = [this] { return FindPart<StatusLine>(window, "statusLine")->bricksLabel->text(); };
     const auto counted = [this](int level) {
         return QString::fromStdString(BrickCountsText(Levels(), level));
     };
@@ -134,16 +134,16 @@ TEST_F(StatusLineTest, TheBricksOfTheCurrentLevelByKindFollowEveryChange)
     Document().SetCell(3, 2, 0, bcAlfal);
     Document().SetCell(3, 2, 15, bcAlfal);
     EXPECT_EQ(bricksShown(), "coloured 1, grey 1, special 0");
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(bricksShown(), "coloured 0, grey 1, special 0");
     Click(window->btnNextLevel);
     EXPECT_EQ(bricksShown(), counted(4));
     QTest::mouseClick(window->btnFill, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(bricksShown(), "coloured 0, grey 0, special 224");
 
-    if (!window->dockLevels->isVisible())
-        window->LevelsPanel1->trigger();
-    TLevelOverview* overview = window->levelOverview;
+    if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+        FindPart<QAction>(window, "LevelsPanel1")->trigger();
+    TLevelOverview* overview = FindPart<TLevelOverview>(window, "levelOverview");
     const QPoint at = overview->Layout().LevelRect(3).center();
     QHelpEvent help(QEvent::ToolTip, at, overview->mapToGlobal(at));
     QApplication::sendEvent(overview, &help);
@@ -223,7 +223,7 @@ TEST_F(StatusLineTest, TheNoteOfALoadOrASaveNamesABackupThatACutOffSaveLeftBesid
 TEST_F(StatusLineTest, OverThePlayfieldItSaysWhatAPressDoesWithTheActiveTool)
 {
     const auto choose = [this](const char* tool) {
-        window->tools->Choose(*window->tools->ToolNamed(QString::fromLatin1(tool)));
+        FindPart<ToolBox>(window, "tools")->Choose(*FindPart<ToolBox>(window, "tools")->ToolNamed(QString::fromLatin1(tool)));
     };
     choose("toolSelect");
     for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier},

@@ -70,7 +70,7 @@ TEST_F(StyleFittedBoxesTest, UnderFusionAndWindowsEveryControlKeepsItsPlaceAndSi
         QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(style)));
         Start();
         EXPECT_EQ(Places(), PartsPlaces) << style << ": the box asks for " << window->cbBonus->sizeHint().height();
-        EXPECT_EQ(window->clientArea->widget()->size(), QSize(606, 384)) << style;
+        EXPECT_EQ(FindPart<QScrollArea>(window, "clientArea")->widget()->size(), QSize(606, 384)) << style;
         window.reset();
     }
 }
@@ -89,7 +89,7 @@ TEST_F(StyleFittedBoxesTest, TallerBoxesMoveTheControlsBelowThemDownByAsMuch)
             expected[i].setHeight(30);
     }
     EXPECT_EQ(Places(), expected);
-    EXPECT_EQ(window->clientArea->widget()->size(), QSize(606, 360 + 27 + 17));
+    EXPECT_EQ(FindPart<QScrollArea>(window, "clientArea")->widget()->size(), QSize(606, 360 + 27 + 17));
 
     // The zoom moves the panel beside the playfield and keeps its heights.
     window->showNormal();

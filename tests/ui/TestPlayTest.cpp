@@ -89,7 +89,7 @@ protected:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    TestPlay& Play() const { return *window->testPlay; }
+    TestPlay& Play() const { return *FindPart<TestPlay>(window, "testPlay"); }
     QString CopiesFolder() const { return runtime_.filePath(QStringLiteral("zq-edit")); }
     QStringList Copies() const
     {
@@ -257,7 +257,7 @@ TEST_F(TestPlayTest, TheCopyIsTheWindowsGameFromTheCurrentLevelOnAndNothingOfThe
         EXPECT_EQ(window->Session().History().index(), step);
         EXPECT_EQ(window->cbOrokElet->isChecked(), c.windowUnlimited);
         EXPECT_EQ(CurrentLevel(), c.level);
-        EXPECT_EQ(window->statusLine->noteLabel->text(),
+        EXPECT_EQ(FindPart<StatusLine>(window, "statusLine")->noteLabel->text(),
                   QStringLiteral("Test play from level %1 started in x64sc").arg(c.level));
 
         EndStandIns();
@@ -312,9 +312,9 @@ TEST_F(TestPlayTest, AGameInsideADiskImageIsPlayedAsTheWholeImageWithTheGameInIt
 TEST_F(TestPlayTest, ShiftF5PlaysFromLevelOneAndBothKeysWorkWhereverTheFocusIs)
 {
     Start();
-    if (!window->dockLevels->isVisible())
-        window->LevelsPanel1->trigger();
-    ASSERT_TRUE(window->dockLevels->isVisible());
+    if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+        FindPart<QAction>(window, "LevelsPanel1")->trigger();
+    ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
     GoToLevel(9);
     PressOnPlayfield(CellX(5), CellY(4));
     ReleaseOnPlayfield(CellX(5), CellY(4));
@@ -329,7 +329,7 @@ TEST_F(TestPlayTest, ShiftF5PlaysFromLevelOneAndBothKeysWorkWhereverTheFocusIs)
         {"a button", window->btnFirst, Qt::ShiftModifier},
         {"the check box", window->cbOrokElet, {}},
         {"the playfield", window->imgScreen, Qt::ShiftModifier},
-        {"the Levels panel", window->levelOverview, {}},
+        {"the Levels panel", FindPart<TLevelOverview>(window, "levelOverview"), {}},
     };
     int runs = 0;
     for (const auto& press : presses) {
@@ -549,8 +549,8 @@ TEST_F(TestPlayTest, TheSettingsShowTheCommandBrowseForItsProgramTestItAndKeepIt
     Start();
     QAction* settings = Play().SettingsAction();
     EXPECT_EQ(settings->text(), QStringLiteral("&Test play settings..."));
-    EXPECT_TRUE(window->Tools1->actions().contains(settings));
-    EXPECT_TRUE(window->Tools1->actions().contains(Play().UnlimitedLivesAction()));
+    EXPECT_TRUE(FindPart<QMenu>(window, "Tools1")->actions().contains(settings));
+    EXPECT_TRUE(FindPart<QMenu>(window, "Tools1")->actions().contains(Play().UnlimitedLivesAction()));
     EXPECT_TRUE(window->File1->actions().contains(Play().PlayAction()));
     EXPECT_EQ(Play().PlayAction()->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(Play().PlayFromFirstAction()->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));

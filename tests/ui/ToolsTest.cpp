@@ -68,8 +68,8 @@ protected:
         return changed;
     }
 
-    QString ToolText() const { return window->statusLine->pressesLabel->text(); }
-    QString ToolName() const { return window->statusLine->toolLabel->text(); }
+    QString ToolText() const { return FindPart<StatusLine>(window, "statusLine")->pressesLabel->text(); }
+    QString ToolName() const { return FindPart<StatusLine>(window, "statusLine")->toolLabel->text(); }
     QUndoStack& History() { return window->Session().History(); }
 };
 
@@ -92,8 +92,8 @@ TEST_F(ToolsTest, AWindowOrMenuThatOpensDuringADragEndsTheGesture)
         std::function<void()> openAndClose;
     } openers[] = {
         {"a menu", [this] {
-             window->Edit1->popup(window->mapToGlobal(QPoint(10, 10)));
-             window->Edit1->close();
+             FindPart<QMenu>(window, "Edit1")->popup(window->mapToGlobal(QPoint(10, 10)));
+             FindPart<QMenu>(window, "Edit1")->close();
          }},
         {"a message box", [&] {
              closeModalSoon();
@@ -124,12 +124,12 @@ TEST_F(ToolsTest, AWindowOrMenuThatOpensDuringADragEndsTheGesture)
             const LevelSet before = Levels();
             PressOnPlayfield(CellX(pressAt.column), CellY(pressAt.row));
             MoveOnPlayfield(CellX(heldAt.column), CellY(heldAt.row), Qt::LeftButton);
-            ASSERT_TRUE(window->tools->Active().IsHeld());
+            ASSERT_TRUE(FindPart<ToolBox>(window, "tools")->Active().IsHeld());
             const LevelSet held = Levels();
 
             opener.openAndClose();
-            EXPECT_FALSE(window->tools->Active().IsHeld());
-            EXPECT_TRUE(window->tools->Active().Preview().empty());
+            EXPECT_FALSE(FindPart<ToolBox>(window, "tools")->Active().IsHeld());
+            EXPECT_TRUE(FindPart<ToolBox>(window, "tools")->Active().Preview().empty());
             EXPECT_FALSE(ToolText().contains(QStringLiteral("Esc cancels")));
             // Cancelled as Esc cancels: a shape puts nothing in, moved cells go back, a stroke keeps
             // what it painted.
@@ -156,11 +156,11 @@ TEST_F(ToolsTest, AWindowOrMenuThatOpensDuringADragEndsTheGesture)
 
 TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithTheirKeys)
 {
-    const auto& actions = window->tools->ToolActions();
+    const auto& actions = FindPart<ToolBox>(window, "tools")->ToolActions();
     ASSERT_EQ(actions.size(), 6u);
     EXPECT_TRUE(actions[0]->isChecked());
     EXPECT_EQ(actions[0]->objectName(), "toolBrush");
-    EXPECT_TRUE(window->tools->StatusText().startsWith("Brush"));
+    EXPECT_TRUE(FindPart<ToolBox>(window, "tools")->StatusText().startsWith("Brush"));
     EXPECT_EQ(ToolName(), "Tool: Brush");
     const char* const keys[] = {"B", "L", "O", "R", "F", "S"};
     for (std::size_t i = 0; i < actions.size(); ++i) {
@@ -177,7 +177,7 @@ TEST_F(ToolsTest, TheBrushIsTheToolAtStartAndTheToolsAreOneExclusiveGroupWithThe
     EXPECT_FALSE(actions[0]->isChecked());
     EXPECT_EQ(ToolName(), "Tool: Filled rectangle");
     QTest::keyClick(window->btnFirst, Qt::Key_M);
-    EXPECT_TRUE(window->MirrorDrawing1->isChecked());
+    EXPECT_TRUE(FindPart<QAction>(window, "MirrorDrawing1")->isChecked());
 }
 
 // Each shape tool: the cells it changes, its step's name, undo and redo. A tool that puts its cells
@@ -217,13 +217,13 @@ TEST_F(ToolsTest, EachToolChangesItsCellsAsOneNamedStepThatUndoesAndRedoes)
             EXPECT_EQ(Cell(cell), bcColoured);
         ASSERT_EQ(History().count(), 1);
         EXPECT_EQ(History().undoText(), c.step);
-        EXPECT_EQ(window->Undo1->text(), QStringLiteral("&Undo ") + c.step);
-        window->Undo1->trigger();
-        EXPECT_EQ(window->Redo1->text(), QStringLiteral("&Redo ") + c.step);
+        EXPECT_EQ(FindPart<QAction>(window, "Undo1")->text(), QStringLiteral("&Undo ") + c.step);
+        FindPart<QAction>(window, "Undo1")->trigger();
+        EXPECT_EQ(FindPart<QAction>(window, "Redo1")->text(), QStringLiteral("&Redo ") + c.step);
         EXPECT_TRUE(ChangedCells().empty());
-        window->Redo1->trigger();
+        FindPart<QAction>(window, "Redo1")->trigger();
         EXPECT_EQ(ChangedCells(), c.cells);
-        window->Undo1->trigger();
+        FindPart<QAction>(window, "Undo1")->trigger();
         History().clear();
     }
 }
@@ -239,7 +239,7 @@ TEST_F(ToolsTest, ToolsPlaceBricksByThePressRulesAndNeverChangeTheOuterColumns)
     EXPECT_EQ(Cell({15, 14}), bcAlfal);
     EXPECT_EQ(Cell({13, 15}), bcGrey);   // under the wall, as it was
     EXPECT_EQ(Document().Attribute(1, LevelAttribute::ShotCount), 2);   // Ctrl raised 1 to 2
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(Document().Attribute(1, LevelAttribute::ShotCount), 1);
 
     // A line released beyond the level's cells ends at the nearest editable cell.
@@ -265,15 +265,15 @@ TEST_F(ToolsTest, EscWhileAShapeIsHeldCancelsItAndChangesNothing)
     const QImage before = window->Playfield().Picture();
     PressOnPlayfield(CellX(2), CellY(2));
     MoveOnPlayfield(CellX(6), CellY(5), Qt::LeftButton);
-    EXPECT_EQ(window->tools->Active().Preview().size(), 20u);
+    EXPECT_EQ(FindPart<ToolBox>(window, "tools")->Active().Preview().size(), 20u);
     EXPECT_TRUE(ToolText().contains(QStringLiteral("5 × 4 cells"))) << ToolText().toStdString();
     // The preview is drawn over the picture, never into it.
     EXPECT_EQ(window->Playfield().Picture(), before);
 
     window->eLevelNumber->setFocus();
     QTest::keyClick(window->eLevelNumber, Qt::Key_Escape);
-    EXPECT_FALSE(window->tools->Active().IsHeld());
-    EXPECT_TRUE(window->tools->Active().Preview().empty());
+    EXPECT_FALSE(FindPart<ToolBox>(window, "tools")->Active().IsHeld());
+    EXPECT_TRUE(FindPart<ToolBox>(window, "tools")->Active().Preview().empty());
     ReleaseOnPlayfield(CellX(6), CellY(5));
     EXPECT_TRUE(ChangedCells().empty());
     EXPECT_EQ(History().count(), 0);
@@ -283,14 +283,14 @@ TEST_F(ToolsTest, EscWhileAShapeIsHeldCancelsItAndChangesNothing)
 
 TEST_F(ToolsTest, MirrorDrawingPutsEachBrickIntoItsMirrorCellTooAndIsRemembered)
 {
-    window->MirrorDrawing1->trigger();
+    FindPart<QAction>(window, "MirrorDrawing1")->trigger();
     EXPECT_TRUE(EditorSettings().value("tools/mirrorDrawing").toBool());
 
     // A brush stroke over columns 2 to 4 of row 3: also columns 11 to 13.
     Drag({3, 2}, {3, 4});
     EXPECT_EQ(ChangedCells(), (std::set<GridCell>{{3, 2}, {3, 3}, {3, 4}, {3, 11}, {3, 12}, {3, 13}}));
     EXPECT_EQ(History().count(), 1);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(ChangedCells().empty());
 
     // A grey line to the centre line, mirrored into a whole row, and a flood fill of the region below it.
@@ -307,26 +307,26 @@ TEST_F(ToolsTest, MirrorDrawingPutsEachBrickIntoItsMirrorCellTooAndIsRemembered)
     EXPECT_EQ(History().undoText(), "Flood fill");
 
     // Off again: one cell only; a window made anew starts with the toggle as it was left.
-    window->MirrorDrawing1->trigger();
-    EXPECT_FALSE(window->MirrorDrawing1->isChecked());
-    window->MirrorDrawing1->trigger();
+    FindPart<QAction>(window, "MirrorDrawing1")->trigger();
+    EXPECT_FALSE(FindPart<QAction>(window, "MirrorDrawing1")->isChecked());
+    FindPart<QAction>(window, "MirrorDrawing1")->trigger();
     window.reset();
     Start();
-    EXPECT_TRUE(window->MirrorDrawing1->isChecked());
+    EXPECT_TRUE(FindPart<QAction>(window, "MirrorDrawing1")->isChecked());
 }
 
 // Mirror top-bottom puts a brick into row 15 - r too, shows its centre line and is remembered on its
 // own; with Mirror drawing on as well a brick goes into four cells.
 TEST_F(ToolsTest, MirrorTopBottomPutsEachBrickIntoItsRowMirrorAndWithMirrorDrawingIntoFourCells)
 {
-    EXPECT_EQ(window->MirrorTopBottom1->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_M));
+    EXPECT_EQ(FindPart<QAction>(window, "MirrorTopBottom1")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_M));
     const QPoint onTheLine(CellX(3), (GridRows / 2 + 3) * 16);
     const auto lineShown = [&] {
         const QRgb pixel = window->imgScreen->grab().toImage().pixel(onTheLine);
         return pixel == qRgb(255, 0, 255) || pixel == qRgb(255, 255, 255);
     };
     EXPECT_FALSE(lineShown());
-    window->MirrorTopBottom1->trigger();
+    FindPart<QAction>(window, "MirrorTopBottom1")->trigger();
     EXPECT_TRUE(lineShown());
     EXPECT_TRUE(EditorSettings().value("tools/mirrorTopBottom").toBool());
     EXPECT_FALSE(EditorSettings().value("tools/mirrorDrawing").toBool());
@@ -334,23 +334,23 @@ TEST_F(ToolsTest, MirrorTopBottomPutsEachBrickIntoItsRowMirrorAndWithMirrorDrawi
     Drag({2, 3}, {3, 3});
     EXPECT_EQ(ChangedCells(), (std::set<GridCell>{{2, 3}, {3, 3}, {12, 3}, {13, 3}}));
     EXPECT_EQ(History().count(), 1);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
 
-    window->MirrorDrawing1->trigger();
+    FindPart<QAction>(window, "MirrorDrawing1")->trigger();
     PressOnPlayfield(CellX(1), CellY(0), Qt::LeftButton, Qt::ShiftModifier);
     ReleaseOnPlayfield(CellX(1), CellY(0));
     EXPECT_EQ(ChangedCells(), (std::set<GridCell>{{0, 1}, {0, 14}, {15, 1}, {15, 14}}));
     EXPECT_EQ(Cell({15, 14}), bcGrey);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
 
     // Each toggle by itself: Mirror drawing off leaves the rows mirrored; a window made anew starts so.
-    window->MirrorDrawing1->trigger();
+    FindPart<QAction>(window, "MirrorDrawing1")->trigger();
     window.reset();
     Start();
-    EXPECT_TRUE(window->MirrorTopBottom1->isChecked());
-    EXPECT_FALSE(window->MirrorDrawing1->isChecked());
+    EXPECT_TRUE(FindPart<QAction>(window, "MirrorTopBottom1")->isChecked());
+    EXPECT_FALSE(FindPart<QAction>(window, "MirrorDrawing1")->isChecked());
     EXPECT_TRUE(lineShown());
-    window->MirrorTopBottom1->trigger();
+    FindPart<QAction>(window, "MirrorTopBottom1")->trigger();
     EXPECT_FALSE(lineShown());
     EXPECT_FALSE(EditorSettings().value("tools/mirrorTopBottom").toBool());
 }

@@ -128,22 +128,22 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepThatUndoAndRedoShowOnItsOwnLevel)
         const LevelSet after = Levels();
         ASSERT_FALSE(after == before);
         EXPECT_EQ(History().count(), 1);
-        EXPECT_TRUE(window->Undo1->isEnabled());
-        EXPECT_FALSE(window->Redo1->isEnabled());
+        EXPECT_TRUE(FindPart<QAction>(window, "Undo1")->isEnabled());
+        EXPECT_FALSE(FindPart<QAction>(window, "Redo1")->isEnabled());
 
         Click(window->btnLast);
-        window->Undo1->trigger();
+        FindPart<QAction>(window, "Undo1")->trigger();
         EXPECT_TRUE(Levels() == before);
         ExpectLevelShown(level);
-        EXPECT_FALSE(window->Undo1->isEnabled());
-        EXPECT_TRUE(window->Redo1->isEnabled());
+        EXPECT_FALSE(FindPart<QAction>(window, "Undo1")->isEnabled());
+        EXPECT_TRUE(FindPart<QAction>(window, "Redo1")->isEnabled());
 
         Click(window->btnFirst);
-        window->Redo1->trigger();
+        FindPart<QAction>(window, "Redo1")->trigger();
         EXPECT_TRUE(Levels() == after);
         ExpectLevelShown(level);
-        EXPECT_TRUE(window->Undo1->isEnabled());
-        EXPECT_FALSE(window->Redo1->isEnabled());
+        EXPECT_TRUE(FindPart<QAction>(window, "Undo1")->isEnabled());
+        EXPECT_FALSE(FindPart<QAction>(window, "Redo1")->isEnabled());
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -157,13 +157,13 @@ TEST_F(UndoTest, StepsOnSeveralLevelsAreUndoneInTurnEachOnItsLevel)
     Click(window->bntEmpty);
     GoToLevel(20);
 
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == afterFill);
     ExpectLevelShown(9);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     ExpectLevelShown(2);
-    EXPECT_FALSE(window->Undo1->isEnabled());
-    window->Redo1->trigger();
+    EXPECT_FALSE(FindPart<QAction>(window, "Undo1")->isEnabled());
+    FindPart<QAction>(window, "Redo1")->trigger();
     EXPECT_TRUE(Levels() == afterFill);
     ExpectLevelShown(2);
 }
@@ -174,10 +174,10 @@ TEST_F(UndoTest, TheLivesCheckBoxIsUndoneWithoutChangingTheLevel)
     Click(window->cbOrokElet);
     ASSERT_EQ(window->cbOrokElet->isChecked(), !was);
     GoToLevel(7);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(window->cbOrokElet->isChecked(), was);
     EXPECT_EQ(CurrentLevel(), 7);
-    window->Redo1->trigger();
+    FindPart<QAction>(window, "Redo1")->trigger();
     EXPECT_EQ(window->cbOrokElet->isChecked(), !was);
     EXPECT_EQ(CurrentLevel(), 7);
 }
@@ -200,13 +200,13 @@ TEST_F(UndoTest, AStrokeIsOneStepWithTheShotCountItRaised)
     ReleaseOnPlayfield(CellX(3), CellY(14));
     EXPECT_EQ(History().count(), 2);
 
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == afterFirst);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
     ExpectLevelShown(1);
     EXPECT_EQ(window->cbRepeat->currentText(), "1 X");
-    window->Redo1->trigger();
+    FindPart<QAction>(window, "Redo1")->trigger();
     EXPECT_TRUE(Levels() == afterFirst);
 }
 
@@ -216,12 +216,12 @@ TEST_F(UndoTest, UndoEndsAStrokeStillHeld)
     const LevelSet before = Levels();
     PressOnPlayfield(CellX(2), CellY(15));
     MoveOnPlayfield(CellX(3), CellY(15), Qt::LeftButton);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(Levels() == before);
     MoveOnPlayfield(CellX(4), CellY(15), Qt::LeftButton);
     ReleaseOnPlayfield(CellX(4), CellY(15));
     EXPECT_TRUE(Levels() == before);
-    EXPECT_TRUE(window->Redo1->isEnabled());
+    EXPECT_TRUE(FindPart<QAction>(window, "Redo1")->isEnabled());
 }
 
 // Ctrl+Z with the button still held ends the gesture and takes back what that gesture did, never a step
@@ -241,9 +241,9 @@ TEST_F(UndoTest, CtrlZDuringADragEndsTheGestureAndUndoesNoEarlierStep)
             for (int column = FirstEditableColumn; column <= LastEditableColumn; ++column)
                 Document().SetCell(level, row, column, row < 7 ? bcColoured : bcEmpty);
         window->ShowLevel();
-        EditorTool* const tool = window->tools->ToolNamed(QString::fromLatin1(c.tool));
+        EditorTool* const tool = FindPart<ToolBox>(window, "tools")->ToolNamed(QString::fromLatin1(c.tool));
         ASSERT_NE(tool, nullptr);
-        window->tools->Choose(*tool);
+        FindPart<ToolBox>(window, "tools")->Choose(*tool);
         History().clear();
         window->Session().Edit(QStringLiteral("Earlier"), [level](LevelDocument& document) {
             document.SetCell(level, 14, 13, bcColoured);
@@ -254,10 +254,10 @@ TEST_F(UndoTest, CtrlZDuringADragEndsTheGestureAndUndoesNoEarlierStep)
         PressOnPlayfield(CellX(4), CellY(4));
         MoveOnPlayfield(CellX(6), CellY(9), Qt::LeftButton);
         MoveOnPlayfield(CellX(9), CellY(12), Qt::LeftButton);
-        ASSERT_TRUE(window->tools->Active().IsHeld());
+        ASSERT_TRUE(FindPart<ToolBox>(window, "tools")->Active().IsHeld());
         window->btnFirst->setFocus();
         CtrlKey(Qt::Key_Z);
-        EXPECT_FALSE(window->tools->Active().IsHeld());
+        EXPECT_FALSE(FindPart<ToolBox>(window, "tools")->Active().IsHeld());
         MoveOnPlayfield(CellX(10), CellY(13), Qt::LeftButton);
         ReleaseOnPlayfield(CellX(10), CellY(13));
         EXPECT_TRUE(Levels() == earlier);
@@ -310,26 +310,26 @@ TEST_F(UndoTest, AStrokeThatEndsWhereItBeganIsNoStep)
     EXPECT_EQ(Levels().LevelGrids[CellIndex(1, 4, 1)], bcGrey);
     EXPECT_EQ(History().count(), 0);
     EXPECT_TRUE(History().isClean());
-    EXPECT_FALSE(window->Undo1->isEnabled());
+    EXPECT_FALSE(FindPart<QAction>(window, "Undo1")->isEnabled());
     EXPECT_FALSE(window->isWindowModified());
 }
 
 TEST_F(UndoTest, ALoadStartsAnEmptyHistory)
 {
     EXPECT_EQ(History().count(), 0);
-    EXPECT_FALSE(window->Undo1->isEnabled());
-    EXPECT_FALSE(window->Redo1->isEnabled());
+    EXPECT_FALSE(FindPart<QAction>(window, "Undo1")->isEnabled());
+    EXPECT_FALSE(FindPart<QAction>(window, "Redo1")->isEnabled());
     Click(window->bntEmpty);
     QTest::mouseClick(window->btnFill, Qt::LeftButton);
-    window->Undo1->trigger();
-    ASSERT_TRUE(window->Redo1->isEnabled());
+    FindPart<QAction>(window, "Undo1")->trigger();
+    ASSERT_TRUE(FindPart<QAction>(window, "Redo1")->isEnabled());
     {
         FileDialogAnswer answer(Type(QStringLiteral("ZELMO.PRG")));
         window->Open1->trigger();
     }
     EXPECT_EQ(History().count(), 0);
-    EXPECT_FALSE(window->Undo1->isEnabled());
-    EXPECT_FALSE(window->Redo1->isEnabled());
+    EXPECT_FALSE(FindPart<QAction>(window, "Undo1")->isEnabled());
+    EXPECT_FALSE(FindPart<QAction>(window, "Redo1")->isEnabled());
     EXPECT_FALSE(window->isWindowModified());
 }
 
@@ -457,11 +457,11 @@ TEST_F(UndoTest, AnUndoDrawsTheLevelOnce)
         return cellDraws;
     };
     PressAndRelease(5, 5);
-    EXPECT_EQ(drawsOf(window->Undo1), 1) << "undone on the level shown";
-    EXPECT_EQ(drawsOf(window->Redo1), 1) << "redone on the level shown";
+    EXPECT_EQ(drawsOf(FindPart<QAction>(window, "Undo1")), 1) << "undone on the level shown";
+    EXPECT_EQ(drawsOf(FindPart<QAction>(window, "Redo1")), 1) << "redone on the level shown";
     window->btnNextLevel->click();
     ASSERT_EQ(CurrentLevel(), 2);
-    EXPECT_EQ(drawsOf(window->Undo1), 1) << "undone from another level";
+    EXPECT_EQ(drawsOf(FindPart<QAction>(window, "Undo1")), 1) << "undone from another level";
     EXPECT_EQ(CurrentLevel(), 1);
     QObject::disconnect(counting);
     EXPECT_EQ(ShownGridTile(5, 5), TileForCell(bcEmpty, 5));

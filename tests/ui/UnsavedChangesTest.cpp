@@ -60,15 +60,15 @@ TEST_F(UnsavedChangesTest, TheCaptionCarriesTheMarkerExactlyWhileTheLevelsDiffer
     };
     Change();
     expectSaved(false);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     expectSaved(true);
-    window->Redo1->trigger();
+    FindPart<QAction>(window, "Redo1")->trigger();
     expectSaved(false);
     window->Save1->trigger();
     expectSaved(true);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     expectSaved(false);
-    window->Redo1->trigger();
+    FindPart<QAction>(window, "Redo1")->trigger();
     expectSaved(true);
     Change();
     expectSaved(false);
@@ -125,7 +125,7 @@ TEST_F(UnsavedChangesTest, NothingChangedOrAllUndoneOrSavedClosesWithoutAQuestio
     EXPECT_TRUE(window->close());
     Start();
     Change();
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_TRUE(window->close());
     Start();
     Change();

@@ -50,13 +50,13 @@ protected:
         });
     }
 
-    QPoint ThumbnailCentre(int level) const { return window->levelOverview->Layout().LevelRect(level).center(); }
+    QPoint ThumbnailCentre(int level) const { return FindPart<TLevelOverview>(window, "levelOverview")->Layout().LevelRect(level).center(); }
 
     void ShowPanel()
     {
-        if (!window->dockLevels->isVisible())
-            window->LevelsPanel1->trigger();
-        ASSERT_TRUE(window->dockLevels->isVisible());
+        if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+            FindPart<QAction>(window, "LevelsPanel1")->trigger();
+        ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(WholeLevelsTest, EachOperationIsOneStepThatUndoAndRedoTakeBackAndPutAgain
          [](TForm1& w) { PasteLevelText(w.Session(), WriteLevelPieces(w.Document().Levels(), {3})); }, {{10, 3}}, 10},
         {"paste the text of 1 and 2 over 31", 31,
          [](TForm1& w) { PasteLevelText(w.Session(), WriteLevelPieces(w.Document().Levels(), {1, 2})); }, {{31, 1}, {32, 2}}, 31},
-        {"cut 12", 12, [](TForm1& w) { w.CutLevel1->trigger(); }, {{12, 0}}, 12},
+        {"cut 12", 12, [](TForm1& w) { FindPart<QAction>(&w, "CutLevel1")->trigger(); }, {{12, 0}}, 12},
         {"clear 3 and 8", 8, [](TForm1& w) { ClearLevels(w.Session(), {3, 8}); }, {{3, 0}, {8, 0}}, 8},
     };
     for (const auto& c : cases) {
@@ -127,15 +127,15 @@ TEST_F(WholeLevelsTest, EachOperationIsOneStepThatUndoAndRedoTakeBackAndPutAgain
         EXPECT_EQ(window->eLevelName->text(),
                   QString::fromLatin1(after.LevelNames[static_cast<std::size_t>(c.currentAfter - 1)]));
 
-        window->Undo1->trigger();
+        FindPart<QAction>(window, "Undo1")->trigger();
         EXPECT_TRUE(Levels() == before);
         EXPECT_EQ(CurrentLevel(), c.startLevel);
         EXPECT_EQ(window->eLevelName->text(),
                   QString::fromLatin1(before.LevelNames[static_cast<std::size_t>(c.startLevel - 1)]));
-        window->Redo1->trigger();
+        FindPart<QAction>(window, "Redo1")->trigger();
         EXPECT_TRUE(Levels() == after);
         EXPECT_EQ(CurrentLevel(), c.currentAfter);
-        window->Undo1->trigger();
+        FindPart<QAction>(window, "Undo1")->trigger();
     }
 }
 
@@ -143,8 +143,8 @@ TEST_F(WholeLevelsTest, CopyPutsTextAndAPictureAndPasteChecksTheTextAsImportDoes
 {
     ShowPanel();
     Document().SetCurrentLevel(2);
-    QTest::mouseClick(window->levelOverview, Qt::LeftButton, Qt::ShiftModifier, ThumbnailCentre(4));
-    window->CopyLevel1->trigger();
+    QTest::mouseClick(FindPart<TLevelOverview>(window, "levelOverview"), Qt::LeftButton, Qt::ShiftModifier, ThumbnailCentre(4));
+    FindPart<QAction>(window, "CopyLevel1")->trigger();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text().toStdString(), WriteLevelPieces(Levels(), {2, 3, 4}));
@@ -154,12 +154,12 @@ TEST_F(WholeLevelsTest, CopyPutsTextAndAPictureAndPasteChecksTheTextAsImportDoes
     // Several levels go in from the current one on, and need the places for it.
     const LevelSet before = Levels();
     Document().SetCurrentLevel(31);
-    window->PasteLevel1->trigger();
+    FindPart<QAction>(window, "PasteLevel1")->trigger();
     EXPECT_TRUE(Levels() == before);
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(MessageTexts().back(), "The clipboard holds 3 levels; from level 31 on there are 2 places.");
     Document().SetCurrentLevel(30);
-    window->PasteLevel1->trigger();
+    FindPart<QAction>(window, "PasteLevel1")->trigger();
     for (int place = 30; place <= 32; ++place)
         EXPECT_EQ(Levels().LevelNames[static_cast<std::size_t>(place - 1)],
                   before.LevelNames[static_cast<std::size_t>(place - 29)]);
@@ -169,7 +169,7 @@ TEST_F(WholeLevelsTest, CopyPutsTextAndAPictureAndPasteChecksTheTextAsImportDoes
     std::string text = WriteLevelPieces(Levels(), {5});
     text.replace(text.find("shots: "), 10, "shots: 9 X");
     QApplication::clipboard()->setText(QString::fromStdString(text));
-    window->PasteLevel1->trigger();
+    FindPart<QAction>(window, "PasteLevel1")->trigger();
     EXPECT_TRUE(Levels() == pasted);
     ASSERT_EQ(MessageTexts().size(), 2u);
     EXPECT_TRUE(MessageTexts().back().startsWith("The clipboard holds no levels to paste: line 5: "))
@@ -202,13 +202,13 @@ TEST_F(WholeLevelsTest, PasteRefusesALineThatIsNotUtf8AsImportDoes)
         c.put(*data);
         QApplication::clipboard()->setMimeData(data);
         messages.clear();
-        window->PasteLevel1->trigger();
+        FindPart<QAction>(window, "PasteLevel1")->trigger();
         EXPECT_TRUE(Levels() == before);
         EXPECT_EQ(MessageTexts(), std::vector<QString>{"The clipboard holds no levels to paste: line 1: the line is not valid UTF-8 text."});
     }
     QApplication::clipboard()->setText(QString::fromStdString("; caf\u00e9 au lait\n" + levelText));
     messages.clear();
-    window->PasteLevel1->trigger();
+    FindPart<QAction>(window, "PasteLevel1")->trigger();
     EXPECT_EQ(MessageTexts(), std::vector<QString>{});
     EXPECT_EQ(Levels().LevelNames[8], before.LevelNames[4]);
 }
@@ -218,19 +218,19 @@ TEST_F(WholeLevelsTest, DuplicateAsksFirstAndNoChangesNothing)
     Document().SetCurrentLevel(3);
     const LevelSet before = Levels();
     duplicateAnswer = false;
-    window->DuplicateLevel1->trigger();
+    FindPart<QAction>(window, "DuplicateLevel1")->trigger();
     ASSERT_EQ(duplicateQuestions.size(), 1u);
     EXPECT_TRUE(duplicateQuestions[0].contains(QStringLiteral("drops off"))) << duplicateQuestions[0].toStdString();
     EXPECT_TRUE(Levels() == before);
     EXPECT_EQ(window->Session().History().count(), 0);
 
     duplicateAnswer = true;
-    window->DuplicateLevel1->trigger();
+    FindPart<QAction>(window, "DuplicateLevel1")->trigger();
     EXPECT_EQ(Levels().LevelNames[3], before.LevelNames[2]);
     EXPECT_EQ(CurrentLevel(), 4);
 
     Document().SetCurrentLevel(32);
-    EXPECT_FALSE(window->DuplicateLevel1->isEnabled());
+    EXPECT_FALSE(FindPart<QAction>(window, "DuplicateLevel1")->isEnabled());
 }
 
 TEST_F(WholeLevelsTest, SwapWithAsksForTheOtherLevel)
@@ -243,7 +243,7 @@ TEST_F(WholeLevelsTest, SwapWithAsksForTheOtherLevel)
         dialog->setIntValue(17);
         dialog->accept();
     });
-    window->SwapLevel1->trigger();
+    FindPart<QAction>(window, "SwapLevel1")->trigger();
     EXPECT_EQ(Levels().LevelNames[1], before.LevelNames[16]);
     EXPECT_EQ(Levels().LevelNames[16], before.LevelNames[1]);
     EXPECT_EQ(CurrentLevel(), 17);
@@ -272,7 +272,7 @@ TEST_F(WholeLevelsTest, MoveLevelToAsksForAPlaceAndRefusesAnother)
     };
     answer(QStringLiteral("33"), [&] { answer(QStringLiteral("0"), [&] { answer(QStringLiteral("x2"), [&] {
         answer(QStringLiteral(" 2"), nullptr); }); }); });
-    window->MoveLevelTo1->trigger();
+    FindPart<QAction>(window, "MoveLevelTo1")->trigger();
     EXPECT_EQ(MessageTexts(), std::vector<QString>(3, QStringLiteral("Please 1 between 32 !")));
     EXPECT_EQ(CurrentLevel(), 2);
     EXPECT_EQ(Levels().LevelNames[1], before.LevelNames[5]);
@@ -282,7 +282,7 @@ TEST_F(WholeLevelsTest, MoveLevelToAsksForAPlaceAndRefusesAnother)
 
     for (const QString& text : {QStringLiteral("2"), QString()}) {
         answer(text, nullptr);
-        window->MoveLevelTo1->trigger();
+        FindPart<QAction>(window, "MoveLevelTo1")->trigger();
         EXPECT_EQ(window->Session().History().count(), 1) << text.toStdString();
     }
     EXPECT_EQ(MessageTexts().size(), 3u);
@@ -293,7 +293,7 @@ TEST_F(WholeLevelsTest, InsertEmptyLevelAsksTheDuplicateQuestionFirst)
     Document().SetCurrentLevel(4);
     const LevelSet before = Levels();
     duplicateAnswer = false;
-    window->InsertEmptyLevel1->trigger();
+    FindPart<QAction>(window, "InsertEmptyLevel1")->trigger();
     ASSERT_EQ(duplicateQuestions.size(), 1u);
     EXPECT_EQ(duplicateQuestions[0],
               QStringLiteral("Inserting an empty level at 4 moves level 4 and the levels after it down by one place: the "
@@ -303,7 +303,7 @@ TEST_F(WholeLevelsTest, InsertEmptyLevelAsksTheDuplicateQuestionFirst)
     EXPECT_EQ(window->Session().History().count(), 0);
 
     duplicateAnswer = true;
-    window->InsertEmptyLevel1->trigger();
+    FindPart<QAction>(window, "InsertEmptyLevel1")->trigger();
     EXPECT_EQ(Levels().LevelNames[3], "     ");
     EXPECT_EQ(Levels().LevelNames[4], before.LevelNames[3]);
     EXPECT_EQ(CurrentLevel(), 4);
@@ -314,7 +314,7 @@ TEST_F(WholeLevelsTest, InsertEmptyLevelAsksTheDuplicateQuestionFirst)
 TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
 {
     ShowPanel();
-    TLevelOverview* overview = window->levelOverview;
+    TLevelOverview* overview = FindPart<TLevelOverview>(window, "levelOverview");
     QTest::mouseClick(overview, Qt::LeftButton, {}, ThumbnailCentre(7));
     EXPECT_EQ(CurrentLevel(), 7);
     EXPECT_EQ(window->eLevelNumber->text(), QStringLiteral("7"));
@@ -323,7 +323,7 @@ TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
     EmptyCurrentLevel(window->Session());
     const QImage emptied = overview->Picture();
     EXPECT_NE(emptied, shown);
-    window->Undo1->trigger();
+    FindPart<QAction>(window, "Undo1")->trigger();
     EXPECT_EQ(overview->Picture(), shown);
 
     // A drag from one thumbnail to another moves the level.
@@ -343,7 +343,7 @@ TEST_F(WholeLevelsTest, ThePanelGoesToAClickedLevelAndFollowsEditsAndUndo)
 TEST_F(WholeLevelsTest, ThePanelDrawsOnlyTheLevelsAChangeTouched)
 {
     ShowPanel();
-    TLevelOverview* overview = window->levelOverview;
+    TLevelOverview* overview = FindPart<TLevelOverview>(window, "levelOverview");
     const QString other = PathOf(QStringLiteral("other.prg"));
     ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), other));
     const struct {
@@ -368,7 +368,7 @@ TEST_F(WholeLevelsTest, ThePanelDrawsOnlyTheLevelsAChangeTouched)
         c.change();
         const QImage shown = overview->Picture();
         EXPECT_EQ(overview->DrawnLevelCount() - before, c.drawn);
-        TLevelOverview whole(Document(), window->Session().Signals(), window->Tiles());
+        TLevelOverview whole(Document(), window->Session().Signals(), window->Playfield().Tiles());
         EXPECT_EQ(shown, whole.Picture());
     }
 }
@@ -378,18 +378,18 @@ TEST_F(WholeLevelsTest, ThePanelDrawsOnlyTheLevelsAChangeTouched)
 TEST_F(WholeLevelsTest, ALoadSelectsTheCurrentLevelOnly)
 {
     ShowPanel();
-    TLevelOverview* overview = window->levelOverview;
+    TLevelOverview* overview = FindPart<TLevelOverview>(window, "levelOverview");
     QTest::mouseClick(overview, Qt::LeftButton, {}, ThumbnailCentre(1));
     for (const int level : {5, 9})
         QTest::mouseClick(overview, Qt::LeftButton, Qt::ControlModifier, ThumbnailCentre(level));
-    ASSERT_EQ(window->SelectedLevels(), (std::vector<int>{1, 5, 9}));
+    ASSERT_EQ(FindPart<TLevelOverview>(window, "levelOverview")->SelectedLevels(), (std::vector<int>{1, 5, 9}));
 
     const QString other = PathOf(QStringLiteral("other.prg"));
     ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("ZELMO.PRG")), other));
     ASSERT_TRUE(window->Session().Open(other));
-    EXPECT_EQ(window->SelectedLevels(), std::vector<int>{1});
+    EXPECT_EQ(FindPart<TLevelOverview>(window, "levelOverview")->SelectedLevels(), std::vector<int>{1});
     const LevelSet loaded = Levels();
-    window->CutLevel1->trigger();
+    FindPart<QAction>(window, "CutLevel1")->trigger();
     for (const int level : {5, 9})
         EXPECT_EQ(Levels().LevelNames[static_cast<std::size_t>(level - 1)], loaded.LevelNames[static_cast<std::size_t>(level - 1)])
             << "level " << level;
@@ -401,7 +401,7 @@ TEST_F(WholeLevelsTest, ALoadSelectsTheCurrentLevelOnly)
 TEST_F(WholeLevelsTest, ADragWhoseReleaseIsLostIsCancelled)
 {
     ShowPanel();
-    TLevelOverview* overview = window->levelOverview;
+    TLevelOverview* overview = FindPart<TLevelOverview>(window, "levelOverview");
     const struct {
         const char* what;
         std::function<void()> interrupt;
@@ -424,7 +424,7 @@ TEST_F(WholeLevelsTest, ADragWhoseReleaseIsLostIsCancelled)
                  if (auto* box = qobject_cast<QMessageBox*>(modal))
                      box->button(QMessageBox::No)->click();
              });
-             window->DuplicateLevel1->trigger();
+             FindPart<QAction>(window, "DuplicateLevel1")->trigger();
          }},
     };
     for (const auto& c : cases) {
@@ -440,7 +440,7 @@ TEST_F(WholeLevelsTest, ADragWhoseReleaseIsLostIsCancelled)
         for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier})
             QTest::mouseClick(overview, Qt::LeftButton, modifier, ThumbnailCentre(5));
         EXPECT_EQ(Names(Levels()), before);
-        EXPECT_EQ(window->SelectedLevels(), (std::vector<int>{3, 4, 5}));
+        EXPECT_EQ(FindPart<TLevelOverview>(window, "levelOverview")->SelectedLevels(), (std::vector<int>{3, 4, 5}));
         window->activateWindow();
     }
 }
@@ -449,14 +449,14 @@ TEST_F(WholeLevelsTest, ThePanelIsRememberedAndNeverTakesTheLayoutsRoom)
 {
     // The offscreen screen leaves no room beside the layout: the panel starts hidden and floats when
     // the View menu shows it.
-    EXPECT_FALSE(window->dockLevels->isVisible());
-    window->LevelsPanel1->trigger();
-    EXPECT_TRUE(window->dockLevels->isVisible());
-    EXPECT_TRUE(window->dockLevels->isFloating());
-    EXPECT_TRUE(window->LevelsPanel1->isChecked());
+    EXPECT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
+    FindPart<QAction>(window, "LevelsPanel1")->trigger();
+    EXPECT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
+    EXPECT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isFloating());
+    EXPECT_TRUE(FindPart<QAction>(window, "LevelsPanel1")->isChecked());
     EXPECT_EQ(QSettings(QStringLiteral("zq-edit"), QStringLiteral("Zq_Edit")).value("levelsPanel/shown").toBool(), true);
-    window->LevelsPanel1->trigger();
-    EXPECT_FALSE(window->dockLevels->isVisible());
+    FindPart<QAction>(window, "LevelsPanel1")->trigger();
+    EXPECT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
     EXPECT_EQ(QSettings(QStringLiteral("zq-edit"), QStringLiteral("Zq_Edit")).value("levelsPanel/shown").toBool(), false);
 }
 
@@ -470,7 +470,7 @@ namespace {
 TEST_F(WholeLevelsTest, APlacesTooltipShowsItsWholeCaption)
 {
     ShowPanel();
-    TLevelOverview* overview = window->levelOverview;
+    TLevelOverview* overview = FindPart<TLevelOverview>(window, "levelOverview");
     const QString caption = QStringLiteral("14 ") + QString::fromLatin1(Levels().LevelNames[13]);
     QHelpEvent onPlace(QEvent::ToolTip, ThumbnailCentre(14), overview->mapToGlobal(ThumbnailCentre(14)));
     QApplication::sendEvent(overview, &onPlace);

@@ -35,15 +35,15 @@ protected:
     void SetWindowSize(QSize size, bool levelsPanel = false)
     {
         window->showNormal();
-        if (window->LevelsPanel1->isChecked())
-            window->LevelsPanel1->trigger();
+        if (FindPart<QAction>(window, "LevelsPanel1")->isChecked())
+            FindPart<QAction>(window, "LevelsPanel1")->trigger();
         window->resize(size);
         QApplication::processEvents();
         ASSERT_EQ(window->size(), size);
         if (levelsPanel) {
-            window->LevelsPanel1->trigger();
-            ASSERT_TRUE(window->dockLevels->isVisible());
-            ASSERT_FALSE(window->dockLevels->isFloating());
+            FindPart<QAction>(window, "LevelsPanel1")->trigger();
+            ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
+            ASSERT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isFloating());
         }
         QApplication::processEvents();
     }
@@ -102,7 +102,7 @@ TEST_F(ZoomTest, KeysAndTheWheelStepWholeFactorsFromOneToFourWithThePanelBesideT
         EXPECT_EQ(window->imgScreen->geometry(), QRect(0, 0, 448 * step.factor, 384 * step.factor)) << step.what;
         EXPECT_EQ(window->Label1->geometry(), label1.translated(grown, 0)) << step.what;
         EXPECT_EQ(window->btnFill->geometry(), fill.translated(grown, 0)) << step.what;
-        EXPECT_EQ(window->clientArea->widget()->size(), QSize(606 + grown, 384 * step.factor)) << step.what;
+        EXPECT_EQ(FindPart<QScrollArea>(window, "clientArea")->widget()->size(), QSize(606 + grown, 384 * step.factor)) << step.what;
         EXPECT_EQ(Item("ZoomIn1")->isEnabled(), step.factor < 4) << step.what;
         EXPECT_EQ(Item("ZoomOut1")->isEnabled(), step.factor > 1) << step.what;
     }
@@ -176,8 +176,8 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAZoom)
 {
     const QPoint at(CellX(10), CellY(10));
     QTest::mouseMove(window->imgScreen, at);
-    ASSERT_TRUE(window->statusLine->cellLabel->text().startsWith("Column 11, row 11:"))
-        << window->statusLine->cellLabel->text().toStdString();
+    ASSERT_TRUE(FindPart<StatusLine>(window, "statusLine")->cellLabel->text().startsWith("Column 11, row 11:"))
+        << FindPart<StatusLine>(window, "statusLine")->cellLabel->text().toStdString();
     const struct {
         const char* what;
         std::function<void()> zoom;
@@ -197,8 +197,8 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAZoom)
         SCOPED_TRACE(step.what);
         step.zoom();
         ASSERT_EQ(Factor(), step.factor);
-        EXPECT_TRUE(window->statusLine->cellLabel->text().startsWith(QString::fromLatin1(step.cell)))
-            << window->statusLine->cellLabel->text().toStdString();
+        EXPECT_TRUE(FindPart<StatusLine>(window, "statusLine")->cellLabel->text().startsWith(QString::fromLatin1(step.cell)))
+            << FindPart<StatusLine>(window, "statusLine")->cellLabel->text().toStdString();
     }
 }
 
@@ -209,12 +209,12 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAScroll)
     SetWindowSize(QSize(1024, 700));
     Zoom().SetFactor(4);
     QApplication::processEvents();
-    QScrollBar* const bar = window->playfieldArea->verticalScrollBar();
+    QScrollBar* const bar = FindPart<QScrollArea>(window, "playfieldArea")->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
     const QPoint at(200, 200);
     QTest::mouseMove(window->imgScreen, at);
     const QPoint pointer = window->imgScreen->mapToGlobal(at);
-    const QString before = window->statusLine->cellLabel->text();
+    const QString before = FindPart<StatusLine>(window, "statusLine")->cellLabel->text();
     ASSERT_TRUE(before.startsWith(QStringLiteral("Column"))) << before.toStdString();
     const struct {
         const char* what;
@@ -222,7 +222,7 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAScroll)
     } scrolls[] = {
         {"the wheel", [&] {
              // As the wheel over the playfield reaches the area that scrolls it.
-             QWidget* const viewport = window->playfieldArea->viewport();
+             QWidget* const viewport = FindPart<QScrollArea>(window, "playfieldArea")->viewport();
              const QPointF over = viewport->mapFromGlobal(QPointF(pointer));
              QWheelEvent wheel(over, QPointF(pointer), QPoint(), QPoint(0, -240), Qt::NoButton, {},
                                Qt::NoScrollPhase, false);
@@ -237,11 +237,11 @@ TEST_F(ZoomTest, TheStatusLineFollowsTheCellUnderAStillPointerAcrossAScroll)
         const int value = bar->value();
         scroll.scroll();
         ASSERT_NE(bar->value(), value);
-        const QString followed = window->statusLine->cellLabel->text();
+        const QString followed = FindPart<StatusLine>(window, "statusLine")->cellLabel->text();
         EXPECT_NE(followed, shown);
         // What a move of the pointer to where it is now would show.
         QTest::mouseMove(window->imgScreen, window->imgScreen->mapFromGlobal(pointer));
-        EXPECT_EQ(followed, window->statusLine->cellLabel->text());
+        EXPECT_EQ(followed, FindPart<StatusLine>(window, "statusLine")->cellLabel->text());
         shown = followed;
     }
 }
@@ -252,10 +252,10 @@ TEST_F(ZoomTest, APointerThatThePictureShrinksAwayFromLeavesTheStatusLineEmpty)
 {
     Zoom().SetFactor(2);
     QTest::mouseMove(window->imgScreen, QPoint(500, 300));
-    ASSERT_FALSE(window->statusLine->cellLabel->text().isEmpty());
+    ASSERT_FALSE(FindPart<StatusLine>(window, "statusLine")->cellLabel->text().isEmpty());
     Key(Qt::Key_Minus);
     ASSERT_EQ(Factor(), 1);
-    EXPECT_TRUE(window->statusLine->cellLabel->text().isEmpty()) << window->statusLine->cellLabel->text().toStdString();
+    EXPECT_TRUE(FindPart<StatusLine>(window, "statusLine")->cellLabel->text().isEmpty()) << FindPart<StatusLine>(window, "statusLine")->cellLabel->text().toStdString();
 }
 
 TEST_F(ZoomTest, EveryPicturePixelIsShownAsASquareBlockWithoutSmoothing)
@@ -280,7 +280,7 @@ TEST_F(ZoomTest, TheFactorChosenIsRememberedForTheNextRun)
     Start();
     EXPECT_EQ(Factor(), 3);
     EXPECT_EQ(window->imgScreen->size(), QSize(448 * 3, 384 * 3));
-    EXPECT_EQ(window->Label1->x(), window->playfieldArea->width());
+    EXPECT_EQ(window->Label1->x(), FindPart<QScrollArea>(window, "playfieldArea")->width());
 }
 
 // Window sizes of common screens, the window filling the screen, with the Levels panel docked or not.
@@ -311,30 +311,30 @@ TEST_F(ZoomTest, AMagnifiedPlayfieldScrollsBesideTheWholePanel)
             SCOPED_TRACE(Describe(screen) + " at " + std::to_string(factor) + "x");
             Zoom().SetFactor(factor);
             QApplication::processEvents();
-            const QRect view = window->clientArea->viewport()->rect();
-            const QWidget* layout = window->clientArea->widget();
+            const QRect view = FindPart<QScrollArea>(window, "clientArea")->viewport()->rect();
+            const QWidget* layout = FindPart<QScrollArea>(window, "clientArea")->widget();
             if (factor == 1) {
                 EXPECT_EQ(window->Label1->geometry(), QRect(448, 0, 158, 16));
                 EXPECT_EQ(layout->size(), QSize(606, 384));
             }
-            EXPECT_FALSE(window->clientArea->horizontalScrollBar()->isVisible());
-            EXPECT_FALSE(window->clientArea->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(FindPart<QScrollArea>(window, "clientArea")->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(FindPart<QScrollArea>(window, "clientArea")->verticalScrollBar()->isVisible());
             const QWidget* const panel[] = {window->Label1, window->cbBonus, window->cbRepeat, window->bntEmpty,
                                             window->cbOrokElet};
             for (const QWidget* control : panel) {
-                const QRect shown(control->mapTo(window->clientArea->viewport(), QPoint(0, 0)), control->size());
+                const QRect shown(control->mapTo(FindPart<QScrollArea>(window, "clientArea")->viewport(), QPoint(0, 0)), control->size());
                 EXPECT_TRUE(view.contains(shown)) << control->objectName().toStdString();
             }
             // The panel right beside the playfield's area, which shows as much of the playfield as fits.
-            const QRect area = window->playfieldArea->geometry();
+            const QRect area = FindPart<QScrollArea>(window, "playfieldArea")->geometry();
             EXPECT_EQ(window->Label1->x(), area.right() + 1);
             EXPECT_EQ(window->cbOrokElet->x(), area.right() + 1);
             const QSize picture = window->imgScreen->size();
             const bool whole = area.size() == picture;
             EXPECT_EQ(whole, 448 * factor + 158 <= view.width() && 384 * factor <= view.height());
-            EXPECT_EQ(window->playfieldArea->horizontalScrollBar()->isVisible(), picture.width() > area.width());
-            EXPECT_EQ(window->playfieldArea->verticalScrollBar()->isVisible(),
-                      picture.height() > window->playfieldArea->viewport()->height());
+            EXPECT_EQ(FindPart<QScrollArea>(window, "playfieldArea")->horizontalScrollBar()->isVisible(), picture.width() > area.width());
+            EXPECT_EQ(FindPart<QScrollArea>(window, "playfieldArea")->verticalScrollBar()->isVisible(),
+                      picture.height() > FindPart<QScrollArea>(window, "playfieldArea")->viewport()->height());
         }
     }
 }
@@ -351,11 +351,11 @@ TEST_F(ZoomTest, ZoomToFitTakesTheLargestFactorThatShowsTheWholePlayfield)
         Key(Qt::Key_9);
         ASSERT_EQ(Factor(), screen.fittingFactor);
         QApplication::processEvents();
-        EXPECT_EQ(window->playfieldArea->size(), window->imgScreen->size()) << "the playfield is not whole";
+        EXPECT_EQ(FindPart<QScrollArea>(window, "playfieldArea")->size(), window->imgScreen->size()) << "the playfield is not whole";
         if (screen.fittingFactor < 4) {
             Zoom().SetFactor(screen.fittingFactor + 1);
             QApplication::processEvents();
-            EXPECT_NE(window->playfieldArea->size(), window->imgScreen->size()) << "a larger factor fits";
+            EXPECT_NE(FindPart<QScrollArea>(window, "playfieldArea")->size(), window->imgScreen->size()) << "a larger factor fits";
         }
     }
     // Once: a larger window keeps the factor.
