@@ -13,6 +13,102 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     </message>
 </context>
 <context>
+    <name>zq::EditCommands</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The Undo or Redo item (&quot;&amp;Undo&quot;) and the name of the step it takes back or does again (&quot;Paint&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>D&amp;eselect</source>
+        <translation>Auswahl auf&amp;heben</translation>
+    </message>
+    <message>
+        <source>Delete cell&amp;s</source>
+        <translation>&amp;Zellen löschen</translation>
+    </message>
+    <message>
+        <source>Tra&amp;nsparent empty cells</source>
+        <translation>Leere Zellen durch&amp;sichtig</translation>
+    </message>
+    <message>
+        <source>Move cells up</source>
+        <translation>Zellen nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move cells down</source>
+        <translation>Zellen nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Move cells left</source>
+        <translation>Zellen nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move cells right</source>
+        <translation>Zellen nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Trans&amp;form</source>
+        <translation>Umf&amp;ormen</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>&amp;Waagerecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;vertically</source>
+        <translation>&amp;Senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Nach &amp;unten schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Nach &amp;links schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Nach &amp;rechts schieben</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t cells</source>
+        <translation>Zellen a&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t level</source>
+        <translation>Level a&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy cells</source>
+        <translation>Zellen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy level</source>
+        <translation>Level &amp;kopieren</translation>
+    </message>
+</context>
+<context>
     <name>zq::EditingSession</name>
     <message>
         <source>opening another file</source>
@@ -88,6 +184,21 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     </message>
 </context>
 <context>
+    <name>zq::FileCommands</name>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>opening another file</source>
+        <translation>dem Öffnen einer anderen Datei</translation>
+    </message>
+    <message>
+        <source>closing</source>
+        <translation>dem Schließen</translation>
+    </message>
+</context>
+<context>
     <name>zq::FileDrop</name>
     <message>
         <source>Not opened: only one game file can be dropped here</source>
@@ -102,6 +213,100 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     </message>
 </context>
 <context>
+    <name>zq::HistoryPanel</name>
+    <message>
+        <source>Hi&amp;story</source>
+        <translation>Verlau&amp;f</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>As opened</source>
+        <translation>Geöffneter Stand</translation>
+    </message>
+</context>
+<context>
+    <name>zq::LevelCommands</name>
+    <message>
+        <source>Cu&amp;t level</source>
+        <translation>Level a&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy level</source>
+        <translation>Level &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste level</source>
+        <translation>Level &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate level</source>
+        <translation>Level &amp;duplizieren</translation>
+    </message>
+    <message>
+        <source>S&amp;wap level with ...</source>
+        <translation>Level &amp;tauschen mit ...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear level</source>
+        <translation>Level &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Move level to ...</source>
+        <translation>Level &amp;verschieben nach ...</translation>
+    </message>
+    <message>
+        <source>&amp;Insert empty level</source>
+        <translation>Leeres Level ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard does not answer</source>
+        <translation>Das Programm, das die Zwischenablage hält, antwortet nicht</translation>
+    </message>
+    <message>
+        <source>&amp;Paste cells</source>
+        <translation>Zellen &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells to paste: %1</source>
+        <translation>Die Zwischenablage enthält keine Zellen zum Einfügen: %1</translation>
+    </message>
+    <message>
+        <source>Duplicating level %1 moves the levels after it down by one place: the last level, %2, drops off the end.
+
+Duplicate level %1?</source>
+        <translation>Wenn Level %1 dupliziert wird, rücken die Level danach um einen Platz nach hinten: Das letzte Level, %2, fällt heraus.
+
+Level %1 duplizieren?</translation>
+    </message>
+    <message>
+        <source>Move level</source>
+        <translation>Level verschieben</translation>
+    </message>
+    <message>
+        <source>Move level %1 to place:</source>
+        <translation>Level %1 an den Platz:</translation>
+    </message>
+    <message>
+        <source>Inserting an empty level at %1 moves level %1 and the levels after it down by one place: the last level, %2, drops off the end.
+
+Insert an empty level at %1?</source>
+        <translation>Ein leeres Level bei %1 einzufügen rückt Level %1 und die Level danach um einen Platz nach hinten: Das letzte Level, %2, fällt heraus.
+
+Ein leeres Level bei %1 einfügen?</translation>
+    </message>
+    <message>
+        <source>Swap level</source>
+        <translation>Level tauschen</translation>
+    </message>
+    <message>
+        <source>Swap level %1 with level:</source>
+        <translation>Level %1 tauschen mit Level:</translation>
+    </message>
+</context>
+<context>
     <name>zq::LevelEdits</name>
     <message>
         <source>The clipboard holds no levels to paste: %1</source>
@@ -110,6 +315,17 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     <message>
         <source>The clipboard holds %1 levels; from level %2 on there are %3 places</source>
         <translation>Die Zwischenablage enthält %1 Level; ab Level %2 gibt es %3 Plätze</translation>
+    </message>
+</context>
+<context>
+    <name>zq::LevelsPanel</name>
+    <message>
+        <source>Le&amp;vels panel</source>
+        <translation>Level-&amp;Übersicht</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
@@ -447,7 +663,7 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     <message>
         <source>%1 %2</source>
         <extracomment>What is done to the levels (&quot;Cut&quot;, &quot;Clear&quot;) and the levels (&quot;level 4&quot;, &quot;levels 3 to 5&quot;).</extracomment>
-        <translation>%1: %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Paste over %1</source>
@@ -456,6 +672,18 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Delete cells</source>
+        <translation>Zellen löschen</translation>
+    </message>
+    <message>
+        <source>Cut cells</source>
+        <translation>Zellen ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
     </message>
 </context>
 <context>
@@ -598,6 +826,17 @@ einer Shell; %f darf in einem Wort stehen, und ein Befehl ohne %f bekommt den Pf
     </message>
 </context>
 <context>
+    <name>zq::ToolCommands</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>zq::Tools</name>
     <message>
         <source>Erase</source>
@@ -690,6 +929,29 @@ einer Shell; %f darf in einem Wort stehen, und ein Befehl ohne %f bekommt den Pf
     <message>
         <source>%1 × %2 cells</source>
         <translation>%1 × %2 Zellen</translation>
+    </message>
+</context>
+<context>
+    <name>zq::ViewCommands</name>
+    <message>
+        <source>&amp;Previous level</source>
+        <translation>&amp;Voriges Level</translation>
+    </message>
+    <message>
+        <source>&amp;Next level</source>
+        <translation>&amp;Nächstes Level</translation>
+    </message>
+    <message>
+        <source>&amp;First level</source>
+        <translation>&amp;Erstes Level</translation>
+    </message>
+    <message>
+        <source>&amp;Last level</source>
+        <translation>&amp;Letztes Level</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
 </context>
 <context>

@@ -83,20 +83,20 @@ LevelCommands::LevelCommands(QWidget* window, QMenu* edit, EditingSession& sessi
 {
     setObjectName(QStringLiteral("levelCommands"));
     edit->addSeparator();
-    cut_ = MenuItem(edit, "CutLevel1", "Cu&t level");
+    cut_ = MenuItem(edit, "CutLevel1", tr("Cu&t level"));
     cut_->setShortcut(QKeySequence::Cut);
-    copy_ = MenuItem(edit, "CopyLevel1", "&Copy level");
+    copy_ = MenuItem(edit, "CopyLevel1", tr("&Copy level"));
     copy_->setShortcut(QKeySequence::Copy);
-    paste_ = MenuItem(edit, "PasteLevel1", "&Paste level");
+    paste_ = MenuItem(edit, "PasteLevel1", tr("&Paste level"));
     paste_->setShortcut(QKeySequence::Paste);
-    duplicate_ = MenuItem(edit, "DuplicateLevel1", "&Duplicate level");
+    duplicate_ = MenuItem(edit, "DuplicateLevel1", tr("&Duplicate level"));
     duplicate_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    swap_ = MenuItem(edit, "SwapLevel1", "S&wap level with ...");
-    clear_ = MenuItem(edit, "ClearLevel1", "C&lear level");
+    swap_ = MenuItem(edit, "SwapLevel1", tr("S&wap level with ..."));
+    clear_ = MenuItem(edit, "ClearLevel1", tr("C&lear level"));
     // Wherever the focus is in the window, as window shortcuts that no control takes for itself.
-    moveTo_ = MenuItem(edit, "MoveLevelTo1", "&Move level to ...");
+    moveTo_ = MenuItem(edit, "MoveLevelTo1", tr("&Move level to ..."));
     moveTo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    insertEmpty_ = MenuItem(edit, "InsertEmptyLevel1", "&Insert empty level");
+    insertEmpty_ = MenuItem(edit, "InsertEmptyLevel1", tr("&Insert empty level"));
     insertEmpty_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 }
 
@@ -129,7 +129,7 @@ void LevelCommands::ShowContextMenu(QPoint at)
     QMenu menu(window_);
     menu.setObjectName(QStringLiteral("levelContextMenu"));
     // Paste here is always levels, also while the clipboard holds rows of cells.
-    QAction pasteLevels(QStringLiteral("&Paste level"), &menu);
+    QAction pasteLevels(tr("&Paste level"), &menu);
     pasteLevels.setObjectName(QStringLiteral("PanelPasteLevel1"));
     pasteLevels.setShortcut(paste_->shortcut());
     pasteLevels.setShortcutContext(Qt::WidgetShortcut);   // only while the menu is open
@@ -155,12 +155,12 @@ void LevelCommands::Cut()
 {
     if (const auto cells = session_.Selection().Region()) {
         CopySelectedCells();
-        EmptyCells(session_, *cells, "Cut cells");
+        EmptyCells(session_, *cells, QT_TRANSLATE_NOOP("zq::Steps", "Cut cells"));
         return;
     }
     const std::vector<int> levels = SelectedLevels();
     CopyLevelsToClipboard(levels);
-    ClearLevels(session_, levels, "Cut");
+    ClearLevels(session_, levels, QT_TRANSLATE_NOOP("zq::Steps", "Cut"));
 }
 
 void LevelCommands::Paste()
@@ -181,15 +181,15 @@ void LevelCommands::PasteLevels()
 std::string LevelCommands::AnsweredClipboardText() const
 {
     if (!ClipboardOwnerAnswers(std::chrono::seconds(1)))
-        throw Failure("The program that holds the clipboard does not answer");
+        throw Failure(tr("The program that holds the clipboard does not answer").toStdString());
     return ClipboardTextBytes();
 }
 
 void LevelCommands::ShowPasteCommand(std::chrono::milliseconds wait)
 {
     if (ClipboardOwnerAnswers(wait))
-        paste_->setText(HoldsCellRows(ClipboardTextBytes()) && !overview_->hasFocus() ? QStringLiteral("&Paste cells")
-                                                                                       : QStringLiteral("&Paste level"));
+        paste_->setText(HoldsCellRows(ClipboardTextBytes()) && !overview_->hasFocus() ? tr("&Paste cells")
+                                                                                       : tr("&Paste level"));
 }
 
 void LevelCommands::CopyLevelsToClipboard(const std::vector<int>& levels)
@@ -216,7 +216,7 @@ void LevelCommands::PasteCellsText(const std::string& text)
     try {
         block = ReadCellsText(text);
     } catch (const LevelTextMistake& mistake) {
-        throw Failure(std::string("The clipboard holds no cells to paste: ") + mistake.what());
+        throw Failure(tr("The clipboard holds no cells to paste: %1").arg(QString::fromStdString(mistake.what())).toStdString());
     }
     const CellRegion place = session_.Selection().Region().value_or(ClipboardCellsOrigin().value_or(EditableArea));
     cells_.SelectCells(PasteCells(session_, block, place.top, place.left));
@@ -227,7 +227,7 @@ void LevelCommands::Duplicate()
     const int level = session_.Document().CurrentLevel();
     if (level >= LevelCount)
         return;
-    const QString question = QStringLiteral("Duplicating level %1 moves the levels after it down by one place: "
+    const QString question = tr("Duplicating level %1 moves the levels after it down by one place: "
                                             "the last level, %2, drops off the end.\n\nDuplicate level %1?")
                                  .arg(level)
                                  .arg(LastLevelText(session_.Document().Levels()));
@@ -239,7 +239,7 @@ void LevelCommands::MoveTo()
 {
     const int level = session_.Document().CurrentLevel();
     const std::optional<int> place =
-        AskForLevelNumber(QStringLiteral("Move level"), QStringLiteral("Move level %1 to place:").arg(level));
+        AskForLevelNumber(tr("Move level"), tr("Move level %1 to place:").arg(level));
     if (place && *place != level)
         MoveLevelTo(session_, level, *place);
 }
@@ -247,7 +247,7 @@ void LevelCommands::MoveTo()
 void LevelCommands::InsertEmpty()
 {
     const int level = session_.Document().CurrentLevel();
-    const QString question = QStringLiteral("Inserting an empty level at %1 moves level %1 and the levels after it "
+    const QString question = tr("Inserting an empty level at %1 moves level %1 and the levels after it "
                                             "down by one place: the last level, %2, drops off the end.\n\n"
                                             "Insert an empty level at %1?")
                                  .arg(level)
@@ -275,8 +275,8 @@ void LevelCommands::Swap()
 {
     const int level = session_.Document().CurrentLevel();
     bool ok = false;
-    const int other = QInputDialog::getInt(window_, QStringLiteral("Swap level"),
-                                           QStringLiteral("Swap level %1 with level:").arg(level),
+    const int other = QInputDialog::getInt(window_, tr("Swap level"),
+                                           tr("Swap level %1 with level:").arg(level),
                                            level < LevelCount ? level + 1 : level - 1, 1, LevelCount, 1, &ok);
     if (ok)
         SwapCurrentLevelWith(session_, other);

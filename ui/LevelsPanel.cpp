@@ -34,7 +34,7 @@ LevelsPanel::LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& sessi
 {
     setObjectName(QStringLiteral("levelsPanel"));
     view->addSeparator();
-    item_ = MenuItem(view, "LevelsPanel1", "Le&vels panel");
+    item_ = MenuItem(view, "LevelsPanel1", tr("Le&vels panel"));
     item_->setCheckable(true);
 
     overview_ = new TLevelOverview(session.Document(), session.Signals(), tiles);
@@ -46,7 +46,7 @@ LevelsPanel::LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& sessi
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(overview_);
     scroll->setFixedWidth(overview_->width() + scroll->verticalScrollBar()->sizeHint().width());
-    dock_ = new PanelDock(window, "dockLevels", QStringLiteral("Levels"), scroll, item_);
+    dock_ = new PanelDock(window, "dockLevels", tr("Levels"), scroll, item_);
     dock_->RememberUnder(LevelsPanelKey);
 
     connect(item_, &QAction::triggered, this, Guarded(this, &LevelsPanel::ShowOrHide));

@@ -24,10 +24,10 @@ struct LevelItem {
 
 // Moving between the levels by key: the same commands as the level panel's buttons.
 constexpr LevelItem LevelItems[] = {
-    {"PreviousLevel1", "&Previous level", Qt::Key_PageUp, &LevelPanel::GoToPrevious},
-    {"NextLevel1", "&Next level", Qt::Key_PageDown, &LevelPanel::GoToNext},
-    {"FirstLevel1", "&First level", Qt::CTRL | Qt::Key_Home, &LevelPanel::GoToFirst},
-    {"LastLevel1", "&Last level", Qt::CTRL | Qt::Key_End, &LevelPanel::GoToLast},
+    {"PreviousLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Previous level"), Qt::Key_PageUp, &LevelPanel::GoToPrevious},
+    {"NextLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Next level"), Qt::Key_PageDown, &LevelPanel::GoToNext},
+    {"FirstLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&First level"), Qt::CTRL | Qt::Key_Home, &LevelPanel::GoToFirst},
+    {"LastLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Last level"), Qt::CTRL | Qt::Key_End, &LevelPanel::GoToLast},
 };
 
 } // namespace
@@ -38,10 +38,10 @@ ViewCommands::ViewCommands(QMainWindow* window, QMenuBar* menuBar)
 {
     setObjectName(QStringLiteral("viewCommands"));
     // The zoom's items go first, before this separator (ShowOn).
-    menu_ = Named(menuBar->addMenu(QStringLiteral("&View")), "View1");
+    menu_ = Named(menuBar->addMenu(tr("&View")), "View1");
     menu_->addSeparator();
     for (std::size_t i = 0; i < std::size(LevelItems); ++i) {
-        levelItems_[i] = MenuItem(menu_, LevelItems[i].name, LevelItems[i].caption);
+        levelItems_[i] = MenuItem(menu_, LevelItems[i].name, tr(LevelItems[i].caption));
         levelItems_[i]->setShortcut(QKeySequence(LevelItems[i].key));
     }
     menu_->addSeparator();

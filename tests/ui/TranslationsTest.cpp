@@ -158,6 +158,63 @@ TEST_F(TranslatedWindowTest, TheOriginalWindowsTextsStayAsTheyAreInEveryLanguage
     }
 }
 
+// The access key of a caption: the character after its single "&" ("&&" shows one "&").
+QChar AccessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The visible items' captions of a menu or the menu bar.
+QStringList Captions(const QList<QAction*>& actions)
+{
+    QStringList captions;
+    for (const QAction* action : actions)
+        if (!action->isSeparator() && action->isVisible())
+            captions << action->text();
+    return captions;
+}
+
+// The captions that share an access key with another one of them.
+QStringList SharedAccessKeys(const QStringList& captions)
+{
+    std::map<QChar, QStringList> byKey;
+    for (const QString& caption : captions)
+        if (!AccessKey(caption).isNull())
+            byKey[AccessKey(caption)] << caption;
+    QStringList shared;
+    for (const auto& [key, captions] : byKey)
+        if (captions.size() > 1)
+            shared << captions.join(QStringLiteral(" / "));
+    return shared;
+}
+
+// The translations choose their access keys freely, each one once in its menu, and those of the menu bar
+// apart from the level panel's buttons.
+TEST_F(TranslatedWindowTest, EveryTranslatedMenuKeepsItsAccessKeysApart)
+{
+    for (const char* locale : {"hu_HU.UTF-8", "de_DE.UTF-8"}) {
+        const WindowTranslations translations(Lookup({{"LANG", QString::fromLatin1(locale)}}));
+        Start();
+        // Alt and a letter opens a menu of the menu bar or presses a button of the level panel.
+        QStringList windowKeys = Captions(window->menuBar()->actions());
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->window() == window.get())
+                windowKeys << button->text();
+        EXPECT_EQ(SharedAccessKeys(windowKeys), QStringList()) << locale << " menu bar and level panel";
+        for (const QMenu* menu : window->findChildren<QMenu*>())
+            EXPECT_EQ(SharedAccessKeys(Captions(menu->actions())), QStringList())
+                << locale << " " << menu->title().toStdString();
+        window.reset();
+    }
+}
+
 TEST_F(TranslatedWindowTest, TheOriginalMessagesStayAsTheyAre)
 {
     RemoveFile(QStringLiteral("ZELMO.PRG"));
