@@ -33,7 +33,9 @@ void FlipCells(EditingSession& session, const CellRegion& region, FlipAxis axis)
 
 void ShiftCurrentLevel(EditingSession& session, ShiftDirection direction)
 {
-    static constexpr const char* Names[] = {QT_TRANSLATE_NOOP("zq::Steps", "Shift up"), QT_TRANSLATE_NOOP("zq::Steps", "Shift down"), QT_TRANSLATE_NOOP("zq::Steps", "Shift left"), QT_TRANSLATE_NOOP("zq::Steps", "Shift right")};
+    static constexpr const char* Names[] = {
+        QT_TRANSLATE_NOOP("zq::Steps", "Shift up"), QT_TRANSLATE_NOOP("zq::Steps", "Shift down"),
+        QT_TRANSLATE_NOOP("zq::Steps", "Shift left"), QT_TRANSLATE_NOOP("zq::Steps", "Shift right")};
     ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", Names[static_cast<int>(direction)]),
                        [&](LevelSet& levels, int level) { ShiftEditableCells(levels, level, direction); });
 }

@@ -65,7 +65,9 @@ void StoreLevelName(EditingSession& session, const std::string& name)
 
 void StoreAttribute(EditingSession& session, LevelAttribute attribute, int index)
 {
-    static constexpr const char* EditNames[] = {QT_TRANSLATE_NOOP("zq::Steps", "Change bonus type"), QT_TRANSLATE_NOOP("zq::Steps", "Change object type"), QT_TRANSLATE_NOOP("zq::Steps", "Change shot count")};
+    static constexpr const char* EditNames[] = {QT_TRANSLATE_NOOP("zq::Steps", "Change bonus type"),
+                                                QT_TRANSLATE_NOOP("zq::Steps", "Change object type"),
+                                                QT_TRANSLATE_NOOP("zq::Steps", "Change shot count")};
     const int level = session.Document().CurrentLevel();
     session.Edit(
         QCoreApplication::translate("zq::Steps", EditNames[static_cast<int>(attribute)]),
@@ -75,53 +77,61 @@ void StoreAttribute(EditingSession& session, LevelAttribute attribute, int index
 
 void StoreUnlimitedLives(EditingSession& session, bool on)
 {
-    session.Edit(on ? QCoreApplication::translate("zq::Steps", "Switch unlimited lives on") : QCoreApplication::translate("zq::Steps", "Switch unlimited lives off"), [&](LevelDocument& document) { document.SetUnlimitedLives(on); });
+    session.Edit(on ? QCoreApplication::translate("zq::Steps", "Switch unlimited lives on")
+                    : QCoreApplication::translate("zq::Steps", "Switch unlimited lives off"),
+                 [&](LevelDocument& document) { document.SetUnlimitedLives(on); });
 }
 
 void MoveLevelTo(EditingSession& session, int from, int to)
 {
-    session.Edit(QCoreApplication::translate("zq::Steps", "Move level %1 to %2").arg(from).arg(to), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { MoveLevel(levels, from, to); });
-        document.SetCurrentLevel(to);
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Move level %1 to %2").arg(from).arg(to),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { MoveLevel(levels, from, to); });
+                     document.SetCurrentLevel(to);
+                 });
 }
 
 void DuplicateCurrentLevel(EditingSession& session)
 {
     const int level = session.Document().CurrentLevel();
-    session.Edit(QCoreApplication::translate("zq::Steps", "Duplicate level %1").arg(level), [level](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { DuplicateLevel(levels, level); });
-        document.SetCurrentLevel(level + 1);
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Duplicate level %1").arg(level),
+                 [level](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { DuplicateLevel(levels, level); });
+                     document.SetCurrentLevel(level + 1);
+                 });
 }
 
 void InsertEmptyLevelAtCurrent(EditingSession& session)
 {
     const int level = session.Document().CurrentLevel();
-    session.Edit(QCoreApplication::translate("zq::Steps", "Insert empty level at %1").arg(level), [level](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { InsertEmptyLevel(levels, level); });
-        document.SetCurrentLevel(level);
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Insert empty level at %1").arg(level),
+                 [level](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { InsertEmptyLevel(levels, level); });
+                     document.SetCurrentLevel(level);
+                 });
 }
 
 void SwapCurrentLevelWith(EditingSession& session, int other)
 {
     const int level = session.Document().CurrentLevel();
-    session.Edit(QCoreApplication::translate("zq::Steps", "Swap levels %1 and %2").arg(level).arg(other), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { SwapLevels(levels, level, other); });
-        document.SetCurrentLevel(other);
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Swap levels %1 and %2").arg(level).arg(other),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { SwapLevels(levels, level, other); });
+                     document.SetCurrentLevel(other);
+                 });
 }
 
 void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what)
 {
     //: What is done to the levels ("Cut", "Clear") and the levels ("level 4", "levels 3 to 5").
-    session.Edit(QCoreApplication::translate("zq::Steps", "%1 %2").arg(QCoreApplication::translate("zq::Steps", what), LevelsText(levels)), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& set) {
-            for (const int level : levels)
-                ClearLevel(set, level);
-        });
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "%1 %2")
+                     .arg(QCoreApplication::translate("zq::Steps", what), LevelsText(levels)),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& set) {
+                         for (const int level : levels)
+                             ClearLevel(set, level);
+                     });
+                 });
 }
 
 void PasteLevelText(EditingSession& session, const std::string& text)
@@ -145,16 +155,17 @@ void PasteLevelText(EditingSession& session, const std::string& text)
                           .toStdString());
     std::vector<int> places(pieces.size());
     std::iota(places.begin(), places.end(), first);
-    session.Edit(QCoreApplication::translate("zq::Steps", "Paste over %1").arg(LevelsText(places)), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) {
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                // Each piece by itself: two pieces may carry the same number.
-                LevelSet piece;
-                pieces[i].Restore(piece);
-                CopyLevel(piece, pieces[i].level, levels, first + static_cast<int>(i));
-            }
-        });
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Paste over %1").arg(LevelsText(places)),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) {
+                         for (std::size_t i = 0; i < pieces.size(); ++i) {
+                             // Each piece by itself: two pieces may carry the same number.
+                             LevelSet piece;
+                             pieces[i].Restore(piece);
+                             CopyLevel(piece, pieces[i].level, levels, first + static_cast<int>(i));
+                         }
+                     });
+                 });
 }
 
 } // namespace zq

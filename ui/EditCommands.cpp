@@ -1,7 +1,7 @@
 #include "ui/EditCommands.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,7 +24,8 @@ QString StepCommandText(const QString& command, QString step)
     if (step.isEmpty())
         return command;
     //: The Undo or Redo item ("&Undo") and the name of the step it takes back or does again ("Paint").
-    return QCoreApplication::translate("zq::EditCommands", "%1 %2").arg(command, step.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    return QCoreApplication::translate("zq::EditCommands", "%1 %2")
+        .arg(command, step.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 QAction* KeyAction(QWidget* window, const char* name, const QString& caption, const QKeySequence& key)
@@ -86,13 +87,14 @@ void EditCommands::AddCellCommands(QAction* cut, QAction* copy)
     flipHorizontally_ = KeyedItem(transform, "FlipHorizontally1", tr("Flip &horizontally"), QKeySequence(Qt::Key_X));
     flipVertically_ = KeyedItem(transform, "FlipVertically1", tr("Flip &vertically"), QKeySequence(Qt::Key_Y));
     transform->addSeparator();
-    shifts_ = {{KeyedItem(transform, "ShiftUp1", tr("Shift &up"), QKeySequence(Qt::ALT | Qt::Key_Up)), ShiftDirection::Up},
-               {KeyedItem(transform, "ShiftDown1", tr("Shift &down"), QKeySequence(Qt::ALT | Qt::Key_Down)),
-                ShiftDirection::Down},
-               {KeyedItem(transform, "ShiftLeft1", tr("Shift &left"), QKeySequence(Qt::ALT | Qt::Key_Left)),
-                ShiftDirection::Left},
-               {KeyedItem(transform, "ShiftRight1", tr("Shift &right"), QKeySequence(Qt::ALT | Qt::Key_Right)),
-                ShiftDirection::Right}};
+    shifts_ = {
+        {KeyedItem(transform, "ShiftUp1", tr("Shift &up"), QKeySequence(Qt::ALT | Qt::Key_Up)), ShiftDirection::Up},
+        {KeyedItem(transform, "ShiftDown1", tr("Shift &down"), QKeySequence(Qt::ALT | Qt::Key_Down)),
+         ShiftDirection::Down},
+        {KeyedItem(transform, "ShiftLeft1", tr("Shift &left"), QKeySequence(Qt::ALT | Qt::Key_Left)),
+         ShiftDirection::Left},
+        {KeyedItem(transform, "ShiftRight1", tr("Shift &right"), QKeySequence(Qt::ALT | Qt::Key_Right)),
+         ShiftDirection::Right}};
 }
 
 void EditCommands::Connect(ToolBox& tools)

@@ -104,7 +104,8 @@ void KeyboardPainting::EraseAtCursor()
 {
     if (tools_.Active().IsHeld())
         return;
-    tools_.Context().PutBricks(QCoreApplication::translate("zq::Tools", "Erase"), {cursor_}, ToolPress{PressButton::Right, false, false});
+    tools_.Context().PutBricks(QCoreApplication::translate("zq::Tools", "Erase"), {cursor_},
+                               ToolPress{PressButton::Right, false, false});
 }
 
 void KeyboardPainting::ShowCursorCell() const

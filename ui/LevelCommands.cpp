@@ -189,7 +189,7 @@ void LevelCommands::ShowPasteCommand(std::chrono::milliseconds wait)
 {
     if (ClipboardOwnerAnswers(wait))
         paste_->setText(HoldsCellRows(ClipboardTextBytes()) && !overview_->hasFocus() ? tr("&Paste cells")
-                                                                                       : tr("&Paste level"));
+                                                                                      : tr("&Paste level"));
 }
 
 void LevelCommands::CopyLevelsToClipboard(const std::vector<int>& levels)
@@ -216,7 +216,8 @@ void LevelCommands::PasteCellsText(const std::string& text)
     try {
         block = ReadCellsText(text);
     } catch (const LevelTextMistake& mistake) {
-        throw Failure(tr("The clipboard holds no cells to paste: %1").arg(QString::fromStdString(mistake.what())).toStdString());
+        throw Failure(
+            tr("The clipboard holds no cells to paste: %1").arg(QString::fromStdString(mistake.what())).toStdString());
     }
     const CellRegion place = session_.Selection().Region().value_or(ClipboardCellsOrigin().value_or(EditableArea));
     cells_.SelectCells(PasteCells(session_, block, place.top, place.left));
@@ -228,7 +229,7 @@ void LevelCommands::Duplicate()
     if (level >= LevelCount)
         return;
     const QString question = tr("Duplicating level %1 moves the levels after it down by one place: "
-                                            "the last level, %2, drops off the end.\n\nDuplicate level %1?")
+                                "the last level, %2, drops off the end.\n\nDuplicate level %1?")
                                  .arg(level)
                                  .arg(LastLevelText(session_.Document().Levels()));
     if (AskToDuplicateLevel(window_, question))
@@ -238,8 +239,7 @@ void LevelCommands::Duplicate()
 void LevelCommands::MoveTo()
 {
     const int level = session_.Document().CurrentLevel();
-    const std::optional<int> place =
-        AskForLevelNumber(tr("Move level"), tr("Move level %1 to place:").arg(level));
+    const std::optional<int> place = AskForLevelNumber(tr("Move level"), tr("Move level %1 to place:").arg(level));
     if (place && *place != level)
         MoveLevelTo(session_, level, *place);
 }
@@ -248,8 +248,8 @@ void LevelCommands::InsertEmpty()
 {
     const int level = session_.Document().CurrentLevel();
     const QString question = tr("Inserting an empty level at %1 moves level %1 and the levels after it "
-                                            "down by one place: the last level, %2, drops off the end.\n\n"
-                                            "Insert an empty level at %1?")
+                                "down by one place: the last level, %2, drops off the end.\n\n"
+                                "Insert an empty level at %1?")
                                  .arg(level)
                                  .arg(LastLevelText(session_.Document().Levels()));
     if (AskToDuplicateLevel(window_, question))
@@ -275,8 +275,7 @@ void LevelCommands::Swap()
 {
     const int level = session_.Document().CurrentLevel();
     bool ok = false;
-    const int other = QInputDialog::getInt(window_, tr("Swap level"),
-                                           tr("Swap level %1 with level:").arg(level),
+    const int other = QInputDialog::getInt(window_, tr("Swap level"), tr("Swap level %1 with level:").arg(level),
                                            level < LevelCount ? level + 1 : level - 1, 1, LevelCount, 1, &ok);
     if (ok)
         SwapCurrentLevelWith(session_, other);

@@ -1,8 +1,8 @@
 #include "ui/LevelsPanelAccessible.h"
 
-#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
@@ -75,7 +75,8 @@ private:
 class LevelList final : public QAccessibleWidget {
 public:
     explicit LevelList(TLevelOverview* overview)
-        : QAccessibleWidget(overview, QAccessible::List, QCoreApplication::translate("zq::LevelsPanelAccessible", "Levels"))
+        : QAccessibleWidget(overview, QAccessible::List,
+                            QCoreApplication::translate("zq::LevelsPanelAccessible", "Levels"))
     {
     }
     ~LevelList() override
@@ -174,7 +175,10 @@ QString LevelsPanelReader::TextOf(int level) const
     if (signals_.isNull())
         return {};
     const std::string& name = document_.Levels().LevelNames[static_cast<std::size_t>(level - 1)];
-    return QCoreApplication::translate("zq::LevelsPanelAccessible", "Level %1 %2").arg(level).arg(QString::fromLatin1(name)).trimmed();
+    return QCoreApplication::translate("zq::LevelsPanelAccessible", "Level %1 %2")
+        .arg(level)
+        .arg(QString::fromLatin1(name))
+        .trimmed();
 }
 
 int LevelsPanelReader::CurrentLevel() const

@@ -33,14 +33,14 @@ constexpr int RowsPerColour = 4;
 
 QString BrickText(BrickCode code, int gridRow)
 {
-    static const char* const Colours[] = {QT_TRANSLATE_NOOP("zq::StatusLine", "yellow"),
-                                          QT_TRANSLATE_NOOP("zq::StatusLine", "green"),
-                                          QT_TRANSLATE_NOOP("zq::StatusLine", "red"),
-                                          QT_TRANSLATE_NOOP("zq::StatusLine", "blue")};
+    static const char* const Colours[] = {
+        QT_TRANSLATE_NOOP("zq::StatusLine", "yellow"), QT_TRANSLATE_NOOP("zq::StatusLine", "green"),
+        QT_TRANSLATE_NOOP("zq::StatusLine", "red"), QT_TRANSLATE_NOOP("zq::StatusLine", "blue")};
     switch (code) {
     case bcGrey: return QCoreApplication::translate("zq::StatusLine", "grey brick");
     case bcColoured:
-        return QCoreApplication::translate("zq::StatusLine", "coloured brick (%1)").arg(QCoreApplication::translate("zq::StatusLine", Colours[gridRow / RowsPerColour]));
+        return QCoreApplication::translate("zq::StatusLine", "coloured brick (%1)")
+            .arg(QCoreApplication::translate("zq::StatusLine", Colours[gridRow / RowsPerColour]));
     case bcAlfal: return QCoreApplication::translate("zq::StatusLine", "special brick");
     case bcEmpty: break;
     }
@@ -64,11 +64,13 @@ QString PressText(const LevelDocument& document, GridCell cell, PressButton butt
     const PressEffect effect = PressEffectOf(button, held & Qt::ShiftModifier, held & Qt::ControlModifier, shots);
     const QString keys = KeysText(held);
     //: The mouse button of a press, after the keys held ("Ctrl+"); the line starts with it.
-    const QString press = button == PressButton::Left ? keys + QCoreApplication::translate("zq::StatusLine", "left") : keys + QCoreApplication::translate("zq::StatusLine", "right");
+    const QString press = button == PressButton::Left ? keys + QCoreApplication::translate("zq::StatusLine", "left")
+                                                      : keys + QCoreApplication::translate("zq::StatusLine", "right");
     QString text = press.left(1).toUpper() + press.mid(1) + QStringLiteral(": ");
     if (!effect.changesCell)
         return text + QCoreApplication::translate("zq::StatusLine", "nothing");
-    text += effect.brick == bcEmpty ? QCoreApplication::translate("zq::StatusLine", "erase") : BrickText(effect.brick, cell.row);
+    text += effect.brick == bcEmpty ? QCoreApplication::translate("zq::StatusLine", "erase")
+                                    : BrickText(effect.brick, cell.row);
     if (effect.raisesShotCount)
         text += QCoreApplication::translate("zq::StatusLine", ", shot count 1 becomes 2");
     else if (document.CurrentCell(cell.row, cell.column) == effect.brick)
@@ -78,7 +80,10 @@ QString PressText(const LevelDocument& document, GridCell cell, PressButton butt
 
 QString CellText(GridCell cell, BrickCode brick)
 {
-    return QCoreApplication::translate("zq::StatusLine", "Column %1, row %2: %3").arg(cell.column + 1).arg(cell.row + 1).arg(BrickText(brick, cell.row));
+    return QCoreApplication::translate("zq::StatusLine", "Column %1, row %2: %3")
+        .arg(cell.column + 1)
+        .arg(cell.row + 1)
+        .arg(BrickText(brick, cell.row));
 }
 
 // The room the cell's text takes at its longest, in the language shown, so that the line does not jump.
@@ -118,10 +123,12 @@ QString FileNote(const QString& what, const QString& fileName)
 {
     const qint64 size = QFileInfo(fileName).size();
     //: "Loaded" or "Saved", the file's name, its size.
-    QString note = QCoreApplication::translate("zq::StatusLine", "%1 %2: %3 bytes").arg(what, fileName, QLocale::c().toString(size));
+    QString note = QCoreApplication::translate("zq::StatusLine", "%1 %2: %3 bytes")
+                       .arg(what, fileName, QLocale::c().toString(size));
     for (const std::string& backup : AbandonedBackups(QFile::encodeName(fileName).toStdString()))
-        note += QCoreApplication::translate("zq::StatusLine", "; %1 holds its content from before a save that was cut off")
-                    .arg(QFile::decodeName(QByteArray::fromStdString(backup)));
+        note +=
+            QCoreApplication::translate("zq::StatusLine", "; %1 holds its content from before a save that was cut off")
+                .arg(QFile::decodeName(QByteArray::fromStdString(backup)));
     return note;
 }
 
@@ -143,7 +150,10 @@ QString CurrentBrickCountsText(const LevelDocument& document)
 QString ShownBrickCounts(const LevelSet& levels, int level)
 {
     const BrickCounts counts = CountBricks(levels, level);
-    return QCoreApplication::translate("zq::StatusLine", "coloured %1, grey %2, special %3").arg(counts.coloured).arg(counts.grey).arg(counts.special);
+    return QCoreApplication::translate("zq::StatusLine", "coloured %1, grey %2, special %3")
+        .arg(counts.coloured)
+        .arg(counts.grey)
+        .arg(counts.special);
 }
 
 StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar)
@@ -267,7 +277,7 @@ void StatusLine::PointerLeft()
 void StatusLine::Refresh()
 {
     bricksLabel->setText(CurrentBrickCountsText(document_));
-    floatingLabel->setText(!selection_.IsFloating()            ? QString()
+    floatingLabel->setText(!selection_.IsFloating()             ? QString()
                            : selection_.TransparentEmptyCells() ? tr("Moved cells: empty ones transparent")
                                                                 : tr("Moved cells: empty ones opaque"));
     cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());

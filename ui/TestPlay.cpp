@@ -51,11 +51,12 @@ QString NotFoundText(const std::string& name)
 
 QString FailedAtOnceText(const std::string& name, const ProgramEnd& end, const std::vector<std::string>& lines)
 {
-    QString text = end.bySignal ? TestPlay::tr("%1 was ended at once by signal %2 (%3).")
-                                      .arg(Shown(name))
-                                      .arg(end.number)
-                                      .arg(QString::fromLocal8Bit(::strsignal(end.number)))
-                                : TestPlay::tr("%1 ended at once with exit status %2.").arg(Shown(name)).arg(end.number);
+    QString text = end.bySignal
+                       ? TestPlay::tr("%1 was ended at once by signal %2 (%3).")
+                             .arg(Shown(name))
+                             .arg(end.number)
+                             .arg(QString::fromLocal8Bit(::strsignal(end.number)))
+                       : TestPlay::tr("%1 ended at once with exit status %2.").arg(Shown(name)).arg(end.number);
     if (!lines.empty()) {
         text += TestPlay::tr(" The last lines of its error output:\n");
         for (const std::string& line : lines)

@@ -25,16 +25,18 @@ const std::regex CopyName(R"([\s\S]*-test-([0-9]+)-[0-9]+(\.[\s\S]*)?)");
 //: The folder, and why: the system's words or one of the reasons below.
 Failure FolderFailure(const std::string& folder, const QString& reason)
 {
-    return Failure(QCoreApplication::translate("zq::TestPlay", "The folder for the test play copies %1 cannot be used: %2")
-                       .arg(QString::fromStdString(PrintableFileName(folder)), reason)
-                       .toStdString());
+    return Failure(
+        QCoreApplication::translate("zq::TestPlay", "The folder for the test play copies %1 cannot be used: %2")
+            .arg(QString::fromStdString(PrintableFileName(folder)), reason)
+            .toStdString());
 }
 
 Failure CopyFailure(const std::string& path, int error)
 {
-    return Failure(QCoreApplication::translate("zq::TestPlay", "Cannot write the test play copy %1: %2")
-                       .arg(QString::fromStdString(PrintableFileName(path)), QString::fromLocal8Bit(std::strerror(error)))
-                       .toStdString());
+    return Failure(
+        QCoreApplication::translate("zq::TestPlay", "Cannot write the test play copy %1: %2")
+            .arg(QString::fromStdString(PrintableFileName(path)), QString::fromLocal8Bit(std::strerror(error)))
+            .toStdString());
 }
 
 bool IsRunning(pid_t process)

@@ -47,9 +47,9 @@ TestPlaySettings::TestPlaySettings(const QString& commandLine, Tester test, QWid
     label->setBuddy(eCommand);
     btnBrowse = Named(new QPushButton(tr("&Browse...")), "btnBrowse");
     btnBrowse->setAutoDefault(false);
-    auto* hint = new QLabel(tr(
-        "Any program that takes a game file works. Quote a word that holds blanks as a shell would; %f may\n"
-        "stand inside a word, and a command without %f gets the copy's path at its end. Nothing is expanded."));
+    auto* hint = new QLabel(
+        tr("Any program that takes a game file works. Quote a word that holds blanks as a shell would; %f may\n"
+           "stand inside a word, and a command without %f gets the copy's path at its end. Nothing is expanded."));
     btnTest = Named(new QPushButton(tr("&Test")), "btnTest");
     btnTest->setAutoDefault(false);
     auto* buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), "buttons");

@@ -53,7 +53,8 @@ QString ProcessEnvironment(const char* name)
 
 QString TranslationsFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/zq-edit/translations"));
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../share/zq-edit/translations"));
 }
 
 WindowTranslations::WindowTranslations(const EnvironmentLookup& environment, const QString& folder)

@@ -24,9 +24,11 @@ struct LevelItem {
 
 // Moving between the levels by key: the same commands as the level panel's buttons.
 constexpr LevelItem LevelItems[] = {
-    {"PreviousLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Previous level"), Qt::Key_PageUp, &LevelPanel::GoToPrevious},
+    {"PreviousLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Previous level"), Qt::Key_PageUp,
+     &LevelPanel::GoToPrevious},
     {"NextLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Next level"), Qt::Key_PageDown, &LevelPanel::GoToNext},
-    {"FirstLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&First level"), Qt::CTRL | Qt::Key_Home, &LevelPanel::GoToFirst},
+    {"FirstLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&First level"), Qt::CTRL | Qt::Key_Home,
+     &LevelPanel::GoToFirst},
     {"LastLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Last level"), Qt::CTRL | Qt::Key_End, &LevelPanel::GoToLast},
 };
 

@@ -53,8 +53,8 @@ ZoomCommands::ZoomCommands(QMenu* view, QAction* before, TPlayfieldImage* playfi
     , zoom_(new PlayfieldZoom(playfield, this))
 {
     // Ctrl+= as well: "+" needs Shift on most keyboards.
-    QAction* const zoomIn =
-        ZoomItem(view, before, "ZoomIn1", tr("Zoom &in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* const zoomIn = ZoomItem(view, before, "ZoomIn1", tr("Zoom &in"),
+                                     {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     QAction* const zoomOut = ZoomItem(view, before, "ZoomOut1", tr("Zoom &out"), {QKeySequence::ZoomOut});
     QAction* const actualSize =
         ZoomItem(view, before, "ActualSize1", tr("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});

@@ -17,7 +17,10 @@ public:
     {
     }
 
-    ToolDescription Description() const override { return {"toolBrush", QT_TRANSLATE_NOOP("zq::Tools", "&Brush"), 'B'}; }
+    ToolDescription Description() const override
+    {
+        return {"toolBrush", QT_TRANSLATE_NOOP("zq::Tools", "&Brush"), 'B'};
+    }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
     {
@@ -34,8 +37,9 @@ public:
         press_ = press;
         number_ = context_.NewStrokeNumber();
         // The step is named for what the press does: a stroke begun by erasing is an erasing one.
-        stepName_ = PressEffectOf(press.button, press.shift, press.ctrl, 1).brick == bcEmpty ? QCoreApplication::translate("zq::Tools", "Erase")
-                                                                                             : QCoreApplication::translate("zq::Tools", "Paint");
+        stepName_ = PressEffectOf(press.button, press.shift, press.ctrl, 1).brick == bcEmpty
+                        ? QCoreApplication::translate("zq::Tools", "Erase")
+                        : QCoreApplication::translate("zq::Tools", "Paint");
         x_ = at.x;
         y_ = at.y;
         inCell_ = false;

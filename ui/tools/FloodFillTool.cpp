@@ -17,7 +17,10 @@ public:
     {
     }
 
-    ToolDescription Description() const override { return {"toolFloodFill", QT_TRANSLATE_NOOP("zq::Tools", "&Flood fill"), 'F'}; }
+    ToolDescription Description() const override
+    {
+        return {"toolFloodFill", QT_TRANSLATE_NOOP("zq::Tools", "&Flood fill"), 'F'};
+    }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
     {

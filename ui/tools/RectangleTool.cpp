@@ -21,8 +21,9 @@ public:
 
     ToolDescription Description() const override
     {
-        return IsFilled() ? ToolDescription{"toolFilledRectangle", QT_TRANSLATE_NOOP("zq::Tools", "Filled &rectangle"), 'R'}
-                        : ToolDescription{"toolRectangleOutline", QT_TRANSLATE_NOOP("zq::Tools", "Rectangle &outline"), 'O'};
+        return IsFilled()
+                   ? ToolDescription{"toolFilledRectangle", QT_TRANSLATE_NOOP("zq::Tools", "Filled &rectangle"), 'R'}
+                   : ToolDescription{"toolRectangleOutline", QT_TRANSLATE_NOOP("zq::Tools", "Rectangle &outline"), 'O'};
     }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
@@ -40,17 +41,26 @@ protected:
     }
     QString StepName() const override
     {
-        return IsFilled() ? QCoreApplication::translate("zq::Tools", "Rectangle") : QCoreApplication::translate("zq::Tools", "Rectangle outline");
+        return IsFilled() ? QCoreApplication::translate("zq::Tools", "Rectangle")
+                          : QCoreApplication::translate("zq::Tools", "Rectangle outline");
     }
-    QString IdleText() const override { return QCoreApplication::translate("zq::Tools", "%1: drag corner to corner").arg(Caption()); }
+    QString IdleText() const override
+    {
+        return QCoreApplication::translate("zq::Tools", "%1: drag corner to corner").arg(Caption());
+    }
     QString SizeText(GridCell from, GridCell to) const override
     {
-        return QCoreApplication::translate("zq::Tools", "%1: %2, Esc cancels").arg(Caption(), RectangleSizeText(from, to));
+        return QCoreApplication::translate("zq::Tools", "%1: %2, Esc cancels")
+            .arg(Caption(), RectangleSizeText(from, to));
     }
 
 private:
     bool IsFilled() const { return shape_ == RectangleShape::Filled; }
-    QString Caption() const { return IsFilled() ? QCoreApplication::translate("zq::Tools", "Filled rectangle") : QCoreApplication::translate("zq::Tools", "Rectangle outline"); }
+    QString Caption() const
+    {
+        return IsFilled() ? QCoreApplication::translate("zq::Tools", "Filled rectangle")
+                          : QCoreApplication::translate("zq::Tools", "Rectangle outline");
+    }
 
     RectangleShape shape_;
 };

@@ -32,7 +32,10 @@ public:
     }
     ~SelectTool() override { QObject::disconnect(followed_); }
 
-    ToolDescription Description() const override { return {"toolSelect", QT_TRANSLATE_NOOP("zq::Tools", "&Select"), 'S'}; }
+    ToolDescription Description() const override
+    {
+        return {"toolSelect", QT_TRANSLATE_NOOP("zq::Tools", "&Select"), 'S'};
+    }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
     {
@@ -137,7 +140,8 @@ public:
             return QCoreApplication::translate("zq::Tools", "Select: ") + RectangleSizeText(from_, to_);
         if (selection_.IsEmpty())
             return QCoreApplication::translate("zq::Tools", "Select: a drag selects a rectangle of cells");
-        return QCoreApplication::translate("zq::Tools", "Select: a drag inside the selection or the arrow keys move its cells; Esc puts them down");
+        return QCoreApplication::translate(
+            "zq::Tools", "Select: a drag inside the selection or the arrow keys move its cells; Esc puts them down");
     }
 
 private:
