@@ -1,5 +1,6 @@
 #include "editing/CellEdits.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 
@@ -23,23 +24,25 @@ void ChangeCurrentLevel(EditingSession& session, const QString& what, const std:
 
 QString StepInLevel(const QString& what, int level)
 {
-    return QStringLiteral("%1 in level %2").arg(what).arg(level);
+    return QCoreApplication::translate("zq::Steps", "%1 in level %2").arg(what).arg(level);
 }
 
 void FlipCells(EditingSession& session, const CellRegion& region, FlipAxis axis)
 {
     if (axis == FlipAxis::Horizontally)
-        ChangeCurrentLevel(session, QStringLiteral("Flip horizontally"),
+        ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", "Flip horizontally"),
                            [&](LevelSet& levels, int level) { FlipHorizontally(levels, level, region); });
     else
-        ChangeCurrentLevel(session, QStringLiteral("Flip vertically"),
+        ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", "Flip vertically"),
                            [&](LevelSet& levels, int level) { FlipVertically(levels, level, region); });
 }
 
 void ShiftCurrentLevel(EditingSession& session, ShiftDirection direction)
 {
-    static constexpr const char* Names[] = {"Shift up", "Shift down", "Shift left", "Shift right"};
-    ChangeCurrentLevel(session, QString::fromLatin1(Names[static_cast<int>(direction)]),
+    static constexpr const char* Names[] = {
+        QT_TRANSLATE_NOOP("zq::Steps", "Shift up"), QT_TRANSLATE_NOOP("zq::Steps", "Shift down"),
+        QT_TRANSLATE_NOOP("zq::Steps", "Shift left"), QT_TRANSLATE_NOOP("zq::Steps", "Shift right")};
+    ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", Names[static_cast<int>(direction)]),
                        [&](LevelSet& levels, int level) { ShiftEditableCells(levels, level, direction); });
 }
 
@@ -49,7 +52,7 @@ void EmptyCells(EditingSession& session, const CellRegion& region, const char* w
     if (!part)
         return;
     const int level = session.Document().CurrentLevel();
-    session.Edit(StepInLevel(QString::fromLatin1(what), level),
+    session.Edit(StepInLevel(QCoreApplication::translate("zq::Steps", what), level),
                  [&](LevelDocument& document) { document.FillCells(level, *part, bcEmpty); });
 }
 
@@ -59,7 +62,7 @@ CellRegion PasteCells(EditingSession& session, const CellBlock& block, int top, 
     left = std::clamp(left, EditableArea.left, EditableArea.right + 1 - block.columns);
     const EmptyCellMode empty =
         session.Selection().TransparentEmptyCells() ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
-    ChangeCurrentLevel(session, QStringLiteral("Paste cells"),
+    ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", "Paste cells"),
                        [&](LevelSet& levels, int level) { PutCells(levels, level, block, top, left, empty); });
     return {top, left, top + block.rows - 1, left + block.columns - 1};
 }

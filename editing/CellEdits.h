@@ -21,8 +21,8 @@ void FlipCells(EditingSession& session, const CellRegion& region, FlipAxis axis)
 // Moves every editable cell of the current level by one cell, wrapping around: "Shift up in level N" and so
 // on.
 void ShiftCurrentLevel(EditingSession& session, ShiftDirection direction);
-// Empties the cells of a region; what names the step before its level ("Delete cells",
-// "Cut cells").
+// Empties the cells of a region; what names the step before its level ("Delete cells", "Cut cells"),
+// marked for translation in the context "zq::Steps" (QT_TRANSLATE_NOOP).
 void EmptyCells(EditingSession& session, const CellRegion& region, const char* what);
 // Puts a block into the current level with its top-left cell at (top, left), moved up and to the left
 // where it would reach past the editable area, as "Paste cells in level N".

@@ -1,5 +1,6 @@
 #include "editing/CellSelection.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QString>
 #include <utility>
@@ -81,7 +82,7 @@ void CellSelection::SetMovedCellsAt(const CellRegion& place)
     const QScopedValueRollback<bool> ours(moving_, true);
     const EmptyCellMode empty = transparentEmptyCells_ ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
     session_.Edit(
-        StepInLevel(QStringLiteral("Move cells"), level_),
+        StepInLevel(QCoreApplication::translate("zq::Steps", "Move cells"), level_),
         [&](LevelDocument& changed) {
             changed.ChangeLevels([&](LevelSet& levels) {
                 PutCells(levels, level_, move_->before, 0, 0);

@@ -74,7 +74,7 @@ bool EditingSession::Load(const std::string& name, const std::string& entry)
 
 bool EditingSession::Open(const QString& path)
 {
-    if (!SettleUnsavedChanges(QStringLiteral("opening another file")))
+    if (!SettleUnsavedChanges(tr("opening another file")))
         return false;
     LoadChosenFile(path);
     return true;
@@ -161,8 +161,9 @@ bool EditingSession::SettleUnsavedChanges(const QString& beforeWhat)
     if (history_.isClean())
         return true;
     const std::string& currentFileName = document_.CurrentFileName();
-    const QString fileName = currentFileName.empty() ? QStringLiteral("the levels") : ShownName(currentFileName);
-    const QString question = QStringLiteral("Save changes to %1 before %2?").arg(fileName, beforeWhat);
+    const QString fileName = currentFileName.empty() ? tr("the levels") : ShownName(currentFileName);
+    //: %1 is the file, %2 what comes after ("closing", "opening another file", "logging out").
+    const QString question = tr("Save changes to %1 before %2?").arg(fileName, beforeWhat);
     switch (questions_.AskToSaveChanges(question)) {
     case SaveChangesAnswer::Save:
         // A failed save is reported, and the changes are kept.

@@ -1,5 +1,6 @@
 #include "editing/LevelEdits.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <numeric>
 
@@ -17,23 +18,23 @@ namespace {
 QString LevelsText(const std::vector<int>& levels)
 {
     if (levels.empty())
-        return QStringLiteral("no level");
+        return QCoreApplication::translate("zq::Steps", "no level");
     if (levels.size() == 1)
-        return QStringLiteral("level %1").arg(levels.front());
+        return QCoreApplication::translate("zq::Steps", "level %1").arg(levels.front());
     const bool oneRun = levels.back() - levels.front() + 1 == static_cast<int>(levels.size());
-    return oneRun ? QStringLiteral("levels %1 to %2").arg(levels.front()).arg(levels.back())
-                  : QStringLiteral("%1 levels").arg(levels.size());
+    return oneRun ? QCoreApplication::translate("zq::Steps", "levels %1 to %2").arg(levels.front()).arg(levels.back())
+                  : QCoreApplication::translate("zq::Steps", "%1 levels").arg(levels.size());
 }
 
 QString FillText(BrickCode code, int level)
 {
     switch (code) {
-    case bcGrey: return QStringLiteral("Fill level %1 with grey bricks").arg(level);
-    case bcAlfal: return QStringLiteral("Fill level %1 with special bricks").arg(level);
+    case bcGrey: return QCoreApplication::translate("zq::Steps", "Fill level %1 with grey bricks").arg(level);
+    case bcAlfal: return QCoreApplication::translate("zq::Steps", "Fill level %1 with special bricks").arg(level);
     case bcColoured: break;
-    case bcEmpty: return QStringLiteral("Empty level %1").arg(level);
+    case bcEmpty: return QCoreApplication::translate("zq::Steps", "Empty level %1").arg(level);
     }
-    return QStringLiteral("Fill level %1 with coloured bricks").arg(level);
+    return QCoreApplication::translate("zq::Steps", "Fill level %1 with coloured bricks").arg(level);
 }
 
 } // namespace
@@ -59,24 +60,30 @@ std::string StoredLevelName(const std::string& name)
 void StoreLevelName(EditingSession& session, const std::string& name)
 {
     const int level = session.Document().CurrentLevel();
-    session.Edit(QStringLiteral("Rename level %1").arg(level), [&](LevelDocument& document) {
+    session.Edit(QCoreApplication::translate("zq::Steps", "Rename level %1").arg(level), [&](LevelDocument& document) {
         document.SetLevelName(level, StoredLevelName(name));
     });
 }
 
 void StoreAttribute(EditingSession& session, LevelAttribute attribute, int index)
 {
-    static constexpr const char* EditNames[] = {"Change bonus type", "Change object type", "Change shot count"};
+    static constexpr const char* EditNames[] = {QT_TRANSLATE_NOOP("zq::Steps", "Change bonus type"),
+                                                QT_TRANSLATE_NOOP("zq::Steps", "Change object type"),
+                                                QT_TRANSLATE_NOOP("zq::Steps", "Change shot count")};
     const int level = session.Document().CurrentLevel();
     session.Edit(
-        QStringLiteral("%1 of level %2").arg(QString::fromLatin1(EditNames[static_cast<int>(attribute)])).arg(level),
+        QCoreApplication::translate("zq::Steps", "%1 of level %2")
+            .arg(QCoreApplication::translate("zq::Steps", EditNames[static_cast<int>(attribute)]))
+            .arg(level),
         [&](LevelDocument& document) { document.SetAttribute(level, attribute, ValueOfItem(attribute, index)); },
         StepMerge::OfAttribute(level, attribute));
 }
 
 void StoreUnlimitedLives(EditingSession& session, bool on)
 {
-    session.Edit(on ? QStringLiteral("Switch unlimited lives on") : QStringLiteral("Switch unlimited lives off"), [&](LevelDocument& document) { document.SetUnlimitedLives(on); });
+    session.Edit(on ? QCoreApplication::translate("zq::Steps", "Switch unlimited lives on")
+                    : QCoreApplication::translate("zq::Steps", "Switch unlimited lives off"),
+                 [&](LevelDocument& document) { document.SetUnlimitedLives(on); });
 }
 
 void TakeLevelFrom(EditingSession& session, const LevelSet& other, const QString& otherName)
@@ -89,47 +96,54 @@ void TakeLevelFrom(EditingSession& session, const LevelSet& other, const QString
 
 void MoveLevelTo(EditingSession& session, int from, int to)
 {
-    session.Edit(QStringLiteral("Move level %1 to %2").arg(from).arg(to), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { MoveLevel(levels, from, to); });
-        document.SetCurrentLevel(to);
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Move level %1 to %2").arg(from).arg(to),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { MoveLevel(levels, from, to); });
+                     document.SetCurrentLevel(to);
+                 });
 }
 
 void DuplicateCurrentLevel(EditingSession& session)
 {
     const int level = session.Document().CurrentLevel();
-    session.Edit(QStringLiteral("Duplicate level %1").arg(level), [level](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { DuplicateLevel(levels, level); });
-        document.SetCurrentLevel(level + 1);
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Duplicate level %1").arg(level),
+                 [level](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { DuplicateLevel(levels, level); });
+                     document.SetCurrentLevel(level + 1);
+                 });
 }
 
 void InsertEmptyLevelAtCurrent(EditingSession& session)
 {
     const int level = session.Document().CurrentLevel();
-    session.Edit(QStringLiteral("Insert empty level at %1").arg(level), [level](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { InsertEmptyLevel(levels, level); });
-        document.SetCurrentLevel(level);
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Insert empty level at %1").arg(level),
+                 [level](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { InsertEmptyLevel(levels, level); });
+                     document.SetCurrentLevel(level);
+                 });
 }
 
 void SwapCurrentLevelWith(EditingSession& session, int other)
 {
     const int level = session.Document().CurrentLevel();
-    session.Edit(QStringLiteral("Swap levels %1 and %2").arg(level).arg(other), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { SwapLevels(levels, level, other); });
-        document.SetCurrentLevel(other);
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Swap levels %1 and %2").arg(level).arg(other),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { SwapLevels(levels, level, other); });
+                     document.SetCurrentLevel(other);
+                 });
 }
 
 void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what)
 {
-    session.Edit(QStringLiteral("%1 %2").arg(QString::fromLatin1(what), LevelsText(levels)), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& set) {
-            for (const int level : levels)
-                ClearLevel(set, level);
-        });
-    });
+    //: What is done to the levels ("Cut", "Clear") and the levels ("level 4", "levels 3 to 5").
+    session.Edit(QCoreApplication::translate("zq::Steps", "%1 %2")
+                     .arg(QCoreApplication::translate("zq::Steps", what), LevelsText(levels)),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& set) {
+                         for (const int level : levels)
+                             ClearLevel(set, level);
+                     });
+                 });
 }
 
 void PasteLevelText(EditingSession& session, const std::string& text)
@@ -138,25 +152,32 @@ void PasteLevelText(EditingSession& session, const std::string& text)
     try {
         pieces = ReadLevelPieces(text);
     } catch (const LevelTextMistake& mistake) {
-        throw Failure(std::string("The clipboard holds no levels to paste: ") + mistake.what());
+        throw Failure(QCoreApplication::translate("zq::LevelEdits", "The clipboard holds no levels to paste: %1")
+                          .arg(QString::fromStdString(mistake.what()))
+                          .toStdString());
     }
     const int first = session.Document().CurrentLevel();
     const int room = LevelCount - first + 1;
     if (static_cast<int>(pieces.size()) > room)
-        throw Failure("The clipboard holds " + std::to_string(pieces.size()) + " levels; from level " +
-                      std::to_string(first) + " on there are " + std::to_string(room) + " places");
+        throw Failure(QCoreApplication::translate("zq::LevelEdits",
+                                                  "The clipboard holds %1 levels; from level %2 on there are %3 places")
+                          .arg(pieces.size())
+                          .arg(first)
+                          .arg(room)
+                          .toStdString());
     std::vector<int> places(pieces.size());
     std::iota(places.begin(), places.end(), first);
-    session.Edit(QStringLiteral("Paste over %1").arg(LevelsText(places)), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) {
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                // Each piece by itself: two pieces may carry the same number.
-                LevelSet piece;
-                pieces[i].Restore(piece);
-                CopyLevel(piece, pieces[i].level, levels, first + static_cast<int>(i));
-            }
-        });
-    });
+    session.Edit(QCoreApplication::translate("zq::Steps", "Paste over %1").arg(LevelsText(places)),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) {
+                         for (std::size_t i = 0; i < pieces.size(); ++i) {
+                             // Each piece by itself: two pieces may carry the same number.
+                             LevelSet piece;
+                             pieces[i].Restore(piece);
+                             CopyLevel(piece, pieces[i].level, levels, first + static_cast<int>(i));
+                         }
+                     });
+                 });
 }
 
 void PasteLevelsFrom(EditingSession& session, const LevelSet& source, const std::vector<int>& levels, int first,

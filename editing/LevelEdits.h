@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ void DuplicateCurrentLevel(EditingSession& session);
 // there on move one place later and the last drops off.
 void InsertEmptyLevelAtCurrent(EditingSession& session);
 void SwapCurrentLevelWith(EditingSession& session, int other);
-// what: the step's name before the levels it names, "Clear" or "Cut".
-void ClearLevels(EditingSession& session, const std::vector<int>& levels, const char* what = "Clear");
+// what: the step's name before the levels it names, "Clear" or "Cut", marked for translation in the
+// context "zq::Steps" (QT_TRANSLATE_NOOP), as every step's name is shown in the language of the window.
+void ClearLevels(EditingSession& session, const std::vector<int>& levels,
+                 const char* what = QT_TRANSLATE_NOOP("zq::Steps", "Clear"));
 // Makes the current level what the same level of other is (its bricks between the walls, its name and
 // its attributes), as one step named "Take level 5 from B.PRG" (otherName: B.PRG).
 void TakeLevelFrom(EditingSession& session, const LevelSet& other, const QString& otherName);

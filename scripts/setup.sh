@@ -8,10 +8,12 @@ ZQ_BUILD=${ZQ_BUILD:-$ZQ_ROOT/build}
 
 # Building and running the editor: the compiler, CMake with Ninja, Qt's widgets (with the X and
 # offscreen platforms), libpng, which writes the pictures of the level without the toolkit, and zlib
-# for the gzipped game files.
+# for the gzipped game files; Qt's translation tools (lupdate and lrelease, and their CMake functions),
+# which make the window's Hungarian and German texts, and Qt's own translations of its standard buttons.
 zq_run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libpng-dev zlib1g-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 # Making and checking the Debian package: dpkg-shlibdeps and file (for the dependencies and the

@@ -1,6 +1,7 @@
 #include "ui/EditCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,21 +19,24 @@ namespace zq {
 namespace {
 
 // "&Undo Paint": the command and the name of the step, whose own "&" shows as itself.
-QString StepCommandText(const char* command, QString step)
+QString StepCommandText(const QString& command, QString step)
 {
-    const QString caption = QString::fromLatin1(command);
-    return step.isEmpty() ? caption : caption + QLatin1Char(' ') + step.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (step.isEmpty())
+        return command;
+    //: The Undo or Redo item ("&Undo") and the name of the step it takes back or does again ("Paint").
+    return QCoreApplication::translate("zq::EditCommands", "%1 %2")
+        .arg(command, step.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
-QAction* KeyAction(QWidget* window, const char* name, const char* caption, const QKeySequence& key)
+QAction* KeyAction(QWidget* window, const char* name, const QString& caption, const QKeySequence& key)
 {
-    auto* action = Named(new QAction(QString::fromLatin1(caption), window), name);
+    auto* action = Named(new QAction(caption, window), name);
     action->setShortcut(key);
     window->addAction(action);
     return action;
 }
 
-QAction* KeyedItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& key)
+QAction* KeyedItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key)
 {
     QAction* const item = MenuItem(menu, name, caption);
     item->setShortcut(key);
@@ -47,9 +51,9 @@ EditCommands::EditCommands(QMainWindow* window, QMenuBar* menuBar, EditingSessio
     , session_(session)
 {
     setObjectName(QStringLiteral("editCommands"));
-    menu_ = Named(menuBar->addMenu(QStringLiteral("&Edit")), "Edit1");
-    undo_ = KeyedItem(menu_, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo_ = MenuItem(menu_, "Redo1", "&Redo");
+    menu_ = Named(menuBar->addMenu(tr("&Edit")), "Edit1");
+    undo_ = KeyedItem(menu_, "Undo1", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = MenuItem(menu_, "Redo1", tr("&Redo"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     QUndoStack* const history = &session_.History();
@@ -58,9 +62,9 @@ EditCommands::EditCommands(QMainWindow* window, QMenuBar* menuBar, EditingSessio
     connect(history, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
     connect(history, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
     connect(history, &QUndoStack::undoTextChanged, undo_,
-            [this](const QString& step) { undo_->setText(StepCommandText("&Undo", step)); });
+            [this](const QString& step) { undo_->setText(StepCommandText(tr("&Undo"), step)); });
     connect(history, &QUndoStack::redoTextChanged, redo_,
-            [this](const QString& step) { redo_->setText(StepCommandText("&Redo", step)); });
+            [this](const QString& step) { redo_->setText(StepCommandText(tr("&Redo"), step)); });
 }
 
 void EditCommands::AddCellCommands(QAction* cut, QAction* copy)
@@ -68,29 +72,30 @@ void EditCommands::AddCellCommands(QAction* cut, QAction* copy)
     cut_ = cut;
     copy_ = copy;
     menu_->addSeparator();
-    selectAll_ = KeyedItem(menu_, "SelectAll1", "Select &all", QKeySequence(Qt::CTRL | Qt::Key_A));
-    deselect_ = KeyedItem(menu_, "Deselect1", "D&eselect", QKeySequence(Qt::Key_Escape));
-    deleteCells_ = KeyedItem(menu_, "DeleteCells1", "Delete cell&s", QKeySequence(Qt::Key_Delete));
-    transparentEmptyCells_ = MenuItem(menu_, "TransparentEmptyCells1", "Tra&nsparent empty cells");
+    selectAll_ = KeyedItem(menu_, "SelectAll1", tr("Select &all"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    deselect_ = KeyedItem(menu_, "Deselect1", tr("D&eselect"), QKeySequence(Qt::Key_Escape));
+    deleteCells_ = KeyedItem(menu_, "DeleteCells1", tr("Delete cell&s"), QKeySequence(Qt::Key_Delete));
+    transparentEmptyCells_ = MenuItem(menu_, "TransparentEmptyCells1", tr("Tra&nsparent empty cells"));
     transparentEmptyCells_->setCheckable(true);
     transparentEmptyCells_->setShortcut(QKeySequence(Qt::Key_T));
-    moves_ = {{KeyAction(window_, "MoveCellsUp1", "Move cells up", QKeySequence(Qt::Key_Up)), -1, 0},
-              {KeyAction(window_, "MoveCellsDown1", "Move cells down", QKeySequence(Qt::Key_Down)), 1, 0},
-              {KeyAction(window_, "MoveCellsLeft1", "Move cells left", QKeySequence(Qt::Key_Left)), 0, -1},
-              {KeyAction(window_, "MoveCellsRight1", "Move cells right", QKeySequence(Qt::Key_Right)), 0, 1}};
+    moves_ = {{KeyAction(window_, "MoveCellsUp1", tr("Move cells up"), QKeySequence(Qt::Key_Up)), -1, 0},
+              {KeyAction(window_, "MoveCellsDown1", tr("Move cells down"), QKeySequence(Qt::Key_Down)), 1, 0},
+              {KeyAction(window_, "MoveCellsLeft1", tr("Move cells left"), QKeySequence(Qt::Key_Left)), 0, -1},
+              {KeyAction(window_, "MoveCellsRight1", tr("Move cells right"), QKeySequence(Qt::Key_Right)), 0, 1}};
 
-    QMenu* const transform = Named(menu_->addMenu(QStringLiteral("Trans&form")), "Transform1");
+    QMenu* const transform = Named(menu_->addMenu(tr("Trans&form")), "Transform1");
     transform_ = transform->menuAction();
-    flipHorizontally_ = KeyedItem(transform, "FlipHorizontally1", "Flip &horizontally", QKeySequence(Qt::Key_X));
-    flipVertically_ = KeyedItem(transform, "FlipVertically1", "Flip &vertically", QKeySequence(Qt::Key_Y));
+    flipHorizontally_ = KeyedItem(transform, "FlipHorizontally1", tr("Flip &horizontally"), QKeySequence(Qt::Key_X));
+    flipVertically_ = KeyedItem(transform, "FlipVertically1", tr("Flip &vertically"), QKeySequence(Qt::Key_Y));
     transform->addSeparator();
-    shifts_ = {{KeyedItem(transform, "ShiftUp1", "Shift &up", QKeySequence(Qt::ALT | Qt::Key_Up)), ShiftDirection::Up},
-               {KeyedItem(transform, "ShiftDown1", "Shift &down", QKeySequence(Qt::ALT | Qt::Key_Down)),
-                ShiftDirection::Down},
-               {KeyedItem(transform, "ShiftLeft1", "Shift &left", QKeySequence(Qt::ALT | Qt::Key_Left)),
-                ShiftDirection::Left},
-               {KeyedItem(transform, "ShiftRight1", "Shift &right", QKeySequence(Qt::ALT | Qt::Key_Right)),
-                ShiftDirection::Right}};
+    shifts_ = {
+        {KeyedItem(transform, "ShiftUp1", tr("Shift &up"), QKeySequence(Qt::ALT | Qt::Key_Up)), ShiftDirection::Up},
+        {KeyedItem(transform, "ShiftDown1", tr("Shift &down"), QKeySequence(Qt::ALT | Qt::Key_Down)),
+         ShiftDirection::Down},
+        {KeyedItem(transform, "ShiftLeft1", tr("Shift &left"), QKeySequence(Qt::ALT | Qt::Key_Left)),
+         ShiftDirection::Left},
+        {KeyedItem(transform, "ShiftRight1", tr("Shift &right"), QKeySequence(Qt::ALT | Qt::Key_Right)),
+         ShiftDirection::Right}};
 }
 
 void EditCommands::Connect(ToolBox& tools)
@@ -134,8 +139,8 @@ std::vector<QAction*> EditCommands::RoutedCommands() const
 void EditCommands::ShowSelectionCommands()
 {
     const bool cells = !session_.Selection().IsEmpty();
-    cut_->setText(cells ? QStringLiteral("Cu&t cells") : QStringLiteral("Cu&t level"));
-    copy_->setText(cells ? QStringLiteral("&Copy cells") : QStringLiteral("&Copy level"));
+    cut_->setText(cells ? tr("Cu&t cells") : tr("Cu&t level"));
+    copy_->setText(cells ? tr("&Copy cells") : tr("&Copy level"));
     for (QAction* action : {deselect_, deleteCells_})
         action->setEnabled(cells);
     for (const CellMove& move : moves_)
@@ -151,7 +156,7 @@ void EditCommands::SelectCells(const CellRegion& cells)
 void EditCommands::DeleteCells()
 {
     if (const auto region = session_.Selection().Region())
-        EmptyCells(session_, *region, "Delete cells");
+        EmptyCells(session_, *region, QT_TRANSLATE_NOOP("zq::Steps", "Delete cells"));
 }
 
 void EditCommands::Undo()

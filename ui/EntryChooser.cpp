@@ -16,16 +16,16 @@ EntryChooser::EntryChooser(QWidget* owner, const QString& fileName, const GameCo
     , programs_(programs)
 {
     setObjectName(QStringLiteral("dlgEntry"));
-    setWindowTitle(QStringLiteral("Which program is the game?"));
+    setWindowTitle(tr("Which program is the game?"));
     auto* layout = new QVBoxLayout(this);
-    auto* question = new QLabel(QStringLiteral("%1 holds these programs. Which one is the game?").arg(fileName), this);
+    auto* question = new QLabel(tr("%1 holds these programs. Which one is the game?").arg(fileName), this);
     layout->addWidget(question);
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("lstEntries"));
     int first = -1;
     for (const std::size_t index : programs) {
         const ContainerEntry& entry = container.entries[index];
-        list->addItem(QStringLiteral("%1  (%2 blocks)").arg(QString::fromStdString(entry.name)).arg(entry.blocks));
+        list->addItem(tr("%1  (%2 blocks)").arg(QString::fromStdString(entry.name)).arg(entry.blocks));
         if (first < 0 && entry.length >= ProgramImageSize)
             first = list->count() - 1;
     }

@@ -31,8 +31,8 @@ ExportCommands::ExportCommands(QWidget* window, QMenu* file, QAction* before, co
     , tiles_(tiles)
     , statusLine_(statusLine)
 {
-    auto* const levelPicture = Named(new QAction(QStringLiteral("Export level &picture..."), file), "ExportLevelPicture1");
-    auto* const allLevels = Named(new QAction(QStringLiteral("Export &all levels..."), file), "ExportAllLevels1");
+    auto* const levelPicture = Named(new QAction(tr("Export level &picture..."), file), "ExportLevelPicture1");
+    auto* const allLevels = Named(new QAction(tr("Export &all levels..."), file), "ExportAllLevels1");
     file->insertActions(before, {levelPicture, allLevels});
     file->insertSeparator(levelPicture);
     file->insertSeparator(before);
@@ -44,7 +44,7 @@ GameFileDialog* ExportCommands::PictureDialog(GameFileDialog*& dialog, const cha
 {
     if (dialog == nullptr) {
         auto* made = new GameFileDialog(window_, QString::fromLatin1(name), QFileDialog::AcceptSave,
-                                        QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"));
+                                        tr("PNG pictures (*.png)"), QStringLiteral("png"));
         made->setWindowTitle(title);
         made->SetConfirmation([made](const QString& path) {
             return !QFileInfo::exists(path) || AskToReplaceFile(made, QFileInfo(path).fileName());
@@ -57,20 +57,20 @@ GameFileDialog* ExportCommands::PictureDialog(GameFileDialog*& dialog, const cha
 void ExportCommands::ExportLevelPicture()
 {
     const int level = document_.CurrentLevel();
-    ExportPicture(PictureDialog(levelDialog_, "dlgExportLevel", QStringLiteral("Export level picture")),
-                  DrawLevelPicture(tiles_, document_.Levels(), level), QStringLiteral("Level %1").arg(level));
+    ExportPicture(PictureDialog(levelDialog_, "dlgExportLevel", tr("Export level picture")),
+                  DrawLevelPicture(tiles_, document_.Levels(), level), tr("Level %1").arg(level));
 }
 
 void ExportCommands::ExportAllLevels()
 {
-    ExportPicture(PictureDialog(sheetDialog_, "dlgExportSheet", QStringLiteral("Export all levels")),
-                  DrawLevelSheet(tiles_, document_.Levels()), QStringLiteral("All levels"));
+    ExportPicture(PictureDialog(sheetDialog_, "dlgExportSheet", tr("Export all levels")),
+                  DrawLevelSheet(tiles_, document_.Levels()), tr("All levels"));
 }
 
 void ExportCommands::ExportPicture(GameFileDialog* dialog, const QImage& picture, const QString& what)
 {
     if (picture.isNull())
-        throw Failure("Not enough memory for the picture");
+        throw Failure(tr("Not enough memory for the picture").toStdString());
     const QString path = dialog->Run();
     if (path.isEmpty())
         return;
@@ -87,9 +87,11 @@ void ExportCommands::ExportPicture(GameFileDialog* dialog, const QImage& picture
     const auto length = static_cast<qint64>(png.size());
     if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(png.data()), length) != length
         || !file.commit())
-        throw Failure("Cannot write the picture " + QDir::toNativeSeparators(path).toStdString() + ": " +
-                      file.errorString().toStdString());
-    statusLine_.ShowNote(QStringLiteral("%1 exported to %2").arg(what, QFileInfo(path).fileName()));
+        throw Failure(tr("Cannot write the picture %1: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString())
+                          .toStdString());
+    //: What was exported ("Level 5", "All levels") and the picture's file name.
+    statusLine_.ShowNote(tr("%1 exported to %2").arg(what, QFileInfo(path).fileName()));
 }
 
 } // namespace zq

@@ -44,7 +44,7 @@ FileCommands::FileCommands(QMainWindow* window, QMenuBar* menuBar, EditingSessio
     save_->setShortcut(StandardKey(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     saveAs_ = MenuItem(menu_, "Saveas1", "Save as ...");
     saveAs_->setShortcut(StandardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    recentFiles_ = Named(menu_->addMenu(QStringLiteral("&Recent files")), "RecentFiles1");
+    recentFiles_ = Named(menu_->addMenu(tr("&Recent files")), "RecentFiles1");
     separator_ = Named(menu_->addSeparator(), "N1");
     exit_ = MenuItem(menu_, "Exit1", "&Exit");
     exit_->setShortcut(StandardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -98,7 +98,7 @@ GameFileDialog* FileCommands::SaveDialog()
 
 void FileCommands::Open()
 {
-    if (!session_.SettleUnsavedChanges(QStringLiteral("opening another file")))
+    if (!session_.SettleUnsavedChanges(tr("opening another file")))
         return;
     const QString path = ChooseGameFile();
     if (!path.isEmpty())
@@ -122,7 +122,7 @@ void FileCommands::SaveAs()
 
 bool FileCommands::MayClose()
 {
-    return session_.SettleUnsavedChanges(QStringLiteral("closing"));
+    return session_.SettleUnsavedChanges(tr("closing"));
 }
 
 } // namespace zq

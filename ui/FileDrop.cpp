@@ -14,7 +14,7 @@ namespace zq {
 
 namespace {
 
-const char* const RefusedNote = "Not opened: only one game file can be dropped here";
+const char* const RefusedNote = QT_TRANSLATE_NOOP("zq::FileDrop", "Not opened: only one game file can be dropped here");
 
 } // namespace
 
@@ -50,7 +50,7 @@ bool FileDrop::eventFilter(QObject*, QEvent* event)
         offered_ = DroppedGameFile(drag->mimeData());
         if (offered_.isEmpty()) {
             drag->ignore();
-            RunGuarded([&] { emit refused(QString::fromLatin1(RefusedNote)); });
+            RunGuarded([&] { emit refused(tr(RefusedNote)); });
         } else {
             drag->setDropAction(Qt::CopyAction);
             drag->accept();
@@ -75,7 +75,7 @@ bool FileDrop::eventFilter(QObject*, QEvent* event)
         const QString path = std::exchange(offered_, QString());
         if (path.isEmpty()) {
             drop->ignore();
-            RunGuarded([&] { emit refused(QString::fromLatin1(RefusedNote)); });
+            RunGuarded([&] { emit refused(tr(RefusedNote)); });
             return true;
         }
         drop->setDropAction(Qt::CopyAction);

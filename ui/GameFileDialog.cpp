@@ -29,8 +29,8 @@ GameFileDialog::GameFileDialog(QWidget* owner, const QString& name, AcceptMode m
     // Qt matches name filters in any letter case, so ZELMO.PRG is listed. Beside the game's program
     // files, the files that hold it: disk images, PC64 files, tape archives, gzipped.
     if (filter == QLatin1String("Commodore files (*.prg)"))
-        setNameFilters({filter, QStringLiteral("Disk images, PC64 files, tape archives "
-                                               "(*.d64 *.d71 *.d81 *.p[0-9][0-9] *.t64 *.gz)")});
+        setNameFilters({filter, tr("Disk images, PC64 files, tape archives "
+                                   "(*.d64 *.d71 *.d81 *.p[0-9][0-9] *.t64 *.gz)")});
     else
         setNameFilter(filter);
     // Any file: the open dialog hands a typed name of a missing file on to the load, which reports it.

@@ -22,9 +22,9 @@ HistoryPanel::HistoryPanel(QMainWindow* window, QMenu* view, EditingSession& ses
     , levels_(levels)
 {
     setObjectName(QStringLiteral("historyPanel"));
-    item_ = MenuItem(view, "History1", "Hi&story");
+    item_ = MenuItem(view, "History1", tr("Hi&story"));
     item_->setCheckable(true);
-    dock_ = new PanelDock(window, "dockHistory", QStringLiteral("History"), nullptr, item_);
+    dock_ = new PanelDock(window, "dockHistory", tr("History"), nullptr, item_);
     connect(Dock(), &QDockWidget::visibilityChanged, this, Guarded([this](bool visible) {
                 if (visible)
                     MakeView();
@@ -42,7 +42,7 @@ void HistoryPanel::MakeView()
     if (view_ != nullptr)
         return;
     // The first row is the levels as they were loaded; the saved state of the file bears a mark.
-    view_ = Named(new HistoryView(session_.History(), QStringLiteral("As opened")), "historyView");
+    view_ = Named(new HistoryView(session_.History(), tr("As opened")), "historyView");
     view_->SetCleanIcon(window_->style()->standardIcon(QStyle::SP_DialogSaveButton));
     Dock()->setWidget(view_);
 }

@@ -1,5 +1,6 @@
 #include "ui/KeyboardPainting.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -95,7 +96,8 @@ void KeyboardPainting::EraseAtCursor()
 {
     if (tools_.Active().IsHeld())
         return;
-    tools_.Context().PutBricks(QStringLiteral("Erase"), {cursor_}, ToolPress{PressButton::Right, false, false});
+    tools_.Context().PutBricks(QCoreApplication::translate("zq::Tools", "Erase"), {cursor_},
+                               ToolPress{PressButton::Right, false, false});
 }
 
 void KeyboardPainting::ShowCursorCell() const

@@ -90,8 +90,8 @@ std::optional<int> AskForLevelNumber(QWidget* window, int shown, const QString& 
 void MoveTo(QWidget* window, EditingSession& session)
 {
     const int level = session.Document().CurrentLevel();
-    const std::optional<int> place = AskForLevelNumber(window, level, QStringLiteral("Move level"),
-                                                       QStringLiteral("Move level %1 to place:").arg(level));
+    const std::optional<int> place = AskForLevelNumber(window, level, LevelCommands::tr("Move level"),
+                                                       LevelCommands::tr("Move level %1 to place:").arg(level));
     if (place && *place != level)
         MoveLevelTo(session, level, *place);
 }
@@ -99,9 +99,9 @@ void MoveTo(QWidget* window, EditingSession& session)
 void InsertEmpty(QWidget* window, EditingSession& session)
 {
     const int level = session.Document().CurrentLevel();
-    const QString question = QStringLiteral("Inserting an empty level at %1 moves level %1 and the levels after it "
-                                            "down by one place: the last level, %2, drops off the end.\n\n"
-                                            "Insert an empty level at %1?")
+    const QString question = LevelCommands::tr("Inserting an empty level at %1 moves level %1 and the levels after it "
+                                               "down by one place: the last level, %2, drops off the end.\n\n"
+                                               "Insert an empty level at %1?")
                                  .arg(level)
                                  .arg(LastLevelText(session.Document().Levels()));
     if (AskToDuplicateLevel(window, question))
@@ -113,7 +113,7 @@ void InsertEmpty(QWidget* window, EditingSession& session)
 void AddCommand(QWidget* window, QMenu* edit, EditingSession& session, const char* name, const char* caption,
                 const QKeySequence& key, void (*command)(QWidget*, EditingSession&))
 {
-    QAction* const item = MenuItem(edit, name, caption);
+    QAction* const item = MenuItem(edit, name, LevelCommands::tr(caption));
     item->setShortcut(key);
     QObject::connect(item, &QAction::triggered, window,
                      Guarded([window, &session, command] { command(window, session); }));
@@ -132,18 +132,20 @@ LevelCommands::LevelCommands(QWidget* window, QMenu* edit, EditingSession& sessi
 {
     setObjectName(QStringLiteral("levelCommands"));
     edit->addSeparator();
-    cut_ = MenuItem(edit, "CutLevel1", "Cu&t level");
+    cut_ = MenuItem(edit, "CutLevel1", tr("Cu&t level"));
     cut_->setShortcut(QKeySequence::Cut);
-    copy_ = MenuItem(edit, "CopyLevel1", "&Copy level");
+    copy_ = MenuItem(edit, "CopyLevel1", tr("&Copy level"));
     copy_->setShortcut(QKeySequence::Copy);
-    paste_ = MenuItem(edit, "PasteLevel1", "&Paste level");
+    paste_ = MenuItem(edit, "PasteLevel1", tr("&Paste level"));
     paste_->setShortcut(QKeySequence::Paste);
-    duplicate_ = MenuItem(edit, "DuplicateLevel1", "&Duplicate level");
+    duplicate_ = MenuItem(edit, "DuplicateLevel1", tr("&Duplicate level"));
     duplicate_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    swap_ = MenuItem(edit, "SwapLevel1", "S&wap level with ...");
-    clear_ = MenuItem(edit, "ClearLevel1", "C&lear level");
-    AddCommand(window, edit, session, "MoveLevelTo1", "&Move level to ...", QKeySequence(Qt::CTRL | Qt::Key_M), MoveTo);
-    AddCommand(window, edit, session, "InsertEmptyLevel1", "&Insert empty level", QKeySequence(Qt::CTRL | Qt::Key_I),
+    swap_ = MenuItem(edit, "SwapLevel1", tr("S&wap level with ..."));
+    clear_ = MenuItem(edit, "ClearLevel1", tr("C&lear level"));
+    AddCommand(window, edit, session, "MoveLevelTo1", QT_TRANSLATE_NOOP("zq::LevelCommands", "&Move level to ..."),
+               QKeySequence(Qt::CTRL | Qt::Key_M), MoveTo);
+    AddCommand(window, edit, session, "InsertEmptyLevel1",
+               QT_TRANSLATE_NOOP("zq::LevelCommands", "&Insert empty level"), QKeySequence(Qt::CTRL | Qt::Key_I),
                InsertEmpty);
 }
 
@@ -174,7 +176,7 @@ void LevelCommands::ShowContextMenu(QPoint at)
     QMenu menu(window_);
     menu.setObjectName(QStringLiteral("levelContextMenu"));
     // Paste here is always levels, also while the clipboard holds rows of cells.
-    QAction pasteLevels(QStringLiteral("&Paste level"), &menu);
+    QAction pasteLevels(tr("&Paste level"), &menu);
     pasteLevels.setObjectName(QStringLiteral("PanelPasteLevel1"));
     pasteLevels.setShortcut(paste_->shortcut());
     pasteLevels.setShortcutContext(Qt::WidgetShortcut);   // only while the menu is open
@@ -200,12 +202,12 @@ void LevelCommands::Cut()
 {
     if (const auto cells = session_.Selection().Region()) {
         CopySelectedCells();
-        EmptyCells(session_, *cells, "Cut cells");
+        EmptyCells(session_, *cells, QT_TRANSLATE_NOOP("zq::Steps", "Cut cells"));
         return;
     }
     const std::vector<int> levels = SelectedLevels();
     CopyLevelsToClipboard(levels);
-    ClearLevels(session_, levels, "Cut");
+    ClearLevels(session_, levels, QT_TRANSLATE_NOOP("zq::Steps", "Cut"));
 }
 
 void LevelCommands::Paste()
@@ -226,15 +228,15 @@ void LevelCommands::PasteLevels()
 std::string LevelCommands::AnsweredClipboardText() const
 {
     if (!ClipboardOwnerAnswers(std::chrono::seconds(1)))
-        throw Failure("The program that holds the clipboard does not answer");
+        throw Failure(tr("The program that holds the clipboard does not answer").toStdString());
     return ClipboardTextBytes();
 }
 
 void LevelCommands::ShowPasteCommand(std::chrono::milliseconds wait)
 {
     if (ClipboardOwnerAnswers(wait))
-        paste_->setText(HoldsCellRows(ClipboardTextBytes()) && !overview_->hasFocus() ? QStringLiteral("&Paste cells")
-                                                                                       : QStringLiteral("&Paste level"));
+        paste_->setText(HoldsCellRows(ClipboardTextBytes()) && !overview_->hasFocus() ? tr("&Paste cells")
+                                                                                      : tr("&Paste level"));
 }
 
 void LevelCommands::CopyLevelsToClipboard(const std::vector<int>& levels)
@@ -261,7 +263,8 @@ void LevelCommands::PasteCellsText(const std::string& text)
     try {
         block = ReadCellsText(text);
     } catch (const LevelTextMistake& mistake) {
-        throw Failure(std::string("The clipboard holds no cells to paste: ") + mistake.what());
+        throw Failure(
+            tr("The clipboard holds no cells to paste: %1").arg(QString::fromStdString(mistake.what())).toStdString());
     }
     const CellRegion place = session_.Selection().Region().value_or(ClipboardCellsOrigin().value_or(EditableArea));
     cells_.SelectCells(PasteCells(session_, block, place.top, place.left));
@@ -272,8 +275,8 @@ void LevelCommands::Duplicate()
     const int level = session_.Document().CurrentLevel();
     if (level >= LevelCount)
         return;
-    const QString question = QStringLiteral("Duplicating level %1 moves the levels after it down by one place: "
-                                            "the last level, %2, drops off the end.\n\nDuplicate level %1?")
+    const QString question = tr("Duplicating level %1 moves the levels after it down by one place: "
+                                "the last level, %2, drops off the end.\n\nDuplicate level %1?")
                                  .arg(level)
                                  .arg(LastLevelText(session_.Document().Levels()));
     if (AskToDuplicateLevel(window_, question))
@@ -284,8 +287,7 @@ void LevelCommands::Swap()
 {
     const int level = session_.Document().CurrentLevel();
     bool ok = false;
-    const int other = QInputDialog::getInt(window_, QStringLiteral("Swap level"),
-                                           QStringLiteral("Swap level %1 with level:").arg(level),
+    const int other = QInputDialog::getInt(window_, tr("Swap level"), tr("Swap level %1 with level:").arg(level),
                                            level < LevelCount ? level + 1 : level - 1, 1, LevelCount, 1, &ok);
     if (ok)
         SwapCurrentLevelWith(session_, other);

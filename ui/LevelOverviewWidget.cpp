@@ -17,6 +17,7 @@
 #include "editing/DocumentSignals.h"
 #include "level/BrickCounts.h"
 #include "platform/EventGuard.h"
+#include "ui/StatusLine.h"
 
 namespace zq {
 
@@ -502,9 +503,9 @@ bool TLevelOverview::event(QEvent* event)
                 return;
             }
             QString tip = LevelOverview::Caption(document_.Levels(), level) + QLatin1Char('\n') +
-                          QString::fromStdString(BrickCountsText(document_.Levels(), level));
+                          ShownBrickCounts(document_.Levels(), level);
             if (const QString other = DiffersFrom(level); !other.isEmpty())
-                tip += QStringLiteral("\nDiffers from %1").arg(other);
+                tip += QLatin1Char('\n') + tr("Differs from %1").arg(other);
             QToolTip::showText(help->globalPos(), tip, this, layout_.LevelRect(level));
         });
         return true;

@@ -35,7 +35,7 @@ LevelsPanel::LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& sessi
 {
     setObjectName(QStringLiteral("levelsPanel"));
     view->addSeparator();
-    item_ = MenuItem(view, "LevelsPanel1", "Le&vels panel");
+    item_ = MenuItem(view, "LevelsPanel1", tr("Le&vels panel"));
     item_->setCheckable(true);
 
     overview_ = new TLevelOverview(session.Document(), session.Signals(), tiles);
@@ -46,7 +46,7 @@ LevelsPanel::LevelsPanel(QMainWindow* window, QMenu* view, EditingSession& sessi
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(overview_);
-    dock_ = new PanelDock(window, "dockLevels", QStringLiteral("Levels"), scroll, item_);
+    dock_ = new PanelDock(window, "dockLevels", tr("Levels"), scroll, item_);
     dock_->RememberUnder(LevelsPanelKey);
     new LevelsPanelColumns(window, dock_->Dock(), scroll, overview_, playfield);
 

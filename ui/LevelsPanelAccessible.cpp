@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
@@ -74,7 +75,8 @@ private:
 class LevelList final : public QAccessibleWidget {
 public:
     explicit LevelList(TLevelOverview* overview)
-        : QAccessibleWidget(overview, QAccessible::List, QStringLiteral("Levels"))
+        : QAccessibleWidget(overview, QAccessible::List,
+                            QCoreApplication::translate("zq::LevelsPanelAccessible", "Levels"))
     {
     }
     ~LevelList() override
@@ -173,9 +175,13 @@ QString LevelsPanelReader::TextOf(int level) const
     if (signals_.isNull())
         return {};
     const std::string& name = document_.Levels().LevelNames[static_cast<std::size_t>(level - 1)];
-    const QString text = QStringLiteral("Level %1 %2").arg(level).arg(QString::fromLatin1(name)).trimmed();
+    const QString text = QCoreApplication::translate("zq::LevelsPanelAccessible", "Level %1 %2")
+                             .arg(level)
+                             .arg(QString::fromLatin1(name))
+                             .trimmed();
     const QString other = Overview()->DiffersFrom(level);
-    return other.isEmpty() ? text : QStringLiteral("%1, differs from %2").arg(text, other);
+    return other.isEmpty() ? text
+                           : QCoreApplication::translate("zq::LevelsPanelAccessible", "%1, differs from %2").arg(text, other);
 }
 
 int LevelsPanelReader::CurrentLevel() const

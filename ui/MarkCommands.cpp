@@ -13,8 +13,8 @@ namespace zq {
 
 MarkCommands::MarkCommands(QMenu* view, QObject* parent)
     : QObject(parent)
-    , showGrid_(MenuItem(view, "ShowGrid1", "Show &grid"))
-    , highlightCell_(MenuItem(view, "HighlightCell1", "&Highlight cell"))
+    , showGrid_(MenuItem(view, "ShowGrid1", tr("Show &grid")))
+    , highlightCell_(MenuItem(view, "HighlightCell1", tr("&Highlight cell")))
 {
     showGrid_->setCheckable(true);
     showGrid_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));

@@ -20,4 +20,10 @@ inline QAction* MenuItem(QMenu* menu, const char* name, const char* caption)
     return Named(menu->addAction(QString::fromLatin1(caption)), name);
 }
 
+// The same with a caption in the language shown.
+inline QAction* MenuItem(QMenu* menu, const char* name, const QString& caption)
+{
+    return Named(menu->addAction(caption), name);
+}
+
 } // namespace zq

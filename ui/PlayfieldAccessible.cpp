@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <array>
@@ -87,7 +88,8 @@ private:
 class PlayfieldTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit PlayfieldTable(TPlayfieldImage* playfield)
-        : QAccessibleWidget(playfield, QAccessible::Table, QStringLiteral("Playfield"))
+        : QAccessibleWidget(playfield, QAccessible::Table,
+                            QCoreApplication::translate("zq::PlayfieldAccessible", "Playfield"))
     {
     }
     ~PlayfieldTable() override
@@ -144,8 +146,14 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QStringLiteral("Column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    QString columnDescription(int column) const override
+    {
+        return QCoreApplication::translate("zq::PlayfieldAccessible", "Column %1").arg(column + 1);
+    }
+    QString rowDescription(int row) const override
+    {
+        return QCoreApplication::translate("zq::PlayfieldAccessible", "Row %1").arg(row + 1);
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return GridColumns; }

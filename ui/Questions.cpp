@@ -1,5 +1,6 @@
 #include "ui/Questions.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,8 +80,8 @@ bool AskInWords(QWidget* owner, const WordedQuestionBox& question, const QString
     QMessageBox box(question.icon, ApplicationTitle(), text, QMessageBox::NoButton, owner);
     box.setObjectName(QString::fromLatin1(question.kind));
     box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(QString::fromLatin1(question.yes), question.yesRole);
-    QPushButton* no = box.addButton(QString::fromLatin1(question.no), question.noRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("zq::Questions", question.yes), question.yesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("zq::Questions", question.no), question.noRole);
     box.setDefaultButton(question.defaultAnswer == Answer::Yes ? yes : no);
     if (question.noOnEscape)
         box.setEscapeButton(no);
@@ -105,14 +106,18 @@ SaveChangesAnswer AskToSaveChanges(QWidget* owner, const QString& question)
 bool AskToReplaceFile(QWidget* owner, const QString& name)
 {
     static const QuestionBox box{"replaceFileQuestion", QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No};
-    return Ask(owner, box, QStringLiteral("%1 already exists. Do you want to replace it?").arg(name)) == Answer::Yes;
+    return Ask(owner, box,
+               QCoreApplication::translate("zq::Questions", "%1 already exists. Do you want to replace it?")
+                   .arg(name)) == Answer::Yes;
 }
 
 bool AskToSaveOverChangedFile(QWidget* owner, const QString& fileName)
 {
     static const QuestionBox box{"changedFileQuestion", QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No};
     const QString question =
-        QStringLiteral("%1 was changed by another program since it was opened. Save over it anyway?").arg(fileName);
+        QCoreApplication::translate("zq::Questions",
+                                    "%1 was changed by another program since it was opened. Save over it anyway?")
+            .arg(fileName);
     return Ask(owner, box, question) == Answer::Yes;
 }
 
@@ -120,19 +125,25 @@ bool AskToRestoreRecovery(QWidget* owner, const QString& fileName, const QString
 {
     // No escape button: Esc or the close box would pass for an answer that throws the changes away.
     static const WordedQuestionBox box{"restoreRecoveryQuestion", QMessageBox::Question,
-                                       "&Restore", QMessageBox::AcceptRole, "&Discard", QMessageBox::DestructiveRole,
+                                       QT_TRANSLATE_NOOP("zq::Questions", "&Restore"), QMessageBox::AcceptRole,
+                                       QT_TRANSLATE_NOOP("zq::Questions", "&Discard"), QMessageBox::DestructiveRole,
                                        Answer::Yes, false};
-    return AskInWords(owner, box,
-                      QStringLiteral("Unsaved changes to %1 from %2 were recovered. Restore them?").arg(fileName, time));
+    return AskInWords(
+        owner, box,
+        QCoreApplication::translate("zq::Questions", "Unsaved changes to %1 from %2 were recovered. Restore them?")
+            .arg(fileName, time));
 }
 
 bool AskToRemoveUnreadableRecovery(QWidget* owner, const QString& path)
 {
     static const WordedQuestionBox box{"unreadableRecoveryQuestion", QMessageBox::Warning,
-                                       "&Remove", QMessageBox::DestructiveRole, "&Keep", QMessageBox::RejectRole,
+                                       QT_TRANSLATE_NOOP("zq::Questions", "&Remove"), QMessageBox::DestructiveRole,
+                                       QT_TRANSLATE_NOOP("zq::Questions", "&Keep"), QMessageBox::RejectRole,
                                        Answer::No, true};
     const QString question =
-        QStringLiteral("The recovery file %1 cannot be read: it holds no changes that could be restored. Remove it?")
+        QCoreApplication::translate(
+            "zq::Questions",
+            "The recovery file %1 cannot be read: it holds no changes that could be restored. Remove it?")
             .arg(path);
     return AskInWords(owner, box, question);
 }
@@ -146,8 +157,9 @@ bool AskToDuplicateLevel(QWidget* owner, const QString& question)
 bool AskToStartAnotherTestPlay(QWidget* owner, const QString& program)
 {
     static const QuestionBox box{"anotherTestPlayQuestion", QMessageBox::Question, QMessageBox::Yes, QMessageBox::No};
-    return Ask(owner, box, QStringLiteral("The game is still running in %1. Start another one?").arg(program)) ==
-           Answer::Yes;
+    return Ask(owner, box,
+               QCoreApplication::translate("zq::Questions", "The game is still running in %1. Start another one?")
+                   .arg(program)) == Answer::Yes;
 }
 
 bool AskToReplaceStamp(QWidget* owner, const QString& name)

@@ -71,7 +71,7 @@ void RecentFiles::FillMenu()
         // The number is the access key; an "&" of the path itself is shown as it is.
         QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace(u'&', QStringLiteral("&&")));
         if (!exists)
-            caption += QStringLiteral("  (missing)");
+            caption += tr("  (missing)");
         QAction* item = menu_->addAction(caption);
         item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
         item->setEnabled(exists);
@@ -79,11 +79,11 @@ void RecentFiles::FillMenu()
         connect(item, &QAction::triggered, this, [this, path] { emit openRequested(path); });
     }
     if (paths.isEmpty()) {
-        QAction* none = menu_->addAction(QStringLiteral("(no recent files)"));
+        QAction* none = menu_->addAction(tr("(no recent files)"));
         none->setEnabled(false);
     }
     menu_->addSeparator();
-    QAction* clear = menu_->addAction(QStringLiteral("&Clear list"));
+    QAction* clear = menu_->addAction(tr("&Clear list"));
     clear->setObjectName(QStringLiteral("ClearRecentFiles"));
     clear->setEnabled(!paths.isEmpty());
     connect(clear, &QAction::triggered, this, Guarded(this, &RecentFiles::Clear));

@@ -27,7 +27,7 @@ namespace {
 
 QString ShownName(const std::string& fileName)
 {
-    return fileName.empty() ? QStringLiteral("the levels") : QFile::decodeName(QByteArray::fromStdString(fileName));
+    return fileName.empty() ? RecoveryKeeper::tr("the levels") : QFile::decodeName(QByteArray::fromStdString(fileName));
 }
 
 // Every keeper of the program, the first made first: a signal or a logout is handled by the first one,
@@ -77,7 +77,7 @@ void RecoveryKeeper::SayNoCopyKept(const QString& why)
 {
     if (failureReported_.exchange(true))
         return;
-    const QString note = QStringLiteral("No recovery copy of the unsaved changes is kept: %1").arg(why);
+    const QString note = tr("No recovery copy of the unsaved changes is kept: %1").arg(why);
     std::fprintf(stderr, "Zq_Edit: %s\n", note.toLocal8Bit().constData());
     emit noCopyKept(note);
 }
@@ -169,7 +169,7 @@ bool RecoveryKeeper::SessionEnding(bool mayAsk)
             keeper->window_->raise();
             keeper->window_->activateWindow();
         }
-        if (!keeper->session_.SettleUnsavedChanges(QStringLiteral("logging out")))
+        if (!keeper->session_.SettleUnsavedChanges(tr("logging out")))
             return false;   // every copy stays, the answered ones too: their windows stay open
         settled.push_back(keeper);
     }
@@ -270,7 +270,7 @@ void RecoveryKeeper::Restore(const RecoveryContent& content)
     // Then the changes, as one edit of what they touch.
     if (document.Levels() == content.levels && document.UnlimitedLives() == content.unlimitedLives)
         return;
-    session_.Edit(QStringLiteral("Recovered changes"), [&](LevelDocument& edited) {
+    session_.Edit(tr("Recovered changes"), [&](LevelDocument& edited) {
         edited.ChangeLevels([&](LevelSet& levels) { levels = content.levels; });
         edited.SetProgramBytes(content.levels.ProgramImage, content.levels.ProgramTail);
         edited.SetUnlimitedLives(content.unlimitedLives);

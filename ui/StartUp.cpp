@@ -1,5 +1,6 @@
 #include "ui/StartUp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <filesystem>
@@ -72,7 +73,8 @@ void PointToTheLauncherWithoutTiles(TForm1& window)
             return;
     }
     // Without tiles nothing is loaded, so no note of a load is there to keep.
-    window.findChild<StatusLine*>()->ShowNote(QStringLiteral("Start zq-edit to use the shipped files"));
+    window.findChild<StatusLine*>()->ShowNote(
+        QCoreApplication::translate("zq::StartUp", "Start zq-edit to use the shipped files"));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "ui/StatusLine.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
+#include <algorithm>
 #include <utility>
 
 #include "editing/CellSelection.h"
@@ -30,23 +33,27 @@ constexpr int RowsPerColour = 4;
 
 QString BrickText(BrickCode code, int gridRow)
 {
-    static const char* const Colours[] = {"yellow", "green", "red", "blue"};
+    static const char* const Colours[] = {
+        QT_TRANSLATE_NOOP("zq::StatusLine", "yellow"), QT_TRANSLATE_NOOP("zq::StatusLine", "green"),
+        QT_TRANSLATE_NOOP("zq::StatusLine", "red"), QT_TRANSLATE_NOOP("zq::StatusLine", "blue")};
     switch (code) {
-    case bcGrey: return QStringLiteral("grey brick");
-    case bcColoured: return QStringLiteral("coloured brick (%1)").arg(QLatin1String(Colours[gridRow / RowsPerColour]));
-    case bcAlfal: return QStringLiteral("special brick");
+    case bcGrey: return QCoreApplication::translate("zq::StatusLine", "grey brick");
+    case bcColoured:
+        return QCoreApplication::translate("zq::StatusLine", "coloured brick (%1)")
+            .arg(QCoreApplication::translate("zq::StatusLine", Colours[gridRow / RowsPerColour]));
+    case bcAlfal: return QCoreApplication::translate("zq::StatusLine", "special brick");
     case bcEmpty: break;
     }
-    return QStringLiteral("empty");
+    return QCoreApplication::translate("zq::StatusLine", "empty");
 }
 
 QString KeysText(Qt::KeyboardModifiers held)
 {
     QString text;
     if (held & Qt::ControlModifier)
-        text += QStringLiteral("Ctrl+");
+        text += QCoreApplication::translate("zq::StatusLine", "Ctrl+");
     if (held & Qt::ShiftModifier)
-        text += QStringLiteral("Shift+");
+        text += QCoreApplication::translate("zq::StatusLine", "Shift+");
     return text;
 }
 
@@ -56,32 +63,50 @@ QString PressText(const LevelDocument& document, GridCell cell, PressButton butt
     const int shots = document.Attribute(document.CurrentLevel(), LevelAttribute::ShotCount);
     const PressEffect effect = PressEffectOf(button, held & Qt::ShiftModifier, held & Qt::ControlModifier, shots);
     const QString keys = KeysText(held);
-    const QString press = button == PressButton::Left ? keys + QStringLiteral("left") : keys + QStringLiteral("right");
+    //: The mouse button of a press, after the keys held ("Ctrl+"); the line starts with it.
+    const QString press = button == PressButton::Left ? keys + QCoreApplication::translate("zq::StatusLine", "left")
+                                                      : keys + QCoreApplication::translate("zq::StatusLine", "right");
     QString text = press.left(1).toUpper() + press.mid(1) + QStringLiteral(": ");
     if (!effect.changesCell)
-        return text + QStringLiteral("nothing");
-    text += effect.brick == bcEmpty ? QStringLiteral("erase") : BrickText(effect.brick, cell.row);
+        return text + QCoreApplication::translate("zq::StatusLine", "nothing");
+    text += effect.brick == bcEmpty ? QCoreApplication::translate("zq::StatusLine", "erase")
+                                    : BrickText(effect.brick, cell.row);
     if (effect.raisesShotCount)
-        text += QStringLiteral(", shot count 1 becomes 2");
+        text += QCoreApplication::translate("zq::StatusLine", ", shot count 1 becomes 2");
     else if (document.CurrentCell(cell.row, cell.column) == effect.brick)
-        text += QStringLiteral(" (no change)");
+        text += QCoreApplication::translate("zq::StatusLine", " (no change)");
     return text;
+}
+
+QString CellText(GridCell cell, BrickCode brick)
+{
+    return QCoreApplication::translate("zq::StatusLine", "Column %1, row %2: %3")
+        .arg(cell.column + 1)
+        .arg(cell.row + 1)
+        .arg(BrickText(brick, cell.row));
+}
+
+// The room the cell's text takes at its longest, in the language shown, so that the line does not jump.
+int WidestCellTextWidth(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const BrickCode brick : {bcEmpty, bcGrey, bcColoured, bcAlfal})
+        for (int row = 0; row < GridRows; row += RowsPerColour)
+            widest = std::max(widest, metrics.horizontalAdvance(CellText({row, 15}, brick) + QStringLiteral("   ")));
+    return widest;
 }
 
 } // namespace
 
 QString CellText(const LevelDocument& document, GridCell cell)
 {
-    return QStringLiteral("Column %1, row %2: %3")
-        .arg(cell.column + 1)
-        .arg(cell.row + 1)
-        .arg(BrickText(document.CurrentCell(cell.row, cell.column), cell.row));
+    return CellText(cell, document.CurrentCell(cell.row, cell.column));
 }
 
 QString PressesText(const LevelDocument& document, GridCell cell, Qt::KeyboardModifiers held)
 {
     if (cell.column < FirstEditableColumn || cell.column > LastEditableColumn)
-        return QStringLiteral("Under the side wall: presses leave it as it is");
+        return QCoreApplication::translate("zq::StatusLine", "Under the side wall: presses leave it as it is");
     const QString separator = QStringLiteral("   ");
     held &= PressKeys;
     if (held == Qt::NoModifier) {
@@ -97,10 +122,13 @@ QString PressesText(const LevelDocument& document, GridCell cell, Qt::KeyboardMo
 QString FileNote(const QString& what, const QString& fileName)
 {
     const qint64 size = QFileInfo(fileName).size();
-    QString note = QStringLiteral("%1 %2: %3 bytes").arg(what, fileName, QLocale::c().toString(size));
+    //: "Loaded" or "Saved", the file's name, its size.
+    QString note = QCoreApplication::translate("zq::StatusLine", "%1 %2: %3 bytes")
+                       .arg(what, fileName, QLocale::c().toString(size));
     for (const std::string& backup : AbandonedBackups(QFile::encodeName(fileName).toStdString()))
-        note += QStringLiteral("; %1 holds its content from before a save that was cut off")
-                    .arg(QFile::decodeName(QByteArray::fromStdString(backup)));
+        note +=
+            QCoreApplication::translate("zq::StatusLine", "; %1 holds its content from before a save that was cut off")
+                .arg(QFile::decodeName(QByteArray::fromStdString(backup)));
     return note;
 }
 
@@ -116,7 +144,16 @@ QString CurrentBrickCountsText(const LevelDocument& document)
 {
     if (document.CurrentFileName().empty())
         return {};
-    return QString::fromStdString(BrickCountsText(document.Levels(), document.CurrentLevel()));
+    return ShownBrickCounts(document.Levels(), document.CurrentLevel());
+}
+
+QString ShownBrickCounts(const LevelSet& levels, int level)
+{
+    const BrickCounts counts = CountBricks(levels, level);
+    return QCoreApplication::translate("zq::StatusLine", "coloured %1, grey %2, special %3")
+        .arg(counts.coloured)
+        .arg(counts.grey)
+        .arg(counts.special);
 }
 
 StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar)
@@ -134,8 +171,7 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
         return shown;
     };
     cellLabel = label("lblCell", 0);
-    cellLabel->setMinimumWidth(cellLabel->fontMetrics().horizontalAdvance(
-        QStringLiteral("Column 16, row 16: coloured brick (yellow)   ")));
+    cellLabel->setMinimumWidth(WidestCellTextWidth(cellLabel->fontMetrics()));
     pressesLabel = label("lblPresses", 1);
     noteLabel = new QLabel(bar);
     noteLabel->setObjectName(QStringLiteral("lblNote"));
@@ -170,19 +206,19 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     connect(document, &DocumentSignals::levelSetReplaced, this, [this] {
         RunGuarded([this] {
             const std::string& name = document_.CurrentFileName();
-            ShowNote(FileNote(QStringLiteral("Loaded"), QFile::decodeName(QByteArray::fromStdString(name))) +
+            ShowNote(FileNote(tr("Loaded"), QFile::decodeName(QByteArray::fromStdString(name))) +
                      NotTheGameWord(document_));
         });
     });
     connect(&session.Selection(), &CellSelection::changed, this, Guarded(this, &StatusLine::Refresh));
     connect(&session, &EditingSession::gameFileSaved, this,
-            Guarded([this](const QString& path) { ShowNote(FileNote(QStringLiteral("Saved"), path)); }));
+            Guarded([this](const QString& path) { ShowNote(FileNote(tr("Saved"), path)); }));
     qApp->installEventFilter(this);
 }
 
 void StatusLine::ShowTool(const QString& name, const QString& text, bool held, bool putsBricks)
 {
-    toolLabel->setText(QStringLiteral("Tool: %1").arg(name));
+    toolLabel->setText(tr("Tool: %1").arg(name));
     toolLabel->setToolTip(text);
     toolText_ = text;
     toolHeld_ = held;
@@ -251,9 +287,9 @@ void StatusLine::PointerLeft()
 void StatusLine::Refresh()
 {
     bricksLabel->setText(CurrentBrickCountsText(document_));
-    floatingLabel->setText(!selection_.IsFloating()            ? QString()
-                           : selection_.TransparentEmptyCells() ? QStringLiteral("Moved cells: empty ones transparent")
-                                                                : QStringLiteral("Moved cells: empty ones opaque"));
+    floatingLabel->setText(!selection_.IsFloating()             ? QString()
+                           : selection_.TransparentEmptyCells() ? tr("Moved cells: empty ones transparent")
+                                                                : tr("Moved cells: empty ones opaque"));
     cellLabel->setText(pointed_ ? CellText(document_, *pointed_) : QString());
     if (toolHeld_ || (pointed_ && !toolPutsBricks_))
         pressesLabel->setText(toolText_);

@@ -13,6 +13,7 @@ namespace zq {
 class CellSelection;
 class EditingSession;
 class LevelDocument;
+struct LevelSet;
 class TPlayfieldImage;
 
 // The texts of the status line, from the document and what the user points at and holds.
@@ -30,6 +31,9 @@ QString FileNote(const QString& what, const QString& fileName);
 QString NotTheGameWord(const LevelDocument& document);
 // The bricks of the current level by kind, "coloured 96, grey 12, special 4"; empty with nothing loaded.
 QString CurrentBrickCountsText(const LevelDocument& document);
+
+// The counts of the bricks of level by kind, as the window shows them: "coloured 96, grey 12, special 4".
+QString ShownBrickCounts(const LevelSet& levels, int level);
 
 // The status line at the bottom of the main window: the cell under the mouse and its brick, what each
 // kind of press would do there now (following Shift and Ctrl as they are pressed and released), and a

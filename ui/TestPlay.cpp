@@ -27,7 +27,8 @@ const QString CommandKey = QStringLiteral("TestPlay/Command");
 constexpr auto FailureWindow = std::chrono::seconds(2);
 constexpr int FollowMilliseconds = 100;
 constexpr std::size_t ErrorLinesShown = 8;
-const char* const WhereToChange = "Tools, Test play settings";
+//: The menu and its item where the command of test play is changed.
+const char* const WhereToChange = QT_TRANSLATE_NOOP("zq::TestPlay", "Tools, Test play settings");
 
 QString Shown(const std::string& text)
 {
@@ -43,27 +44,28 @@ bool IsViceProgram(const std::string& name)
 
 QString NotFoundText(const std::string& name)
 {
-    return QStringLiteral("%1 was not found. %2, or give its path in %3.")
-        .arg(Shown(name), IsViceProgram(name) ? QStringLiteral("Install VICE") : QStringLiteral("Install it"),
-             QString::fromLatin1(WhereToChange));
+    return TestPlay::tr("%1 was not found. %2, or give its path in %3.")
+        .arg(Shown(name), IsViceProgram(name) ? TestPlay::tr("Install VICE") : TestPlay::tr("Install it"),
+             TestPlay::tr(WhereToChange));
 }
 
 QString FailedAtOnceText(const std::string& name, const ProgramEnd& end, const std::vector<std::string>& lines)
 {
-    QString text = end.bySignal ? QStringLiteral("%1 was ended at once by signal %2 (%3).")
-                                      .arg(Shown(name))
-                                      .arg(end.number)
-                                      .arg(QString::fromLocal8Bit(::strsignal(end.number)))
-                                : QStringLiteral("%1 ended at once with exit status %2.").arg(Shown(name)).arg(end.number);
+    QString text = end.bySignal
+                       ? TestPlay::tr("%1 was ended at once by signal %2 (%3).")
+                             .arg(Shown(name))
+                             .arg(end.number)
+                             .arg(QString::fromLocal8Bit(::strsignal(end.number)))
+                       : TestPlay::tr("%1 ended at once with exit status %2.").arg(Shown(name)).arg(end.number);
     if (!lines.empty()) {
-        text += QStringLiteral(" The last lines of its error output:\n");
+        text += TestPlay::tr(" The last lines of its error output:\n");
         for (const std::string& line : lines)
             text += QLatin1Char('\n') + QString::fromStdString(Printable(line, 200));
         text += QLatin1String("\n\n");
     } else {
         text += QLatin1Char(' ');
     }
-    return text + QStringLiteral("Check its command in %1.").arg(QString::fromLatin1(WhereToChange));
+    return text + TestPlay::tr("Check its command in %1.").arg(TestPlay::tr(WhereToChange));
 }
 
 } // namespace
@@ -72,10 +74,10 @@ TestPlay::TestPlay(EditingSession& session, QWidget* window)
     : QObject(window)
     , session_(session)
     , window_(window)
-    , play_(new QAction(QStringLiteral("&Test play"), this))
-    , playFromFirst_(new QAction(QStringLiteral("Test play from level &1"), this))
-    , unlimitedLives_(new QAction(QStringLiteral("Test play with &unlimited lives"), this))
-    , settings_(new QAction(QStringLiteral("&Test play settings..."), this))
+    , play_(new QAction(tr("&Test play"), this))
+    , playFromFirst_(new QAction(tr("Test play from level &1"), this))
+    , unlimitedLives_(new QAction(tr("Test play with &unlimited lives"), this))
+    , settings_(new QAction(tr("&Test play settings..."), this))
     , follow_(new QTimer(this))
 {
     play_->setObjectName(QStringLiteral("TestPlay1"));
@@ -144,15 +146,15 @@ void TestPlay::Start(int firstLevel, const QString& commandLine, QWidget* asker)
 {
     const LevelDocument& document = session_.Document();
     if (document.CurrentFileName().empty())
-        throw Failure("No game file is loaded: open one with File, Open to test play it.");
+        throw Failure(tr("No game file is loaded: open one with File, Open to test play it.").toStdString());
     const std::string line = (commandLine.trimmed().isEmpty() ? QString::fromLatin1(DefaultTestPlayCommand)
                                                               : commandLine).toStdString();
     std::string program;
     try {
         program = CommandArgumentsFor(line, {}).front();
     } catch (const CommandWordsError& failure) {
-        throw Failure(QStringLiteral("The test play command cannot be used: %1. Change it in %2.")
-                          .arg(QString::fromUtf8(failure.what()), QString::fromLatin1(WhereToChange))
+        throw Failure(tr("The test play command cannot be used: %1. Change it in %2.")
+                          .arg(QString::fromUtf8(failure.what()), TestPlay::tr(WhereToChange))
                           .toStdString());
     }
     FollowRuns();
@@ -172,12 +174,12 @@ void TestPlay::Start(int firstLevel, const QString& commandLine, QWidget* asker)
         throw Failure(NotFoundText(failure.Name()).toStdString());
     } catch (const Failure& failure) {
         ::unlink(copy.c_str());
-        throw Failure(QStringLiteral("%1 could not be started: %2. Give another program in %3.")
-                          .arg(Shown(program), QString::fromLocal8Bit(failure.what()), QString::fromLatin1(WhereToChange))
+        throw Failure(tr("%1 could not be started: %2. Give another program in %3.")
+                          .arg(Shown(program), QString::fromLocal8Bit(failure.what()), TestPlay::tr(WhereToChange))
                           .toStdString());
     }
     follow_->start();
-    emit noted(QStringLiteral("Test play from level %1 started in %2").arg(firstLevel).arg(Shown(program)));
+    emit noted(tr("Test play from level %1 started in %2").arg(firstLevel).arg(Shown(program)));
 }
 
 void TestPlay::FollowRuns()

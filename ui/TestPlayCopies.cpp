@@ -1,5 +1,7 @@
 #include "ui/TestPlayCopies.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -20,9 +22,21 @@ namespace {
 // Any character, a line end too, may be part of a game's name.
 const std::regex CopyName(R"([\s\S]*-test-([0-9]+)-[0-9]+(\.[\s\S]*)?)");
 
-Failure FolderFailure(const std::string& folder, const std::string& reason)
+//: The folder, and why: the system's words or one of the reasons below.
+Failure FolderFailure(const std::string& folder, const QString& reason)
 {
-    return Failure("The folder for the test play copies " + PrintableFileName(folder) + " cannot be used: " + reason);
+    return Failure(
+        QCoreApplication::translate("zq::TestPlay", "The folder for the test play copies %1 cannot be used: %2")
+            .arg(QString::fromStdString(PrintableFileName(folder)), reason)
+            .toStdString());
+}
+
+Failure CopyFailure(const std::string& path, int error)
+{
+    return Failure(
+        QCoreApplication::translate("zq::TestPlay", "Cannot write the test play copy %1: %2")
+            .arg(QString::fromStdString(PrintableFileName(path)), QString::fromLocal8Bit(std::strerror(error)))
+            .toStdString());
 }
 
 bool IsRunning(pid_t process)
@@ -70,16 +84,16 @@ std::string TestPlayFolder()
 {
     const std::string folder = TestPlayFolderPath();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw FolderFailure(folder, std::strerror(errno));
+        throw FolderFailure(folder, QString::fromLocal8Bit(std::strerror(errno)));
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0)
-        throw FolderFailure(folder, std::strerror(errno));
+        throw FolderFailure(folder, QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISDIR(info.st_mode))
-        throw FolderFailure(folder, "it is not a folder");
+        throw FolderFailure(folder, QCoreApplication::translate("zq::TestPlay", "it is not a folder"));
     if (info.st_uid != ::geteuid())
-        throw FolderFailure(folder, "it belongs to another user");
+        throw FolderFailure(folder, QCoreApplication::translate("zq::TestPlay", "it belongs to another user"));
     if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
-        throw FolderFailure(folder, std::strerror(errno));
+        throw FolderFailure(folder, QString::fromLocal8Bit(std::strerror(errno)));
     return folder;
 }
 
@@ -94,7 +108,7 @@ std::string WriteTestPlayCopy(const std::string& folder, const std::string& name
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            throw Failure("Cannot write the test play copy " + PrintableFileName(path) + ": " + std::strerror(errno));
+            throw CopyFailure(path, errno);
         std::size_t written = 0;
         while (written < bytes.size()) {
             const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -104,14 +118,14 @@ std::string WriteTestPlayCopy(const std::string& folder, const std::string& name
                 const int error = n < 0 ? errno : ENOSPC;
                 ::close(fd);
                 ::unlink(path.c_str());
-                throw Failure("Cannot write the test play copy " + PrintableFileName(path) + ": " + std::strerror(error));
+                throw CopyFailure(path, error);
             }
             written += static_cast<std::size_t>(n);
         }
         if (::close(fd) != 0) {
             const int error = errno;
             ::unlink(path.c_str());
-            throw Failure("Cannot write the test play copy " + PrintableFileName(path) + ": " + std::strerror(error));
+            throw CopyFailure(path, error);
         }
         return path;
     }

@@ -39,18 +39,18 @@ TestPlaySettings::TestPlaySettings(const QString& commandLine, Tester test, QWid
     : QDialog(parent), test_(std::move(test))
 {
     setObjectName(QStringLiteral("dlgTestPlaySettings"));
-    setWindowTitle(QStringLiteral("Test play settings"));
-    auto* label = new QLabel(QStringLiteral("The &command that starts the emulator (%f is the copy of the game):"));
+    setWindowTitle(tr("Test play settings"));
+    auto* label = new QLabel(tr("The &command that starts the emulator (%f is the copy of the game):"));
     eCommand = Named(new QLineEdit(commandLine), "eCommand");
     eCommand->setPlaceholderText(QString::fromLatin1(DefaultTestPlayCommand));
     eCommand->setMinimumWidth(CommandFieldWidth);
     label->setBuddy(eCommand);
-    btnBrowse = Named(new QPushButton(QStringLiteral("&Browse...")), "btnBrowse");
+    btnBrowse = Named(new QPushButton(tr("&Browse...")), "btnBrowse");
     btnBrowse->setAutoDefault(false);
-    auto* hint = new QLabel(QStringLiteral(
-        "Any program that takes a game file works. Quote a word that holds blanks as a shell would; %f may\n"
-        "stand inside a word, and a command without %f gets the copy's path at its end. Nothing is expanded."));
-    btnTest = Named(new QPushButton(QStringLiteral("&Test")), "btnTest");
+    auto* hint = new QLabel(
+        tr("Any program that takes a game file works. Quote a word that holds blanks as a shell would; %f may\n"
+           "stand inside a word, and a command without %f gets the copy's path at its end. Nothing is expanded."));
+    btnTest = Named(new QPushButton(tr("&Test")), "btnTest");
     btnTest->setAutoDefault(false);
     auto* buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), "buttons");
     buttons->addButton(btnTest, QDialogButtonBox::ActionRole);
@@ -80,7 +80,7 @@ void TestPlaySettings::BrowseClick()
     std::vector<std::string> words = WordsOrDefault(eCommand->text());
     const std::string found = FindProgram(words.front());
     // Made for each use: a dialog kept between uses leaves its completion list on the screen.
-    QFileDialog dialog(this, QStringLiteral("Choose the emulator"));
+    QFileDialog dialog(this, tr("Choose the emulator"));
     dialog.setObjectName(QStringLiteral("dlgEmulator"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -103,7 +103,7 @@ void TestPlaySettings::OkClick()
     try {
         SplitCommandWords(eCommand->text().toStdString());
     } catch (const CommandWordsError& failure) {
-        throw Failure(std::string("The command cannot be used: ") + failure.what() + ".");
+        throw Failure(tr("The command cannot be used: %1.").arg(QString::fromStdString(failure.what())).toStdString());
     }
     accept();
 }

@@ -37,9 +37,9 @@ ToolCommands::ToolCommands(QMainWindow* window, QMenuBar* menuBar, QAction* befo
     connect(playfield, &TPlayfieldImage::mouseUp, tools_, Guarded(tools_, &ToolBox::Release));
     QAction* const mirrors[] = {tools_->MirrorAction(), tools_->MirrorTopBottomAction()};
 
-    menu_ = Named(new QMenu(QStringLiteral("&Tools"), menuBar), "Tools1");
+    menu_ = Named(new QMenu(tr("&Tools"), menuBar), "Tools1");
     menuBar->insertMenu(before, menu_);
-    auto* const toolBar = Named(new QToolBar(QStringLiteral("Tools"), window), "ToolBar1");
+    auto* const toolBar = Named(new QToolBar(tr("Tools"), window), "ToolBar1");
     toolBar->setIconSize(ToolIconSize);
     for (QAction* action : tools_->ToolActions()) {
         menu_->addAction(action);

@@ -24,10 +24,12 @@ struct LevelItem {
 
 // Moving between the levels by key: the same commands as the level panel's buttons.
 constexpr LevelItem LevelItems[] = {
-    {"PreviousLevel1", "&Previous level", Qt::Key_PageUp, &LevelPanel::GoToPrevious},
-    {"NextLevel1", "&Next level", Qt::Key_PageDown, &LevelPanel::GoToNext},
-    {"FirstLevel1", "&First level", Qt::CTRL | Qt::Key_Home, &LevelPanel::GoToFirst},
-    {"LastLevel1", "&Last level", Qt::CTRL | Qt::Key_End, &LevelPanel::GoToLast},
+    {"PreviousLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Previous level"), Qt::Key_PageUp,
+     &LevelPanel::GoToPrevious},
+    {"NextLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Next level"), Qt::Key_PageDown, &LevelPanel::GoToNext},
+    {"FirstLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&First level"), Qt::CTRL | Qt::Key_Home,
+     &LevelPanel::GoToFirst},
+    {"LastLevel1", QT_TRANSLATE_NOOP("zq::ViewCommands", "&Last level"), Qt::CTRL | Qt::Key_End, &LevelPanel::GoToLast},
 };
 
 } // namespace
@@ -38,10 +40,10 @@ ViewCommands::ViewCommands(QMainWindow* window, QMenuBar* menuBar)
 {
     setObjectName(QStringLiteral("viewCommands"));
     // The zoom's items go first, before this separator (ShowOn).
-    menu_ = Named(menuBar->addMenu(QStringLiteral("&View")), "View1");
+    menu_ = Named(menuBar->addMenu(tr("&View")), "View1");
     menu_->addSeparator();
     for (const LevelItem& item : LevelItems) {
-        levelItems_.push_back(MenuItem(menu_, item.name, item.caption));
+        levelItems_.push_back(MenuItem(menu_, item.name, tr(item.caption)));
         levelItems_.back()->setShortcut(QKeySequence(item.key));
     }
     menu_->addSeparator();

@@ -14,10 +14,10 @@ namespace zq {
 
 namespace {
 
-QAction* ZoomItem(QMenu* view, QAction* before, const char* name, const char* caption,
+QAction* ZoomItem(QMenu* view, QAction* before, const char* name, const QString& caption,
                   const QList<QKeySequence>& keys)
 {
-    auto* const item = new QAction(QString::fromLatin1(caption), view);
+    auto* const item = new QAction(caption, view);
     item->setObjectName(QString::fromLatin1(name));
     item->setShortcuts(keys);
     view->insertAction(before, item);
@@ -35,7 +35,7 @@ QList<QAction*> DevicePixelItems(QMenu* view, QAction* before, const TPlayfieldI
     auto* const group = new QActionGroup(view);
     for (int factor = TPlayfieldImage::MinimumScale; factor <= playfield->MaximumScale(); ++factor) {
         const int pixels = playfield->DevicePixelsAt(factor);
-        auto* const item = new QAction(QStringLiteral("%1 device pixels").arg(pixels), group);
+        auto* const item = new QAction(ZoomCommands::tr("%1 device pixels").arg(pixels), group);
         item->setObjectName(QStringLiteral("ZoomSize%1").arg(factor));
         item->setCheckable(true);
         view->insertAction(before, item);
@@ -53,13 +53,13 @@ ZoomCommands::ZoomCommands(QMenu* view, QAction* before, TPlayfieldImage* playfi
     , zoom_(new PlayfieldZoom(playfield, this))
 {
     // Ctrl+= as well: "+" needs Shift on most keyboards.
-    QAction* const zoomIn =
-        ZoomItem(view, before, "ZoomIn1", "Zoom &in", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* const zoomOut = ZoomItem(view, before, "ZoomOut1", "Zoom &out", {QKeySequence::ZoomOut});
+    QAction* const zoomIn = ZoomItem(view, before, "ZoomIn1", tr("Zoom &in"),
+                                     {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* const zoomOut = ZoomItem(view, before, "ZoomOut1", tr("Zoom &out"), {QKeySequence::ZoomOut});
     QAction* const actualSize =
-        ZoomItem(view, before, "ActualSize1", "&Actual size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+        ZoomItem(view, before, "ActualSize1", tr("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     QAction* const zoomToFit =
-        ZoomItem(view, before, "ZoomToFit1", "Zoom to &fit", {QKeySequence(Qt::CTRL | Qt::Key_9)});
+        ZoomItem(view, before, "ZoomToFit1", tr("Zoom to &fit"), {QKeySequence(Qt::CTRL | Qt::Key_9)});
 
     connect(zoomIn, &QAction::triggered, zoom_, Guarded(zoom_, &PlayfieldZoom::ZoomIn));
     connect(zoomOut, &QAction::triggered, zoom_, Guarded(zoom_, &PlayfieldZoom::ZoomOut));

@@ -6,6 +6,7 @@
 #include "ui/CommandLine.h"
 #include "ui/Editor.h"
 #include "ui/StartUp.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         std::cerr << ProgramName << ": " << line.error << "\nTry '" << ProgramName << " --help'.\n";
         return 2;
     }
+    const zq::WindowTranslations translations;
     application.setWindowIcon(zq::EditorIcon());
     const auto mainWindow = zq::StartEditor(line.programFile.empty() ? zq::DefaultProgramFile : line.programFile,
                                             line.entry, line.compareFile);

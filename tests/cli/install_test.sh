@@ -33,6 +33,11 @@ shipped=(URES.BMP SZURKE.BMP SARGA.BMP ZOLD.BMP PIROS.BMP KEK.BMP ALFAL.BMP ZELM
 for file in "${shipped[@]}"; do
   cmp -s "$data/$file" "$share/$file" || fail "share/zq-edit/$file differs from data/$file"
 done
+# The window's texts in Hungarian and German, where the editor looks for them beside its bin/.
+for language in hu de; do
+  cmp -s "$build/share/zq-edit/translations/zq-edit_$language.qm" "$share/translations/zq-edit_$language.qm" ||
+    fail "share/zq-edit/translations/zq-edit_$language.qm is not the built translation"
+done
 for size in 16 22 24 32 48 64 128 256; do
   cmp -s "$data/icons/zq_edit-$size.png" "$prefix/share/icons/hicolor/${size}x$size/apps/zq-edit.png" || fail "${size}x$size icon"
 done
@@ -54,6 +59,11 @@ desktop-file-validate "$entry" >"$tmp/validate.log" 2>&1 || { cat "$tmp/validate
 grep -qiE 'error|warning' "$tmp/validate.log" && { cat "$tmp/validate.log"; fail "desktop entry has warnings"; }
 grep -qxF "Exec=\"$prefix/bin/zq-edit\" %f" "$entry" || { grep Exec "$entry"; fail "Exec does not start the installed launcher with the chosen file"; }
 grep -qxF "Icon=zq-edit" "$entry" || fail "Icon is not the installed icon's name"
+grep -qxF "Name[hu]=Zelmo Quab pályaszerkesztő" "$entry" || fail "no Hungarian name in the desktop entry"
+grep -qxF "Name[de]=Zelmo-Quab-Level-Editor" "$entry" || fail "no German name in the desktop entry"
+for language in hu de; do
+  grep -q "^Comment\[$language\]=." "$entry" || fail "no comment in language $language in the desktop entry"
+done
 
 # The installed zq-levels draws with the installed tiles: change one and the picture follows it.
 cp "$share/KEK.BMP" "$share/URES.BMP"

@@ -11,31 +11,10 @@ changes with the focus in the panel; a hidden History panel with no row reported
 when a tool or pyatspi is missing.
 """
 import os
-import shutil
-import signal
 import sys
 
-SYSTEM_PYTHON = "/usr/bin/python3"      # Debian's, which python3-pyatspi is for
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-OWN_BUS = "ZQ_E2E_OWN_BUS"
-
-try:
-    import pyatspi
-except ImportError:
-    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
-    print("skipped: missing pyatspi")
-    sys.exit(77)
-
-if os.environ.get(OWN_BUS) != "1":
-    # A session bus of the test's own, never the user's: the accessibility bus is found through it.
-    if not shutil.which("dbus-run-session") or not os.path.exists(BUS_LAUNCHER):
-        print("skipped: missing dbus-run-session or " + BUS_LAUNCHER)
-        sys.exit(77)
-    os.environ[OWN_BUS] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from accessibility_bus import AccessibilityBus, editor_application, pyatspi  # noqa: E402  (first: may restart)
 from editor_e2e import Editor, check, run_script, say, wait_until  # noqa: E402
 
 FIELDS = {"text": ["Level number", "Level name"],
@@ -43,11 +22,6 @@ FIELDS = {"text": ["Level number", "Level name"],
 LABELS = ["Level number & name :", "Type of bonus :", "Type of object :", "How many shot :"]
 
 
-def editor_application(process):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.get_process_id() == process.pid:
-            return application
-    return None
 
 
 def read_tree(node, found):
@@ -62,15 +36,11 @@ def read_tree(node, found):
 
 
 def run(session):
-    # In a process group of its own: the bus it starts ends with it.
-    bus = session.start([BUS_LAUNCHER, "--launch-immediately"], env=session.env, start_new_session=True)
-    try:
+    with AccessibilityBus(session):
         editor = read_panel(session)
         read_playfield(editor)
         read_levels_panel(editor)
         read_hidden_history(editor)
-    finally:
-        os.killpg(bus.pid, signal.SIGTERM)
 
 
 def read_panel(session):

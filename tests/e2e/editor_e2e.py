@@ -200,6 +200,14 @@ class Session:
                         XDG_RUNTIME_DIR=self.runtime_dir, XDG_CONFIG_HOME=self.new_folder(),
                         XDG_DATA_HOME=self.new_folder())
         self.env.pop("XAUTHORITY", None)
+        # The window's texts in English whatever language the user runs the tests in (a case that wants
+        # another one sets it): LC_ALL would choose the language before LC_MESSAGES, so its locale becomes
+        # LANG's, which keeps the character set.
+        if self.env.get("LC_ALL"):
+            self.env["LANG"] = self.env["LC_ALL"]
+        self.env.pop("LC_ALL", None)
+        self.env.pop("LANGUAGE", None)
+        self.env["LC_MESSAGES"] = "C"
         wait_until("the X server", lambda: self.run(["xdotool", "getmouselocation"], check_exit=False) is not None)
 
     def close(self):

@@ -195,8 +195,14 @@ for _ in $(seq 300); do
 done
 [ "$(readlink "/proc/$editor_pid/exe")" = /usr/bin/Zq_Edit ] || fail "the launcher did not start the installed editor"
 [ "$(readlink "/proc/$editor_pid/cwd")" = "$work" ] || fail "the editor runs in $(readlink "/proc/$editor_pid/cwd"), not in $work"
+# The shipped files are copied; the translations stay where the editor finds them beside its bin/.
 for file in /usr/share/zq-edit/*; do
+  [ -d "$file" ] && continue
   cmp -s "$file" "$work/${file##*/}" || fail "${file##*/} was not copied into the working folder"
+done
+[ ! -e "$work/translations" ] || fail "the translations were copied into the working folder"
+for language in hu de; do
+  [ -s "/usr/share/zq-edit/translations/zq-edit_$language.qm" ] || fail "no translation zq-edit_$language.qm installed"
 done
 # The editor shows its window with the caption naming the game file, and stays up: no failure ended it,
 # and no report of one is shown (a report's caption is the application title, "Zq_edit").

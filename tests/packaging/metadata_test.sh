@@ -21,6 +21,12 @@ appstreamcli validate-tree --no-net "$root" >"$tmp/validate.log" 2>&1 || { cat "
 id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "${metainfo[0]}")
 [ "${metainfo[0]##*/}" = "$id.metainfo.xml" ] || fail "metainfo file ${metainfo[0]##*/} is not named after its id $id"
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "${metainfo[0]}" || fail "no release of version $version"
+# The name and the summary in the languages of the window's translations.
+for language in hu de; do
+  for field in name summary; do
+    grep -q "<$field xml:lang=\"$language\">[^<]" "${metainfo[0]}" || fail "no $field in language $language"
+  done
+done
 head -n 1 "$source_dir/LICENSE" | grep -qx "MIT License" || fail "LICENSE is not the MIT licence"
 grep -q "<project_license>MIT</project_license>" "${metainfo[0]}" || fail "project_license is not LICENSE's"
 

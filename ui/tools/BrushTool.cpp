@@ -1,5 +1,6 @@
 // The brush: paints every cell the pointer passes over while the button is held, each as a press there
 // would paint it with the keys held then; the whole stroke is one step of the history.
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/tools/ToolContext.h"
@@ -16,7 +17,10 @@ public:
     {
     }
 
-    ToolDescription Description() const override { return {"toolBrush", "&Brush", 'B'}; }
+    ToolDescription Description() const override
+    {
+        return {"toolBrush", QT_TRANSLATE_NOOP("zq::Tools", "&Brush"), 'B'};
+    }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
     {
@@ -33,8 +37,9 @@ public:
         press_ = press;
         number_ = context_.NewStrokeNumber();
         // The step is named for what the press does: a stroke begun by erasing is an erasing one.
-        stepName_ = PressEffectOf(press.button, press.shift, press.ctrl, 1).brick == bcEmpty ? QStringLiteral("Erase")
-                                                                                             : QStringLiteral("Paint");
+        stepName_ = PressEffectOf(press.button, press.shift, press.ctrl, 1).brick == bcEmpty
+                        ? QCoreApplication::translate("zq::Tools", "Erase")
+                        : QCoreApplication::translate("zq::Tools", "Paint");
         x_ = at.x;
         y_ = at.y;
         inCell_ = false;
@@ -59,7 +64,7 @@ public:
 
     QString StatusText() const override
     {
-        return QStringLiteral("Brush: paints the cells dragged over");
+        return QCoreApplication::translate("zq::Tools", "Brush: paints the cells dragged over");
     }
 
 private:

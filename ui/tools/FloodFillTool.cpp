@@ -1,5 +1,6 @@
 // The flood fill: a press puts its brick into the region of like cells around the pressed cell (joined
 // through sides, inside the editable columns), as one step of the history.
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "level/LevelDocument.h"
@@ -16,7 +17,10 @@ public:
     {
     }
 
-    ToolDescription Description() const override { return {"toolFloodFill", "&Flood fill", 'F'}; }
+    ToolDescription Description() const override
+    {
+        return {"toolFloodFill", QT_TRANSLATE_NOOP("zq::Tools", "&Flood fill"), 'F'};
+    }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
     {
@@ -34,7 +38,7 @@ public:
         const std::vector<GridCell> region =
             FloodRegion(context_.Document().Levels(), context_.Document().CurrentLevel(), at.cell);
         if (!region.empty())
-            context_.PutBricks(QStringLiteral("Flood fill"), region, press);
+            context_.PutBricks(QCoreApplication::translate("zq::Tools", "Flood fill"), region, press);
     }
     void Move(const ToolPointer& /*at*/) override {}
     void Release(const ToolPointer& /*at*/) override {}
@@ -43,7 +47,7 @@ public:
 
     QString StatusText() const override
     {
-        return QStringLiteral("Flood fill: fills the like cells joined to it");
+        return QCoreApplication::translate("zq::Tools", "Flood fill: fills the like cells joined to it");
     }
 
 private:

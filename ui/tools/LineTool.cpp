@@ -1,5 +1,6 @@
 // The line: the straight line of cells from the press cell to the release cell, both included; a
 // release beyond the level's editable cells ends it at the nearest editable one.
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/tools/ShapeTool.h"
@@ -12,7 +13,7 @@ class LineTool final : public ShapeTool {
 public:
     using ShapeTool::ShapeTool;
 
-    ToolDescription Description() const override { return {"toolLine", "&Line", 'L'}; }
+    ToolDescription Description() const override { return {"toolLine", QT_TRANSLATE_NOOP("zq::Tools", "&Line"), 'L'}; }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
     {
@@ -23,11 +24,11 @@ public:
 protected:
     std::vector<GridCell> ShapeCells(GridCell from, GridCell to) const override { return LineCells(from, to); }
     GridCell EndCell(GridCell pointer) const override { return NearestEditableCell(pointer); }
-    QString StepName() const override { return QStringLiteral("Line"); }
-    QString IdleText() const override { return QStringLiteral("Line: drag from end to end"); }
+    QString StepName() const override { return QCoreApplication::translate("zq::Tools", "Line"); }
+    QString IdleText() const override { return QCoreApplication::translate("zq::Tools", "Line: drag from end to end"); }
     QString SizeText(GridCell from, GridCell to) const override
     {
-        return QStringLiteral("Line: %1 cells, Esc cancels").arg(LineCells(from, to).size());
+        return QCoreApplication::translate("zq::Tools", "Line: %1 cells, Esc cancels").arg(LineCells(from, to).size());
     }
 };
 

@@ -1,5 +1,6 @@
 // The rectangle tools: the cells of the rectangle that the press cell and the release cell span, its
 // outline or all of it. One tool with two shapes.
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/tools/ShapeTool.h"
@@ -20,8 +21,9 @@ public:
 
     ToolDescription Description() const override
     {
-        return IsFilled() ? ToolDescription{"toolFilledRectangle", "Filled &rectangle", 'R'}
-                        : ToolDescription{"toolRectangleOutline", "Rectangle &outline", 'O'};
+        return IsFilled()
+                   ? ToolDescription{"toolFilledRectangle", QT_TRANSLATE_NOOP("zq::Tools", "Filled &rectangle"), 'R'}
+                   : ToolDescription{"toolRectangleOutline", QT_TRANSLATE_NOOP("zq::Tools", "Rectangle &outline"), 'O'};
     }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
@@ -39,17 +41,26 @@ protected:
     }
     QString StepName() const override
     {
-        return IsFilled() ? QStringLiteral("Rectangle") : QStringLiteral("Rectangle outline");
+        return IsFilled() ? QCoreApplication::translate("zq::Tools", "Rectangle")
+                          : QCoreApplication::translate("zq::Tools", "Rectangle outline");
     }
-    QString IdleText() const override { return QStringLiteral("%1: drag corner to corner").arg(Caption()); }
+    QString IdleText() const override
+    {
+        return QCoreApplication::translate("zq::Tools", "%1: drag corner to corner").arg(Caption());
+    }
     QString SizeText(GridCell from, GridCell to) const override
     {
-        return QStringLiteral("%1: %2, Esc cancels").arg(Caption(), RectangleSizeText(from, to));
+        return QCoreApplication::translate("zq::Tools", "%1: %2, Esc cancels")
+            .arg(Caption(), RectangleSizeText(from, to));
     }
 
 private:
     bool IsFilled() const { return shape_ == RectangleShape::Filled; }
-    QString Caption() const { return IsFilled() ? QStringLiteral("Filled rectangle") : QStringLiteral("Rectangle outline"); }
+    QString Caption() const
+    {
+        return IsFilled() ? QCoreApplication::translate("zq::Tools", "Filled rectangle")
+                          : QCoreApplication::translate("zq::Tools", "Rectangle outline");
+    }
 
     RectangleShape shape_;
 };

@@ -1,6 +1,7 @@
 // The Select tool: a drag spans a rectangle of cells as the selection, shown with a frame over the
 // playfield; a drag that starts inside the selection moves its cells, which float above the level until
 // the selection is cleared (see CellSelection).
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -28,7 +29,10 @@ public:
     }
     ~SelectTool() override { QObject::disconnect(followed_); }
 
-    ToolDescription Description() const override { return {"toolSelect", "&Select", 'S'}; }
+    ToolDescription Description() const override
+    {
+        return {"toolSelect", QT_TRANSLATE_NOOP("zq::Tools", "&Select"), 'S'};
+    }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
     {
@@ -119,10 +123,11 @@ public:
     QString StatusText() const override
     {
         if (gesture_ == Gesture::Spanning)
-            return QStringLiteral("Select: ") + RectangleSizeText(from_, to_);
+            return QCoreApplication::translate("zq::Tools", "Select: ") + RectangleSizeText(from_, to_);
         if (selection_.IsEmpty())
-            return QStringLiteral("Select: a drag selects a rectangle of cells");
-        return QStringLiteral("Select: a drag inside the selection or the arrow keys move its cells; Esc puts them down");
+            return QCoreApplication::translate("zq::Tools", "Select: a drag selects a rectangle of cells");
+        return QCoreApplication::translate(
+            "zq::Tools", "Select: a drag inside the selection or the arrow keys move its cells; Esc puts them down");
     }
 
 private:

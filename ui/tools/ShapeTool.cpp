@@ -1,5 +1,6 @@
 #include "ui/tools/ShapeTool.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 
@@ -68,7 +69,7 @@ GridCell ShapeTool::EndCell(GridCell pointer) const
 
 QString RectangleSizeText(GridCell corner, GridCell opposite)
 {
-    return QStringLiteral("%1 × %2 cells")
+    return QCoreApplication::translate("zq::Tools", "%1 × %2 cells")
         .arg(std::abs(corner.column - opposite.column) + 1)
         .arg(std::abs(corner.row - opposite.row) + 1);
 }

@@ -87,8 +87,8 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
     , context_(session)
     , playfield_(playfield)
     , group_(new QActionGroup(this))
-    , mirror_(new QAction(QStringLiteral("&Mirror drawing"), this))
-    , mirrorTopBottom_(new QAction(QStringLiteral("Mirror to&p-bottom"), this))
+    , mirror_(new QAction(tr("&Mirror drawing"), this))
+    , mirrorTopBottom_(new QAction(tr("Mirror to&p-bottom"), this))
     , mirrorLine_(std::make_unique<MirrorLine>(Qt::Vertical))
     , mirrorRowLine_(std::make_unique<MirrorLine>(Qt::Horizontal))
 {
@@ -104,8 +104,8 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
         bool acrossRows;
         const char* settingsKey;
     } toggles[] = {
-        {mirror_, "MirrorDrawing1", Qt::Key_M, "Mirror drawing (M)", false, MirrorDrawingKey},
-        {mirrorTopBottom_, "MirrorTopBottom1", Qt::SHIFT | Qt::Key_M, "Mirror top-bottom (Shift+M)", true,
+        {mirror_, "MirrorDrawing1", Qt::Key_M, QT_TR_NOOP("Mirror drawing (M)"), false, MirrorDrawingKey},
+        {mirrorTopBottom_, "MirrorTopBottom1", Qt::SHIFT | Qt::Key_M, QT_TR_NOOP("Mirror top-bottom (Shift+M)"), true,
          MirrorTopBottomKey},
     };
     for (const auto& toggle : toggles) {
@@ -114,7 +114,7 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
         action->setCheckable(true);
         action->setShortcut(QKeySequence(toggle.key));
         action->setIcon(MirrorIcon(toggle.acrossRows));
-        action->setToolTip(QString::fromLatin1(toggle.tip));
+        action->setToolTip(tr(toggle.tip));
         const bool acrossRows = toggle.acrossRows;
         connect(action, &QAction::toggled, this, Guarded([this, acrossRows](bool on) {
                     MirrorLines mirrors = context_.Mirrors();
@@ -152,7 +152,7 @@ ToolBox::~ToolBox()
 void ToolBox::Add(std::unique_ptr<EditorTool> tool)
 {
     const ToolDescription description = tool->Description();
-    auto* action = new QAction(QString::fromLatin1(description.menuText), this);
+    auto* action = new QAction(QCoreApplication::translate("zq::Tools", description.menuText), this);
     action->setObjectName(QString::fromLatin1(description.objectName));
     action->setCheckable(true);
     action->setShortcut(QKeySequence(QChar::fromLatin1(description.key)));
