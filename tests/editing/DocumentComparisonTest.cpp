@@ -7,23 +7,11 @@
 #include "editing/DocumentComparison.h"
 #include "editing/DocumentSignals.h"
 #include "editing/EditingSession.h"
+#include "tests/editing/NoQuestions.h"
 #include "editing/LevelEdits.h"
 
 namespace zq::test {
 namespace {
-
-class NoQuestions final : public SessionQuestions {
-public:
-    SaveChangesAnswer AskToSaveChanges(const QString&) override { return SaveChangesAnswer::Cancel; }
-    bool AskToReplaceFile(const QString&) override { return false; }
-    bool AskToSaveOverChangedFile(const QString&) override { return false; }
-    std::optional<std::size_t> ChooseEntry(const std::string&, const GameContainer&,
-                                           const std::vector<std::size_t>&) override
-    {
-        return std::nullopt;
-    }
-    void ReportCurrentFailure() override {}
-};
 
 // Every level named and filled alike, so that each difference below is the only one.
 LevelSet SameLevels()

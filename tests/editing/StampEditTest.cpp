@@ -10,24 +10,12 @@
 #include "editing/CellEdits.h"
 #include "editing/CellSelection.h"
 #include "editing/EditingSession.h"
+#include "tests/editing/NoQuestions.h"
 #include "level/CellsText.h"
 #include "level/StampPlacement.h"
 
 namespace zq::test {
 namespace {
-
-class NoQuestions final : public SessionQuestions {
-public:
-    SaveChangesAnswer AskToSaveChanges(const QString&) override { return SaveChangesAnswer::Cancel; }
-    bool AskToReplaceFile(const QString&) override { return false; }
-    bool AskToSaveOverChangedFile(const QString&) override { return false; }
-    std::optional<std::size_t> ChooseEntry(const std::string&, const GameContainer&,
-                                           const std::vector<std::size_t>&) override
-    {
-        return std::nullopt;
-    }
-    void ReportCurrentFailure() override {}
-};
 
 class StampEditTest : public ::testing::Test {
 protected:
