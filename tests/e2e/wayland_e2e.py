@@ -4,12 +4,14 @@
 Starts its own sway with the headless backend and the built Zq_Edit in it with QT_QPA_PLATFORM=wayland,
 on a copy of the shipped game. The window appears in sway's tree; a grim screenshot shows the playfield
 exactly as zq-levels render draws it; a level text put on the clipboard by wl-copy and pasted with keys
-sent through a virtual keyboard (wtype) is in the saved bytes and on the screen. Then the output is
-scaled by 2 and a new editor draws every game pixel as 2 by 2 device pixels. As root, sway and every program in it run as a user of the test's
-own: a user id that no account and no process has, reserved by the test's folder, which holds the
-compositor's runtime folder (mode 0700, owned by that user) and is removed at the end.
+sent through a virtual keyboard (wtype) is in the saved bytes and on the screen; a paste while the
+clipboard's owner is stopped shows the error report that says so, read through AT-SPI on a session bus
+of the test's own. Then the output is scaled by 2 and a new editor draws every game pixel as 2 by 2 device pixels. As root, sway and every program in it run as an account made for
+the run (a system account of a user id that nothing else has) and removed after it; its folder holds
+the compositor's runtime folder (mode 0700, owned by it) and everything else the run writes.
 Exit 77 when a tool is missing or the compositor cannot run here.
 """
+import fcntl
 import json
 import os
 import pwd
@@ -24,7 +26,7 @@ import time
 
 sys.dont_write_bytecode = True   # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from editor_e2e import (CONVERT, IMAGE_SIZE, NAME_OFFSET, WAIT, CaseFailure,  # noqa: E402
+from editor_e2e import (APP_TITLE, CONVERT, IMAGE_SIZE, NAME_OFFSET, WAIT, CaseFailure,  # noqa: E402
                         Editor, GameFile, Picture, Session, Unavailable, check,
                         die_with_parent, name_code, put_cell, read_picture, run_script, say, wait_until)
 from fractional_zoom_e2e import shows_render  # noqa: E402
@@ -34,8 +36,50 @@ from levels_e2e import BRICK_CHARACTERS, inner_rows, name_of  # noqa: E402
 SCREEN = (1280, 1024)
 # User ids far above any a system hands out; one is taken at random and checked to be free.
 THROWAWAY_UIDS = range(1_900_000_000, 2_000_000_000)
-# Where wl-copy keeps what it holds, whatever TMPDIR says.
-WL_COPY_BUFFERS = re.compile(r"^wl-copy-buffer-")
+
+SYSTEM_PYTHON = "/usr/bin/python3"      # Debian's, which python3-pyatspi is for
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+NO_ANSWER = "The program that holds the clipboard does not answer."
+
+# Run by SYSTEM_PYTHON as the session's user, on its bus: prints as JSON the (role, name) pairs of every
+# node in the windows of a process (argument 1) whose caption is argument 2, null while the process is
+# not on the bus.
+READ_WINDOWS = """
+import json, sys
+import pyatspi
+
+def read(node, found):
+    try:
+        found.append((node.getRoleName(), node.name))
+        for index in range(node.childCount):
+            read(node.getChildAtIndex(index), found)
+    except Exception:   # a node gone while it is read: the caller reads again
+        pass
+
+found = None
+for application in pyatspi.Registry.getDesktop(0):
+    if application is not None and application.get_process_id() == int(sys.argv[1]):
+        found = []
+        for index in range(application.childCount):
+            window = application.getChildAtIndex(index)
+            if window is not None and window.name == sys.argv[2]:
+                read(window, found)
+print(json.dumps(found))
+"""
+
+SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>{address}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
 
 PASTED_NAME = "WLCPY"
 PASTED_ROWS = [
@@ -63,40 +107,22 @@ class WaylandSession(Session):
     ask of the X session (windows by name and process, their place in device pixels, screenshots) from
     sway's tree and grim."""
 
-    TOOLS = ["sway", "swaymsg", "grim", "wl-copy", "wl-paste", "wtype", CONVERT]
+    TOOLS = ["sway", "swaymsg", "grim", "wl-copy", "wl-paste", "wtype", CONVERT, "dbus-daemon", "dbus-send",
+             BUS_LAUNCHER, SYSTEM_PYTHON]
 
     def __init__(self, editor, data_dir, screen_size=SCREEN):
-        self.uid, self.gid, self.base = self.reserve_user()
+        self.user = ThrowawayUser() if os.geteuid() == 0 else None
+        self.uid, self.gid = (self.user.uid, self.user.gid) if self.user else (os.geteuid(), os.getegid())
+        self.base = self.user.folder if self.user else tempfile.mkdtemp(prefix="zq-wayland-")
         self.compositor, self.compositor_log = None, None
         try:
             super().__init__(editor, data_dir, screen_size)
+            if self.user:
+                # A copy the session's user can run wherever the build is: a clone in root's home is not.
+                self.editor = shutil.copy(editor, self.new_folder())
         except BaseException:
             self.close()
             raise
-
-    @staticmethod
-    def reserve_user():
-        """As root: a user id of the test's own and its folder, made here, which reserves it. Otherwise the
-        user's own id and a folder of its own."""
-        if os.geteuid() != 0:
-            return os.geteuid(), os.getegid(), tempfile.mkdtemp(prefix="zq-wayland-")
-        running = {owner for owner in map(process_owner, os.listdir("/proc")) if owner is not None}
-        while True:
-            uid = random.choice(THROWAWAY_UIDS)
-            try:
-                pwd.getpwuid(uid)
-                continue
-            except KeyError:
-                pass
-            if uid in running:
-                continue
-            base = os.path.join(tempfile.gettempdir(), f"zq-wayland-{uid}")
-            try:
-                os.mkdir(base, 0o700)
-            except FileExistsError:
-                continue
-            os.chown(base, uid, uid)
-            return uid, uid, base
 
     def new_folder(self):
         folder = tempfile.mkdtemp(prefix="zq-e2e-", dir=self.base)
@@ -105,13 +131,11 @@ class WaylandSession(Session):
 
     def as_user(self):
         """Popen's options that run a program as the session's user."""
-        if os.geteuid() != 0:
-            return {}
-        return {"user": self.uid, "group": self.gid, "extra_groups": []}
+        return {"user": self.uid, "group": self.gid, "extra_groups": []} if self.user else {}
 
     def hand_over(self):
         """Gives the session's user everything the test made in its folder: copies of the game, settings."""
-        if os.geteuid() != 0:
+        if not self.user:
             return
         for top, folders, files in os.walk(self.base):
             for name in [top] + [os.path.join(top, entry) for entry in folders + files]:
@@ -177,33 +201,15 @@ class WaylandSession(Session):
             except subprocess.TimeoutExpired:
                 self.compositor.kill()
                 self.compositor.wait(timeout=WAIT)
-        if os.geteuid() == 0:
-            # The user id is the test's alone: whatever still runs under it, such as a process that wl-copy
-            # forked to answer a paste, and whatever it left in the temporary folder is the test's.
-            deadline = time.monotonic() + WAIT
-            while (left := self.processes_of_user()) and time.monotonic() < deadline:
-                for pid in left:
-                    try:
-                        os.kill(pid, signal.SIGKILL)
-                    except ProcessLookupError:
-                        pass
-                time.sleep(0.05)
-            for name in os.listdir("/tmp"):
-                path = os.path.join("/tmp", name)
-                if WL_COPY_BUFFERS.match(name) and os.lstat(path).st_uid == self.uid:
-                    shutil.rmtree(path, ignore_errors=True)
-        shutil.rmtree(self.base, ignore_errors=True)
+        if self.user:
+            self.user.remove()
+        else:
+            shutil.rmtree(self.base, ignore_errors=True)
 
     def leftovers(self):
-        left = [self.base] if os.path.exists(self.base) else []
-        if os.geteuid() == 0:
-            left += [f"process {pid} of user {self.uid}" for pid in self.processes_of_user()]
-            left += [os.path.join("/tmp", name) for name in os.listdir("/tmp")
-                     if WL_COPY_BUFFERS.match(name) and os.lstat(os.path.join("/tmp", name)).st_uid == self.uid]
-        return left
-
-    def processes_of_user(self):
-        return [int(pid) for pid in os.listdir("/proc") if process_owner(pid) == self.uid]
+        if self.user:
+            return self.user.leftovers()
+        return [self.base] if os.path.exists(self.base) else []
 
     # --- the compositor's tools, run as the session's user ---
 
@@ -267,10 +273,6 @@ class WaylandSession(Session):
         self.focus(window)
         self.run(["wtype", "-d", "30", *arguments])
 
-    def menu(self, window, menu_key, item_key):
-        """A menu of the menu bar by its access key, then an item's access key."""
-        self.keys(window, "-M", "alt", menu_key, "-m", "alt", "-s", "300", item_key)
-
     def screenshot(self):
         """The whole output at its scale, in device pixels."""
         done = subprocess.run(["grim", "-t", "ppm", "-"], env=self.env, capture_output=True, timeout=WAIT,
@@ -295,6 +297,116 @@ class WaylandSession(Session):
         except subprocess.TimeoutExpired:
             return None
         return done.stdout if done.returncode == 0 else None
+
+
+class ThrowawayUser:
+    """An account made for one run of the test and removed after it (as root): its name says whose it is,
+    its folder in the temporary folder, locked while the run lasts, holds all it may write. An account
+    whose folder is gone or not locked is left from a run that was killed and is removed first."""
+
+    PREFIX = "zq-wayland-"
+
+    def __init__(self):
+        self.sweep()
+        while True:
+            self.uid = random.choice(THROWAWAY_UIDS)
+            self.name, self.folder = self.PREFIX + str(self.uid), self.folder_of(self.uid)
+            if self.uid in running_users() or self.taken(self.uid):
+                continue
+            try:
+                os.mkdir(self.folder, 0o700)
+                break
+            except FileExistsError:
+                continue
+        self.lock = open(os.path.join(self.folder, ".lock"), "w")
+        fcntl.flock(self.lock, fcntl.LOCK_EX)
+        # No home made, no login records: a system account of a user id of its own, with its own group.
+        made = subprocess.run(["useradd", "--system", "--uid", str(self.uid), "--user-group", "--no-create-home",
+                               "--home-dir", self.folder, "--shell", "/usr/sbin/nologin", "--no-log-init",
+                               self.name], capture_output=True, text=True, timeout=60)
+        if made.returncode != 0:
+            self.remove()
+            raise CaseFailure(f"useradd failed: {made.stderr.strip()}")
+        self.gid = pwd.getpwuid(self.uid).pw_gid
+        os.chown(self.folder, self.uid, self.gid)
+
+    @classmethod
+    def folder_of(cls, uid):
+        return os.path.join("/tmp", cls.PREFIX + str(uid))
+
+    @staticmethod
+    def taken(uid):
+        try:
+            pwd.getpwuid(uid)
+            return True
+        except KeyError:
+            return False
+
+    @classmethod
+    def sweep(cls):
+        for account in pwd.getpwall():
+            if not account.pw_name.startswith(cls.PREFIX) or account.pw_name != cls.PREFIX + str(account.pw_uid):
+                continue
+            folder = cls.folder_of(account.pw_uid)
+            try:
+                with open(os.path.join(folder, ".lock")) as lock:
+                    fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except FileNotFoundError:
+                pass
+            except BlockingIOError:
+                continue    # a run that still goes on
+            leftover = cls.__new__(cls)
+            leftover.uid, leftover.name, leftover.folder, leftover.lock = (account.pw_uid, account.pw_name, folder,
+                                                                            None)
+            leftover.remove()
+
+    def remove(self):
+        """Ends whatever still runs as the user (such as a process that wl-copy forked to answer a paste),
+        removes what it left in the temporary folder, the account and the folder."""
+        deadline = time.monotonic() + WAIT
+        while (left := processes_of(self.uid)) and time.monotonic() < deadline:
+            for pid in left:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            time.sleep(0.05)
+        for path in self.left_in_tmp():
+            if os.path.isdir(path) and not os.path.islink(path):
+                shutil.rmtree(path, ignore_errors=True)
+            else:
+                os.unlink(path)
+        subprocess.run(["userdel", self.name], capture_output=True, timeout=60)
+        shutil.rmtree(self.folder, ignore_errors=True)
+        if self.lock is not None:
+            self.lock.close()
+
+    def left_in_tmp(self):
+        """What the user made in the temporary folder besides its own folder: wl-copy keeps what it holds
+        there, and the accessibility bus its socket."""
+        found = []
+        for name in os.listdir("/tmp"):
+            path = os.path.join("/tmp", name)
+            try:
+                if path != self.folder and os.lstat(path).st_uid == self.uid:
+                    found.append(path)
+            except FileNotFoundError:
+                pass
+        return found
+
+    def leftovers(self):
+        left = [self.folder] if os.path.exists(self.folder) else []
+        left += [f"process {pid} of {self.name}" for pid in processes_of(self.uid)]
+        left += self.left_in_tmp()
+        return left + ([f"the account {self.name}"] if self.taken(self.uid) else [])
+
+
+def running_users():
+    return {owner for owner in map(process_owner, os.listdir("/proc")) if owner is not None}
+
+
+def processes_of(uid):
+    return [int(pid) for pid in os.listdir("/proc") if process_owner(pid) == uid]
 
 
 def process_owner(pid):
@@ -371,15 +483,82 @@ def case_paste(session, companion, editor, sample):
     # Another owner takes the clipboard over: wl-copy ends by itself and removes what it kept.
     session.run(["wl-copy", "--clear"])
     owner.wait(timeout=WAIT)
+    return data
+
+
+def start_accessibility_bus(session):
+    """A session bus of the test's own with the accessibility bus on it, as the session's user, for the
+    editors started after it; gives the launcher, which ends the accessibility bus with its group."""
+    socket = os.path.join(session.base, "session-bus")
+    address = "unix:path=" + socket
+    # Without the system's service folders: nothing is started on the bus but what the test starts.
+    config = os.path.join(session.base, "session-bus.conf")
+    with open(config, "w") as written:
+        written.write(SESSION_BUS_CONFIG.format(address=address))
+    session.start(["dbus-daemon", "--config-file", config, "--nofork"], env=session.env,
+                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until("the session bus", lambda: os.path.exists(socket))
+    session.env.update(DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    launcher = session.start([BUS_LAUNCHER, "--launch-immediately"], env=session.env, start_new_session=True,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # An editor started before the accessibility bus is there would stay off it.
+    wait_until("the accessibility bus", lambda: session.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+        check_exit=False))
+    return launcher
+
+
+def texts_of_windows(session, process, caption):
+    """What a screen reader reads in the process's windows of that caption: (role, name) pairs; None while
+    the process is not on the accessibility bus yet."""
+    done = subprocess.run([SYSTEM_PYTHON, "-", str(process.pid), caption], input=READ_WINDOWS, env=session.env,
+                          capture_output=True, text=True, timeout=WAIT, **session.as_user())
+    check(done.returncode == 0, f"reading the accessibility tree failed: {done.stderr.strip()}")
+    found = json.loads(done.stdout)
+    return None if found is None else [tuple(pair) for pair in found]
+
+
+def case_owner_does_not_answer(session, editor, saved):
+    """A stopped clipboard owner: Ctrl+V shows the error report that says so, read through AT-SPI, within
+    the test's wait; Enter closes it and nothing has changed."""
+    say("Ctrl+V while the program that holds the clipboard is stopped")
+    owner = hold_clipboard(session, level_text().replace(PASTED_NAME, "STOPD"))
+    owner.send_signal(signal.SIGSTOP)
+    try:
+        session.keys(editor.window, "-M", "ctrl", "v", "-m", "ctrl")
+        box = editor.wait_for_window("^" + APP_TITLE + "$", "the error report", caption=APP_TITLE)
+        texts = []
+
+        def report_read():
+            texts[:] = texts_of_windows(session, editor.process, APP_TITLE) or []
+            return ("label", NO_ANSWER) in texts
+        try:
+            wait_until("the error report's text", report_read, interval=0.3)
+        except CaseFailure as failure:
+            raise CaseFailure(f"{failure}: the error report reads "
+                              f"{[name for role, name in texts if role == 'label']}") from None
+        session.keys(box, "-k", "Return")
+        wait_until("the error report to close", lambda: box not in session.visible_windows("^" + APP_TITLE + "$"))
+    finally:
+        owner.send_signal(signal.SIGCONT)
+    check(editor.process.poll() is None, "the editor ended")
+    check(open(editor.file("ZELMO.PRG"), "rb").read() == saved, "the game file changed")
+    session.run(["wl-copy", "--clear"])
+    owner.wait(timeout=WAIT)
 
 
 def run(session, companion):
     sample = GameFile(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
-    say("start: Zq_Edit as a Wayland client of a headless sway")
-    editor = Editor(session)
-    editor.wait_for_main_window()
-    case_draw(session, companion, editor, 1, "at scale 1")
-    case_paste(session, companion, editor, sample)
+    launcher = start_accessibility_bus(session)
+    try:
+        say("start: Zq_Edit as a Wayland client of a headless sway")
+        editor = Editor(session)
+        editor.wait_for_main_window()
+        case_draw(session, companion, editor, 1, "at scale 1")
+        saved = case_paste(session, companion, editor, sample)
+        case_owner_does_not_answer(session, editor, saved)
+    finally:
+        os.killpg(launcher.pid, signal.SIGTERM)
     editor.process.terminate()
     editor.process.wait(timeout=WAIT)
 
