@@ -209,21 +209,25 @@ class Session:
         wait_until("the X server", lambda: self.run(["xdotool", "getmouselocation"], check_exit=False) is not None)
 
     def close(self):
-        """Ends every process started, the X server last: asked with SIGTERM, so that it removes its socket
-        and lock file, and killed only when it does not end by itself."""
-        for process in reversed(self.processes):
-            if process.poll() is None and process is not self.x_server:
-                process.kill()
-                process.wait(timeout=WAIT)
-        if self.x_server is not None and self.x_server.poll() is None:
-            self.x_server.terminate()
-            try:
-                self.x_server.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                self.x_server.kill()
-                self.x_server.wait(timeout=WAIT)
+        """Ends every process started, the X server last, and removes the session's folders."""
+        self.end_processes(self.x_server)
         for folder in self.folders:
             shutil.rmtree(folder, ignore_errors=True)
+
+    def end_processes(self, server):
+        """Kills every process started but the display server, which ends last: asked with SIGTERM, so that
+        it removes its socket and lock file, and killed only when it does not end by itself."""
+        for process in reversed(self.processes):
+            if process.poll() is None and process is not server:
+                process.kill()
+                process.wait(timeout=WAIT)
+        if server is not None and server.poll() is None:
+            server.terminate()
+            try:
+                server.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                server.kill()
+                server.wait(timeout=WAIT)
 
     def leftovers(self):
         """The X server's socket and lock file where they outlived it."""

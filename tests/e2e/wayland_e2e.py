@@ -34,6 +34,7 @@ from hidpi_press_e2e import find_playfield  # noqa: E402
 from levels_e2e import BRICK_CHARACTERS, inner_rows, name_of  # noqa: E402
 
 SCREEN = (1280, 1024)
+SANITIZER_OPTIONS = ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
 # User ids far above any a system hands out; one is taken at random and checked to be free.
 THROWAWAY_UIDS = range(1_900_000_000, 2_000_000_000)
 
@@ -114,15 +115,29 @@ class WaylandSession(Session):
         self.user = ThrowawayUser() if os.geteuid() == 0 else None
         self.uid, self.gid = (self.user.uid, self.user.gid) if self.user else (os.geteuid(), os.getegid())
         self.base = self.user.folder if self.user else tempfile.mkdtemp(prefix="zq-wayland-")
-        self.compositor, self.compositor_log = None, None
+        self.compositor, self.compositor_log, self.processes = None, None, []
         try:
             super().__init__(editor, data_dir, screen_size)
             if self.user:
-                # A copy the session's user can run wherever the build is: a clone in root's home is not.
+                # Copies the account can read wherever the build is: a clone in root's home is out of its
+                # reach. So are the sanitizers' suppressions that the environment names.
                 self.editor = shutil.copy(editor, self.new_folder())
+                self.reach_sanitizer_files()
         except BaseException:
             self.close()
             raise
+
+    def reach_sanitizer_files(self):
+        for name in SANITIZER_OPTIONS:
+            if name not in self.env:
+                continue
+            options = []
+            for option in self.env[name].split(":"):
+                key, equals, value = option.partition("=")
+                if key == "suppressions" and os.path.isfile(value):
+                    value = shutil.copy(value, self.new_folder())
+                options.append(key + equals + value)
+            self.env[name] = ":".join(options)
 
     def new_folder(self):
         folder = tempfile.mkdtemp(prefix="zq-e2e-", dir=self.base)
@@ -190,17 +205,7 @@ class WaylandSession(Session):
         return lines[-1] if lines else "it printed nothing"
 
     def close(self):
-        for process in reversed(getattr(self, "processes", [])):
-            if process.poll() is None and process is not self.compositor:
-                process.kill()
-                process.wait(timeout=WAIT)
-        if self.compositor is not None and self.compositor.poll() is None:
-            self.compositor.terminate()
-            try:
-                self.compositor.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                self.compositor.kill()
-                self.compositor.wait(timeout=WAIT)
+        self.end_processes(self.compositor)
         if self.user:
             self.user.remove()
         else:
