@@ -428,9 +428,10 @@ def process_owner(pid):
     return None
 
 
-def rendered(session, companion, editor, level, name):
-    path = editor.file(name)
-    subprocess.run([companion, "render", editor.file("ZELMO.PRG"), str(level), "-o", path, "--tiles", editor.folder],
+def rendered_level_1(companion, editor):
+    """zq-levels render of level 1 of the editor's game file as it is now, with the editor's tiles."""
+    path = editor.file("rendered.png")
+    subprocess.run([companion, "render", editor.file("ZELMO.PRG"), "1", "-o", path, "--tiles", editor.folder],
                    check=True, timeout=60)
     return read_picture([CONVERT, path, "-depth", "8", "ppm:-"])
 
@@ -439,7 +440,7 @@ def case_draw(session, companion, editor, factor, what):
     """The playfield on the screen, found by its walls, equals zq-levels render of level 1 with every pixel
     factor device pixels wide."""
     say(f"{what}: the playfield as zq-levels render draws it, {factor} device pixels a game pixel")
-    render = rendered(session, companion, editor, 1, "rendered.png")
+    render = rendered_level_1(companion, editor)
     origin = wait_until("the playfield's walls", lambda: find_playfield(session, editor, factor), interval=0.2)
     wait_until(f"{what}: the screen to show level 1 as zq-levels render draws it",
                lambda: shows_render(session.screenshot(), origin, render, factor), interval=0.2)
@@ -468,7 +469,7 @@ def save(session, editor, before):
 
 
 def case_paste(session, companion, editor, sample):
-    say("a level text put on the clipboard with wl-copy, Edit, Paste level by keys, File, Save")
+    say("a level text put on the clipboard with wl-copy, pasted with Ctrl+V, saved with Ctrl+S")
     owner = hold_clipboard(session, level_text())
     session.keys(editor.window, "-M", "ctrl", "v", "-m", "ctrl")
     expected = sample.saved_unchanged()
@@ -481,8 +482,9 @@ def case_paste(session, companion, editor, sample):
     saved = GameFile(data)
     check(name_of(saved, 1) == PASTED_NAME, f"level 1 is named {name_of(saved, 1)!r} after the paste")
     check(inner_rows(saved, 1) == [row[1:15] for row in PASTED_ROWS], "level 1 does not hold the pasted bricks")
+    check(len(data) == len(expected), f"the saved file has {len(data)} bytes, expected {len(expected)}")
     wrong = [i for i in range(len(data)) if data[i] != expected[i]]
-    check(len(data) == len(expected) and not wrong, "the saved file differs at offsets " +
+    check(not wrong, "the saved file differs at offsets " +
           ", ".join(f"{i} ({data[i]:#04x}, expected {expected[i]:#04x})" for i in wrong[:12]))
     case_draw(session, companion, editor, 1, "after the paste")
     # Another owner takes the clipboard over: wl-copy ends by itself and removes what it kept.
