@@ -4,11 +4,12 @@
 Starts its own sway with the headless backend and the built Zq_Edit in it with QT_QPA_PLATFORM=wayland,
 on a copy of the shipped game. The window appears in sway's tree; a grim screenshot shows the playfield
 exactly as zq-levels render draws it; a level text put on the clipboard by wl-copy and pasted with keys
-sent through a virtual keyboard (wtype) is in the saved bytes and on the screen; a paste while the
-clipboard's owner is stopped shows the error report that says so, read through AT-SPI on a session bus
-of the test's own. Then the output is scaled by 2 and a new editor draws every game pixel as 2 by 2 device pixels. As root, sway and every program in it run as an account made for
-the run (a system account of a user id that nothing else has) and removed after it; its folder holds
-the compositor's runtime folder (mode 0700, owned by it) and everything else the run writes.
+sent through a virtual keyboard (wtype) is in the saved bytes and on the screen; in a new editor, a
+paste while the clipboard's owner is stopped shows the error report that says so, read through AT-SPI
+on a session bus of the test's own. Then the output is scaled by 2 and a new editor draws every game
+pixel as 2 by 2 device pixels. As root, sway and every program in it run as an account made for the
+run (a system account of a user id that nothing else has) and removed after it; its folder holds the
+compositor's runtime folder (mode 0700, owned by it) and everything else the run writes.
 Exit 77 when a tool is missing or the compositor cannot run here.
 """
 import fcntl
@@ -34,6 +35,7 @@ from hidpi_press_e2e import find_playfield  # noqa: E402
 from levels_e2e import BRICK_CHARACTERS, inner_rows, name_of  # noqa: E402
 
 SCREEN = (1280, 1024)
+KEYMAP_SETTLES_MS = 300
 SANITIZER_OPTIONS = ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
 # User ids far above any a system hands out; one is taken at random and checked to be free.
 THROWAWAY_UIDS = range(1_900_000_000, 2_000_000_000)
@@ -276,7 +278,11 @@ class WaylandSession(Session):
     def keys(self, window, *arguments):
         """Keys through a virtual keyboard, in wtype's words (-M ctrl v -m ctrl), to the window."""
         self.focus(window)
-        self.run(["wtype", "-d", "30", *arguments])
+        # A new virtual keyboard brings its own keymap, and sway then takes the keyboard focus from the
+        # window and gives it back. Qt makes the window active again only after a round trip to sway:
+        # a shortcut pressed before that finds the window inactive and does nothing. wtype uploads its
+        # keymap first, then waits before the first key.
+        self.run(["wtype", "-s", str(KEYMAP_SETTLES_MS), "-d", "30", *arguments])
 
     def screenshot(self):
         """The whole output at its scale, in device pixels."""
@@ -490,7 +496,6 @@ def case_paste(session, companion, editor, sample):
     # Another owner takes the clipboard over: wl-copy ends by itself and removes what it kept.
     session.run(["wl-copy", "--clear"])
     owner.wait(timeout=WAIT)
-    return data
 
 
 def start_accessibility_bus(session):
@@ -525,13 +530,16 @@ def texts_of_windows(session, process, caption):
     return None if found is None else [tuple(pair) for pair in found]
 
 
-def case_owner_does_not_answer(session, editor, saved):
-    """A stopped clipboard owner: Ctrl+V shows the error report that says so, read through AT-SPI, within
-    the test's wait; Enter closes it and nothing has changed."""
-    say("Ctrl+V while the program that holds the clipboard is stopped")
+def case_owner_does_not_answer(session, sample):
+    """A clipboard owner that is stopped before the editor starts, so that the editor knows no other:
+    Ctrl+V shows the error report that says so, read through AT-SPI, within the test's wait; Enter closes
+    it and the game file is as it was."""
+    say("Ctrl+V in a new editor while the program that holds the clipboard is stopped")
     owner = hold_clipboard(session, level_text().replace(PASTED_NAME, "STOPD"))
     owner.send_signal(signal.SIGSTOP)
     try:
+        editor = Editor(session)
+        editor.wait_for_main_window()
         session.keys(editor.window, "-M", "ctrl", "v", "-m", "ctrl")
         box = editor.wait_for_window("^" + APP_TITLE + "$", "the error report", caption=APP_TITLE)
         texts = []
@@ -549,9 +557,11 @@ def case_owner_does_not_answer(session, editor, saved):
     finally:
         owner.send_signal(signal.SIGCONT)
     check(editor.process.poll() is None, "the editor ended")
-    check(open(editor.file("ZELMO.PRG"), "rb").read() == saved, "the game file changed")
+    check(open(editor.file("ZELMO.PRG"), "rb").read() == sample.data, "the game file changed")
     session.run(["wl-copy", "--clear"])
     owner.wait(timeout=WAIT)
+    editor.process.terminate()
+    editor.process.wait(timeout=WAIT)
 
 
 def run(session, companion):
@@ -565,12 +575,12 @@ def run(session, companion):
         check(caption == "Zelmo Quab leveleditor : ZELMO.PRG", f"the window's caption is {caption!r}")
         check(not editor.windows("^" + APP_TITLE + "$"), "an error report appeared at the start")
         case_draw(session, companion, editor, 1, "at scale 1")
-        saved = case_paste(session, companion, editor, sample)
-        case_owner_does_not_answer(session, editor, saved)
+        case_paste(session, companion, editor, sample)
+        editor.process.terminate()
+        editor.process.wait(timeout=WAIT)
+        case_owner_does_not_answer(session, sample)
     finally:
         os.killpg(launcher.pid, signal.SIGTERM)
-    editor.process.terminate()
-    editor.process.wait(timeout=WAIT)
 
     say("the output scaled by 2, a new editor")
     session.swaymsg("output * scale 2")
