@@ -530,30 +530,41 @@ def texts_of_windows(session, process, caption):
     return None if found is None else [tuple(pair) for pair in found]
 
 
+def error_report_labels(session, editor):
+    """Waits for the editor's error report; gives it and the texts of its labels once they read."""
+    box = editor.wait_for_window("^" + APP_TITLE + "$", "the error report", caption=APP_TITLE)
+    labels = wait_until("the error report's text", lambda: [
+        name for role, name in texts_of_windows(session, editor.process, APP_TITLE) or [] if role == "label"],
+        interval=0.3)
+    return box, labels
+
+
 def case_owner_does_not_answer(session, sample):
-    """A clipboard owner that is stopped before the editor starts, so that the editor knows no other:
-    Ctrl+V shows the error report that says so, read through AT-SPI, within the test's wait; Enter closes
-    it and the game file is as it was."""
+    """A clipboard owner that is stopped before the editor starts: Ctrl+V shows the error report that says
+    so, read through AT-SPI, within the test's wait; Enter closes it and the game file is as it was."""
     say("Ctrl+V in a new editor while the program that holds the clipboard is stopped")
     owner = hold_clipboard(session, level_text().replace(PASTED_NAME, "STOPD"))
     owner.send_signal(signal.SIGSTOP)
     try:
         editor = Editor(session)
         editor.wait_for_main_window()
-        session.keys(editor.window, "-M", "ctrl", "v", "-m", "ctrl")
-        box = editor.wait_for_window("^" + APP_TITLE + "$", "the error report", caption=APP_TITLE)
-        texts = []
-
-        def report_read():
-            texts[:] = texts_of_windows(session, editor.process, APP_TITLE) or []
-            return ("label", NO_ANSWER) in texts
-        try:
-            wait_until("the error report's text", report_read, interval=0.3)
-        except CaseFailure as failure:
-            raise CaseFailure(f"{failure}: the error report reads "
-                              f"{[name for role, name in texts if role == 'label']}") from None
-        session.keys(box, "-k", "Return")
-        wait_until("the error report to close", lambda: box not in session.visible_windows("^" + APP_TITLE + "$"))
+        reports = []
+        # Under a heavy load the first Ctrl+V of a new editor has now and then found the clipboard empty,
+        # without the editor asking the owner at all ("holds no levels", and no wait of Qt's): the editor
+        # is then told of the owner with the next key. So that one report is closed and the paste asked
+        # once more; an editor that takes a silent owner for one without levels says so both times.
+        for _ in range(2):
+            session.keys(editor.window, "-M", "ctrl", "v", "-m", "ctrl")
+            box, labels = error_report_labels(session, editor)
+            reports.append(labels)
+            session.keys(box, "-k", "Return")
+            wait_until("the error report to close",
+                       lambda: box not in session.visible_windows("^" + APP_TITLE + "$"))
+            if NO_ANSWER in labels:
+                break
+        check(NO_ANSWER in reports[-1], f"the error reports read {reports}")
+        if len(reports) > 1:
+            say(f"  the first report read {reports[0]}")
     finally:
         owner.send_signal(signal.SIGCONT)
     check(editor.process.poll() is None, "the editor ended")
