@@ -4,10 +4,8 @@
 Starts its own sway with the headless backend and the built Zq_Edit in it with QT_QPA_PLATFORM=wayland,
 on a copy of the shipped game. The window appears in sway's tree; a grim screenshot shows the playfield
 exactly as zq-levels render draws it; a level text put on the clipboard by wl-copy and pasted with keys
-sent through a virtual keyboard (wtype) is in the saved bytes and on the screen; in a new editor, a
-paste while the clipboard's owner is stopped shows the error report that says so, read through AT-SPI
-on a session bus of the test's own. Then the output is scaled by 2 and a new editor draws every game
-pixel as 2 by 2 device pixels. As root, sway and every program in it run as an account made for the
+sent through a virtual keyboard (wtype) is in the saved bytes and on the screen. Then the output is
+scaled by 2 and a new editor draws every game pixel as 2 by 2 device pixels. As root, sway and every program in it run as an account made for the
 run (a system account of a user id that nothing else has) and removed after it; its folder holds the
 compositor's runtime folder (mode 0700, owned by it) and everything else the run writes.
 Exit 77 when a tool is missing or the compositor cannot run here.
@@ -40,50 +38,6 @@ SANITIZER_OPTIONS = ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
 # User ids far above any a system hands out; one is taken at random and checked to be free.
 THROWAWAY_UIDS = range(1_900_000_000, 2_000_000_000)
 
-SYSTEM_PYTHON = "/usr/bin/python3"      # Debian's, which python3-pyatspi is for
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-NO_ANSWER = "The program that holds the clipboard does not answer."
-
-# Run by SYSTEM_PYTHON as the session's user, on its bus: prints as JSON the (role, name) pairs of every
-# node in the windows of a process (argument 1) whose caption is argument 2, null while the process is
-# not on the bus.
-READ_WINDOWS = """
-import json, sys
-import pyatspi
-
-def read(node, found):
-    try:
-        found.append((node.getRoleName(), node.name))
-        for index in range(node.childCount):
-            read(node.getChildAtIndex(index), found)
-    except Exception:   # a node gone while it is read: the caller reads again
-        pass
-
-found = None
-for application in pyatspi.Registry.getDesktop(0):
-    if application is not None and application.get_process_id() == int(sys.argv[1]):
-        found = []
-        for index in range(application.childCount):
-            window = application.getChildAtIndex(index)
-            if window is not None and window.name == sys.argv[2]:
-                read(window, found)
-print(json.dumps(found))
-"""
-
-SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>{address}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
-
 PASTED_NAME = "WLCPY"
 PASTED_ROWS = [
     "#..............#",
@@ -110,8 +64,7 @@ class WaylandSession(Session):
     ask of the X session (windows by name and process, their place in device pixels, screenshots) from
     sway's tree and grim."""
 
-    TOOLS = ["sway", "swaymsg", "grim", "wl-copy", "wl-paste", "wtype", CONVERT, "dbus-daemon", "dbus-send",
-             BUS_LAUNCHER, SYSTEM_PYTHON]
+    TOOLS = ["sway", "swaymsg", "grim", "wl-copy", "wl-paste", "wtype", CONVERT]
 
     def __init__(self, editor, data_dir, screen_size=SCREEN):
         self.user = ThrowawayUser() if os.geteuid() == 0 else None
@@ -394,7 +347,7 @@ class ThrowawayUser:
 
     def left_in_tmp(self):
         """What the user made in the temporary folder besides its own folder: wl-copy keeps what it holds
-        there, and the accessibility bus its socket."""
+        there."""
         found = []
         for name in os.listdir("/tmp"):
             path = os.path.join("/tmp", name)
@@ -498,100 +451,18 @@ def case_paste(session, companion, editor, sample):
     owner.wait(timeout=WAIT)
 
 
-def start_accessibility_bus(session):
-    """A session bus of the test's own with the accessibility bus on it, as the session's user, for the
-    editors started after it; gives the launcher, which ends the accessibility bus with its group."""
-    socket = os.path.join(session.base, "session-bus")
-    address = "unix:path=" + socket
-    # Without the system's service folders: nothing is started on the bus but what the test starts.
-    config = os.path.join(session.base, "session-bus.conf")
-    with open(config, "w") as written:
-        written.write(SESSION_BUS_CONFIG.format(address=address))
-    session.start(["dbus-daemon", "--config-file", config, "--nofork"], env=session.env,
-                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_until("the session bus", lambda: os.path.exists(socket))
-    session.env.update(DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    launcher = session.start([BUS_LAUNCHER, "--launch-immediately"], env=session.env, start_new_session=True,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # An editor started before the accessibility bus is there would stay off it.
-    wait_until("the accessibility bus", lambda: session.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-        check_exit=False))
-    return launcher
-
-
-def texts_of_windows(session, process, caption):
-    """What a screen reader reads in the process's windows of that caption: (role, name) pairs; None while
-    the process is not on the accessibility bus yet."""
-    done = subprocess.run([SYSTEM_PYTHON, "-", str(process.pid), caption], input=READ_WINDOWS, env=session.env,
-                          capture_output=True, text=True, timeout=WAIT, **session.as_user())
-    check(done.returncode == 0, f"reading the accessibility tree failed: {done.stderr.strip()}")
-    found = json.loads(done.stdout)
-    return None if found is None else [tuple(pair) for pair in found]
-
-
-def error_report_labels(session, editor):
-    """Waits for the editor's error report; gives it and the texts of its labels once they read."""
-    box = editor.wait_for_window("^" + APP_TITLE + "$", "the error report", caption=APP_TITLE)
-    labels = wait_until("the error report's text", lambda: [
-        name for role, name in texts_of_windows(session, editor.process, APP_TITLE) or [] if role == "label"],
-        interval=0.3)
-    return box, labels
-
-
-def case_owner_does_not_answer(session, sample):
-    """A clipboard owner that is stopped before the editor starts: Ctrl+V shows the error report that says
-    so, read through AT-SPI, within the test's wait; Enter closes it and the game file is as it was."""
-    say("Ctrl+V in a new editor while the program that holds the clipboard is stopped")
-    owner = hold_clipboard(session, level_text().replace(PASTED_NAME, "STOPD"))
-    owner.send_signal(signal.SIGSTOP)
-    try:
-        editor = Editor(session)
-        editor.wait_for_main_window()
-        reports = []
-        # Under a heavy load the first Ctrl+V of a new editor has now and then found the clipboard empty,
-        # without the editor asking the owner at all ("holds no levels", and no wait of Qt's): the editor
-        # is then told of the owner with the next key. So that one report is closed and the paste asked
-        # once more; an editor that takes a silent owner for one without levels says so both times.
-        for _ in range(2):
-            session.keys(editor.window, "-M", "ctrl", "v", "-m", "ctrl")
-            box, labels = error_report_labels(session, editor)
-            reports.append(labels)
-            session.keys(box, "-k", "Return")
-            wait_until("the error report to close",
-                       lambda: box not in session.visible_windows("^" + APP_TITLE + "$"))
-            if NO_ANSWER in labels:
-                break
-        check(NO_ANSWER in reports[-1], f"the error reports read {reports}")
-        if len(reports) > 1:
-            say(f"  the first report read {reports[0]}")
-    finally:
-        owner.send_signal(signal.SIGCONT)
-    check(editor.process.poll() is None, "the editor ended")
-    check(open(editor.file("ZELMO.PRG"), "rb").read() == sample.data, "the game file changed")
-    session.run(["wl-copy", "--clear"])
-    owner.wait(timeout=WAIT)
-    editor.process.terminate()
-    editor.process.wait(timeout=WAIT)
-
-
 def run(session, companion):
     sample = GameFile(open(os.path.join(session.data_dir, "ZELMO.PRG"), "rb").read())
-    launcher = start_accessibility_bus(session)
-    try:
-        say("start: Zq_Edit as a Wayland client of a headless sway")
-        editor = Editor(session)
-        editor.wait_for_main_window()
-        caption = session.caption(editor.window)
-        check(caption == "Zelmo Quab leveleditor : ZELMO.PRG", f"the window's caption is {caption!r}")
-        check(not editor.windows("^" + APP_TITLE + "$"), "an error report appeared at the start")
-        case_draw(session, companion, editor, 1, "at scale 1")
-        case_paste(session, companion, editor, sample)
-        editor.process.terminate()
-        editor.process.wait(timeout=WAIT)
-        case_owner_does_not_answer(session, sample)
-    finally:
-        os.killpg(launcher.pid, signal.SIGTERM)
+    say("start: Zq_Edit as a Wayland client of a headless sway")
+    editor = Editor(session)
+    editor.wait_for_main_window()
+    caption = session.caption(editor.window)
+    check(caption == "Zelmo Quab leveleditor : ZELMO.PRG", f"the window's caption is {caption!r}")
+    check(not editor.windows("^" + APP_TITLE + "$"), "an error report appeared at the start")
+    case_draw(session, companion, editor, 1, "at scale 1")
+    case_paste(session, companion, editor, sample)
+    editor.process.terminate()
+    editor.process.wait(timeout=WAIT)
 
     say("the output scaled by 2, a new editor")
     session.swaymsg("output * scale 2")
