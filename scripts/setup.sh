@@ -25,15 +25,17 @@ zq_package_packages=(
 )
 
 # Everything else the tests use (the package's tools included): GoogleTest, a virtual X server with its
-# input and screenshot tools for the real-input tests, the accessibility bus and its Python binding for
-# reading the window as a screen reader does, clang for the fuzz programs, the benchmark library, the
-# symbolizer that makes a sanitizer's or a fuzz program's stack readable (llvm), the desktop entry
-# checker, and Debian's C64 file tools, which check from outside the disk images and PC64 files the
-# editor writes.
+# input and screenshot tools for the real-input tests, a headless Wayland compositor with Qt's Wayland
+# platform, its screenshot, clipboard and virtual keyboard tools for the editor as a Wayland client, the
+# accessibility bus and its Python binding for reading the window as a screen reader does, clang for the
+# fuzz programs, the benchmark library, the symbolizer that makes a sanitizer's or a fuzz program's stack
+# readable (llvm), the desktop entry checker, and Debian's C64 file tools, which check from outside the
+# disk images and PC64 files the editor writes.
 zq_test_packages=(
   "${zq_package_packages[@]}"
   libgtest-dev libgmock-dev python3
   xvfb xauth xdotool x11-utils imagemagick xclip
+  qt6-wayland sway grim wl-clipboard wtype
   dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev libbenchmark-dev llvm
   desktop-file-utils

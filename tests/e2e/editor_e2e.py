@@ -52,6 +52,10 @@ class CaseFailure(Exception):
     pass
 
 
+class Unavailable(Exception):
+    """The display server cannot run on this machine: the script is skipped, not failed."""
+
+
 class WindowGone(CaseFailure):
     """An X call named a window that no longer exists. Windows come and go between being listed and being
     asked about (an editor ending, a menu closing), so a wait treats this as "not yet" rather than failing."""
@@ -143,6 +147,8 @@ def read_picture(command):
 class Session:
     """One X server for the whole test, and the editor runs inside it."""
 
+    TOOLS = TOOLS
+
     def __init__(self, editor, data_dir, screen_size=(SCREEN_WIDTH, SCREEN_HEIGHT)):
         self.editor, self.data_dir = editor, data_dir
         self.screen_size = screen_size
@@ -156,7 +162,7 @@ class Session:
         self.runtime_dir = self.new_folder()
         self.env = None
         self.x_server, self.x_server_files = None, {}
-        self.start_x_server()
+        self.start_display()
 
     def new_folder(self):
         folder = tempfile.mkdtemp(prefix="zq-e2e-")
@@ -168,7 +174,7 @@ class Session:
         self.processes.append(process)
         return process
 
-    def start_x_server(self):
+    def start_display(self):
         read_end, write_end = os.pipe()
         self.x_server = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                     "{}x{}x24".format(*self.screen_size), "-nolisten", "tcp", "-noreset", "-br",
@@ -211,23 +217,27 @@ class Session:
         wait_until("the X server", lambda: self.run(["xdotool", "getmouselocation"], check_exit=False) is not None)
 
     def close(self):
-        """Ends every process started, the X server last: asked with SIGTERM, so that it removes its socket
-        and lock file, and killed only when it does not end by itself."""
-        for process in reversed(self.processes):
-            if process.poll() is None and process is not self.x_server:
-                process.kill()
-                process.wait(timeout=WAIT)
-        if self.x_server is not None and self.x_server.poll() is None:
-            self.x_server.terminate()
-            try:
-                self.x_server.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                self.x_server.kill()
-                self.x_server.wait(timeout=WAIT)
+        """Ends every process started, the X server last, and removes the session's folders."""
+        self.end_processes(self.x_server)
         for folder in self.folders:
             shutil.rmtree(folder, ignore_errors=True)
 
-    def x_server_leftovers(self):
+    def end_processes(self, server):
+        """Kills every process started but the display server, which ends last: asked with SIGTERM, so that
+        it removes its socket and lock file, and killed only when it does not end by itself."""
+        for process in reversed(self.processes):
+            if process.poll() is None and process is not server:
+                process.kill()
+                process.wait(timeout=WAIT)
+        if server is not None and server.poll() is None:
+            server.terminate()
+            try:
+                server.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                server.kill()
+                server.wait(timeout=WAIT)
+
+    def leftovers(self):
         """The X server's socket and lock file where they outlived it."""
         left = []
         for path, identity in self.x_server_files.items():
@@ -289,6 +299,14 @@ class Session:
 
     def screenshot(self):
         return read_picture([IMPORT, "-display", self.env["DISPLAY"], "-window", "root", "-depth", "8", "ppm:-"])
+
+    def keep_screen(self, path):
+        """Saves the screen at a failure, for whoever reads the test's output."""
+        try:
+            subprocess.run([IMPORT, "-display", self.env["DISPLAY"], "-window", "root", path], timeout=WAIT)
+            print(f"the screen at the failure: {path}")
+        except (OSError, subprocess.SubprocessError):
+            pass
 
 
 class GameFile:
@@ -758,24 +776,17 @@ def run_without_game_file(session, shipped_offset):
     case_exit(session, editor)
 
 
-def keep_screen(session, path):
-    """Saves the screen at a failure, for whoever reads the test's output."""
-    try:
-        subprocess.run([IMPORT, "-display", session.env["DISPLAY"], "-window", "root", path], timeout=WAIT)
-        print(f"the screen at the failure: {path}")
-    except (OSError, subprocess.SubprocessError):
-        pass
-
-
-def run_script(doc, run, failure_picture, arguments=1, tools=(), screen_size=(SCREEN_WIDTH, SCREEN_HEIGHT)):
+def run_script(doc, run, failure_picture, arguments=1, tools=(), screen_size=(SCREEN_WIDTH, SCREEN_HEIGHT),
+               session_class=Session):
     """What every end-to-end script's main does: takes EDITOR DATA_DIR and arguments more arguments, skips
-    (77) when a tool is missing, runs run(session, *more) under an X server of its own with a screen of
+    (77) when a tool is missing or the display server cannot run here, runs run(session, *more) under a
+    display server of its own (an X server unless session_class says another) with a screen of
     screen_size pixels, and on a failure says what failed, what each editor it started printed, and keeps
     the screen; every process it started ends with it. Gives the exit code."""
     if len(sys.argv) != 3 + arguments:
         print(doc)
         return 2
-    missing = [tool for tool in TOOLS + list(tools) if not shutil.which(tool)]
+    missing = [tool for tool in session_class.TOOLS + list(tools) if not shutil.which(tool)]
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return 77
@@ -787,21 +798,24 @@ def run_script(doc, run, failure_picture, arguments=1, tools=(), screen_size=(SC
     session = None
     try:
         started = time.monotonic()
-        session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), screen_size)
+        session = session_class(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), screen_size)
         run(session, *[os.path.abspath(argument) for argument in sys.argv[3:]])
         print(f"all cases passed in {time.monotonic() - started:.1f} s")
         code = 0
+    except Unavailable as reason:
+        print(f"skipped: {reason}")
+        code = 77
     except CaseFailure as failure:
         print(f"FAILED: {failure}")
         if session is not None:
             for number, editor in enumerate(session.editors, 1):
                 print(f"editor run {number} of {len(session.editors)}: {editor.state()}")
-            keep_screen(session, os.path.join(os.getcwd(), failure_picture))
+            session.keep_screen(os.path.join(os.getcwd(), failure_picture))
         code = 1
     finally:
         if session is not None:
             session.close()
-    leftovers = session.x_server_leftovers() if session is not None else []
+    leftovers = session.leftovers() if session is not None else []
     if not compiled_before and os.path.exists(compiled):
         leftovers.append(compiled)
     if leftovers:
