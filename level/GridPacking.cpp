@@ -1,9 +1,6 @@
 #include "level/GridPacking.h"
 
 #include <array>
-#include <string>
-
-#include "level/Gor_Util.h"
 
 namespace zq {
 
@@ -11,25 +8,19 @@ namespace {
 
 // Indexed by the bit pair's value.
 constexpr std::array<BrickCode, 4> BrickCodeOfBitPair{bcEmpty, bcColoured, bcAlfal, bcGrey};
-// Indexed by the brick code.
-constexpr std::array<const char*, 4> BitPairOfBrickCode{"00", "11", "01", "10"};
-
-BrickCode BrickCodeOfPiece(const std::string& binText, std::size_t position)
-{
-    return BrickCodeOfBitPair[(binText[position] == '1' ? 2 : 0) + (binText[position + 1] == '1' ? 1 : 0)];
-}
+// Indexed by the brick code: the bit pair's value.
+constexpr std::array<std::uint8_t, 4> BitPairOfBrickCode{0b00, 0b11, 0b01, 0b10};
 
 } // namespace
 
+// Bit arithmetic rather than a binary text per byte: every command of the companion and every load
+// unpacks all the grids, and the text took most of a short command's own work.
 LevelGridCells UnpackGrids(std::span<const std::uint8_t> packed)
 {
     LevelGridCells cells{};
-    for (std::size_t g = 0; g < PackedGridBytes; ++g) {
-        // The binary text shows the highest bits first, so the byte's first cell is its last piece.
-        const std::string text = ByteToBinText(packed[g]);
+    for (std::size_t g = 0; g < PackedGridBytes; ++g)
         for (std::size_t i = 0; i < CellsPerPackedByte; ++i)
-            cells[CellsPerPackedByte * g + i] = BrickCodeOfPiece(text, 6 - 2 * i);
-    }
+            cells[CellsPerPackedByte * g + i] = BrickCodeOfBitPair[(packed[g] >> (2 * i)) & 0b11];
     return cells;
 }
 
@@ -37,10 +28,10 @@ std::vector<std::uint8_t> PackGrids(const LevelGridCells& cells)
 {
     std::vector<std::uint8_t> packed(PackedGridBytes);
     for (std::size_t g = 0; g < PackedGridBytes; ++g) {
-        std::string text;
-        for (std::size_t i = CellsPerPackedByte; i-- > 0;)
-            text += BitPairOfBrickCode[cells[CellsPerPackedByte * g + i] & 3];
-        packed[g] = BinTextToByte(text);
+        unsigned byte = 0;
+        for (std::size_t i = 0; i < CellsPerPackedByte; ++i)
+            byte |= unsigned{BitPairOfBrickCode[cells[CellsPerPackedByte * g + i] & 3]} << (2 * i);
+        packed[g] = static_cast<std::uint8_t>(byte);
     }
     return packed;
 }
