@@ -8,22 +8,21 @@
 #include "editing/EditingSession.h"
 #include "platform/EventGuard.h"
 #include "ui/CompareCommands.h"
-#include "ui/Editor.h"
 #include "ui/OpenWindows.h"
 
 namespace zq {
 
-CompareWithWindows::CompareWithWindows(TForm1& window, CompareCommands& compare)
+CompareWithWindows::CompareWithWindows(QMainWindow& window, CompareCommands& compare)
     : QObject(&compare), window_(window), compare_(compare)
 {
     connect(compare_.CompareWithMenu(), &QMenu::aboutToShow, this, Guarded(this, &CompareWithWindows::ListWindows));
     OpenWindows& windows = OpenWindows::Instance();
-    connect(&windows, &OpenWindows::windowClosed, this, Guarded([this](TForm1* closed) {
+    connect(&windows, &OpenWindows::windowClosed, this, Guarded([this](QMainWindow* closed) {
         if (closed != &window_ && IsComparedWith(*closed))
             compare_.EndComparison(
                 QStringLiteral("Comparison ended: %1 was closed").arg(compare_.Comparison()->OtherName()));
     }));
-    connect(&windows, &OpenWindows::fileNameChanged, this, Guarded([this](TForm1* renamed) {
+    connect(&windows, &OpenWindows::fileNameChanged, this, Guarded([this](QMainWindow* renamed) {
         if (renamed != &window_ && IsComparedWith(*renamed))
             Compare(*renamed);
     }));
@@ -37,7 +36,7 @@ void CompareWithWindows::ListWindows()
     items_.clear();
     OpenWindows& windows = OpenWindows::Instance();
     int number = 0;
-    for (TForm1* other : windows.Windows()) {
+    for (QMainWindow* other : windows.Windows()) {
         if (other == &window_)
             continue;
         QString caption = windows.ShownFileName(*other);
@@ -56,16 +55,16 @@ void CompareWithWindows::ListWindows()
     }
 }
 
-void CompareWithWindows::Compare(TForm1& other)
+void CompareWithWindows::Compare(QMainWindow& other)
 {
-    EditingSession& session = OpenWindows::SessionOf(other);
+    EditingSession& session = OpenWindows::Instance().SessionOf(other);
     compare_.CompareWith(session.Document(), session.Signals(), OpenWindows::Instance().ShownFileName(other));
 }
 
-bool CompareWithWindows::IsComparedWith(TForm1& other) const
+bool CompareWithWindows::IsComparedWith(const QMainWindow& other) const
 {
     const DocumentComparison* comparison = compare_.Comparison();
-    return comparison != nullptr && &comparison->Other() == &OpenWindows::SessionOf(other).Document();
+    return comparison != nullptr && &comparison->Other() == &OpenWindows::Instance().DocumentOf(other);
 }
 
 } // namespace zq

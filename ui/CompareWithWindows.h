@@ -3,11 +3,11 @@
 #include <vector>
 
 class QAction;
+class QMainWindow;
 
 namespace zq {
 
 class CompareCommands;
-class TForm1;
 
 // View, Compare with's list of the other open windows' files, before its "Other file...": choosing one
 // compares this window's levels with that window's as that window holds them, following every change
@@ -15,15 +15,15 @@ class TForm1;
 // window loads or saves another file. The item of the window compared with is checked.
 class CompareWithWindows : public QObject {
 public:
-    CompareWithWindows(TForm1& window, CompareCommands& compare);
+    CompareWithWindows(QMainWindow& window, CompareCommands& compare);
 
 private:
     // Lists the other windows as the submenu opens.
     void ListWindows();
-    void Compare(TForm1& other);
-    bool IsComparedWith(TForm1& other) const;
+    void Compare(QMainWindow& other);
+    bool IsComparedWith(const QMainWindow& other) const;
 
-    TForm1& window_;
+    QMainWindow& window_;
     CompareCommands& compare_;
     std::vector<QAction*> items_;
 };

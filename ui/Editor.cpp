@@ -170,8 +170,9 @@ void CreateUserAids(TForm1& form, EditorParts& parts, QScrollArea* clientArea, Q
                                                [&parts](int level) { parts.panel->GoToLevel(level); }},
                                               &form),
                           "compareCommands");
-    new WindowCommands(form, [files = parts.files] { return files->ChooseGameFile(); });
-    new LevelsFromOtherWindows(form, *parts.levelsPanel->Overview());
+    new WindowCommands(form, form.File1, form.Open1, form.Exit1, form.Help1, parts.session, parts.tiles,
+                       [files = parts.files] { return files->ChooseGameFile(); });
+    new LevelsFromOtherWindows(form, parts.session, *parts.levelsPanel->Overview());
     new CompareWithWindows(form, *parts.compare);
 }
 
@@ -416,5 +417,22 @@ void TForm1::Help2Click()
 }
 
 void TForm1::About1Click() { ShowAbout(); }
+
+void AddToOpenWindows(TForm1& window)
+{
+    OpenWindows& open = OpenWindows::Instance();
+    QObject::connect(&window, &TForm1::closingSettled, &open, [&open, &window] { open.Remove(window); });
+    // The start-up window has gone: the oldest one still open takes its place, with the help window,
+    // which would otherwise go with it.
+    QObject::connect(&open, &OpenWindows::windowClosed, &window, [&open, added = &window](QMainWindow* closed) {
+        if ((Form1 == closed || Form1 == nullptr) && !open.Windows().empty() && open.Windows().front() == added) {
+            Form1 = added;
+            if (Form2 != nullptr && Form2->parentWidget() == closed)
+                Form2->setParent(Form1, Form2->windowFlags());
+        }
+    });
+    open.Add(window, window.Session(),
+             {[&window] { return window.FormCloseQuery(); }, [&window] { window.CloseAnswered(); }});
+}
 
 } // namespace zq

@@ -142,6 +142,12 @@ private:
 // (OpenWindows).
 extern TForm1* Form1;
 
+// Puts a window whose game file is loaded into the program's open windows (OpenWindows), with its
+// session and its closing, until it closes or goes. Once the start-up window has gone, the oldest
+// window still open becomes Form1 and takes the help window with it, so that it lives as long as a
+// window does.
+void AddToOpenWindows(TForm1& window);
+
 // The program's icon, in the sizes it comes in.
 QIcon EditorIcon();
 

@@ -2,9 +2,11 @@
 #include <QObject>
 #include <vector>
 
+class QMainWindow;
+
 namespace zq {
 
-class TForm1;
+class EditingSession;
 class TLevelOverview;
 
 // Levels dragged from another window's Levels panel and dropped on a place in this window's: they are
@@ -13,13 +15,14 @@ class TLevelOverview;
 // level 12"). A drop inside one window moves a level as before (the Levels panel's own move).
 class LevelsFromOtherWindows : public QObject {
 public:
-    // overview: the window's Levels panel.
-    LevelsFromOtherWindows(TForm1& window, TLevelOverview& overview);
+    // session: the window's; overview: the window's Levels panel.
+    LevelsFromOtherWindows(QMainWindow& window, EditingSession& session, TLevelOverview& overview);
 
 private:
     void Dropped(const TLevelOverview* source, const std::vector<int>& levels, int place);
 
-    TForm1& window_;
+    QMainWindow& window_;
+    EditingSession& session_;
 };
 
 } // namespace zq

@@ -7,8 +7,6 @@
 
 #include "editing/DocumentSignals.h"
 #include "editing/EditingSession.h"
-#include "ui/Editor.h"
-#include "ui/Unit2.h"
 
 namespace zq {
 
@@ -37,32 +35,42 @@ OpenWindows::OpenWindows()
     connect(this, &QObject::destroyed, [] { instance = nullptr; });
 }
 
-EditingSession& OpenWindows::SessionOf(TForm1& window)
+const OpenWindows::Registered& OpenWindows::RegisteredOf(const QMainWindow& window) const
 {
-    return window.Session();
+    return registered_.at(&window);
 }
 
-QString OpenWindows::ShownFileName(TForm1& window) const
+EditingSession& OpenWindows::SessionOf(const QMainWindow& window) const
 {
-    const std::string& name = window.Document().CurrentFileName();
+    return *RegisteredOf(window).session;
+}
+
+const LevelDocument& OpenWindows::DocumentOf(const QMainWindow& window) const
+{
+    return SessionOf(window).Document();
+}
+
+QString OpenWindows::ShownFileName(const QMainWindow& window) const
+{
+    const std::string& name = DocumentOf(window).CurrentFileName();
     if (name.empty())
         return QStringLiteral("No program loaded");
     const QString shown = QFileInfo(DecodedName(name)).fileName();
-    const bool sameNameElsewhere = std::any_of(windows_.begin(), windows_.end(), [&](TForm1* other) {
-        const std::string& otherName = other->Document().CurrentFileName();
+    const bool sameNameElsewhere = std::any_of(windows_.begin(), windows_.end(), [&](QMainWindow* other) {
+        const std::string& otherName = DocumentOf(*other).CurrentFileName();
         return other != &window && !otherName.empty() && QFileInfo(DecodedName(otherName)).fileName() == shown;
     });
     return sameNameElsewhere ? DecodedName(name) : shown;
 }
 
-TForm1* OpenWindows::WindowOf(const std::string& name) const
+QMainWindow* OpenWindows::WindowOf(const std::string& name) const
 {
     const auto found = std::find_if(windows_.begin(), windows_.end(),
-                                    [&](TForm1* window) { return window->Session().IsCaptionFile(name); });
+                                    [&](QMainWindow* window) { return SessionOf(*window).IsCaptionFile(name); });
     return found == windows_.end() ? nullptr : *found;
 }
 
-void OpenWindows::BringToFront(TForm1& window)
+void OpenWindows::BringToFront(QMainWindow& window)
 {
     if (window.isMinimized())
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -72,49 +80,44 @@ void OpenWindows::BringToFront(TForm1& window)
 
 bool OpenWindows::CloseAll()
 {
-    const std::vector<TForm1*> windows = windows_;
-    for (TForm1* window : windows) {
+    const std::vector<QMainWindow*> windows = windows_;
+    for (QMainWindow* window : windows) {
         // The question is asked in front of the window it is about.
-        if (window->Session().HasUnsavedChanges())
+        if (SessionOf(*window).HasUnsavedChanges())
             BringToFront(*window);
-        if (!window->FormCloseQuery())
+        if (!RegisteredOf(*window).closing.mayClose())
             return false;
     }
-    for (TForm1* window : windows)
-        window->CloseAnswered();
+    for (QMainWindow* window : windows)
+        RegisteredOf(*window).closing.closeAnswered();
     return true;
 }
 
-void OpenWindows::Add(TForm1& window)
+void OpenWindows::Add(QMainWindow& window, EditingSession& session, Closing closing)
 {
     if (std::find(windows_.begin(), windows_.end(), &window) != windows_.end())
         return;
     windows_.push_back(&window);
-    TForm1* const added = &window;
-    connect(&window.Session().Signals(), &DocumentSignals::fileNameChanged, &window, [this, added] {
+    registered_.insert_or_assign(&window, Registered{&session, std::move(closing)});
+    QMainWindow* const added = &window;
+    connect(&session.Signals(), &DocumentSignals::fileNameChanged, &window, [this, added] {
         if (std::find(windows_.begin(), windows_.end(), added) != windows_.end())
             emit fileNameChanged(added);
     });
-    connect(&window, &TForm1::closingSettled, this, [this, added] { Remove(*added); });
     // Only the address is used once the window is going.
     connect(&window, &QObject::destroyed, this, [this, added] { Remove(*added); });
     emit windowOpened(added);
 }
 
-void OpenWindows::Remove(TForm1& window)
+void OpenWindows::Remove(QMainWindow& window)
 {
     const auto found = std::find(windows_.begin(), windows_.end(), &window);
     if (found == windows_.end())
         return;
     windows_.erase(found);
-    // The start-up window has gone: the oldest one still open takes its place, with the help window,
-    // which would otherwise go with it.
-    if ((Form1 == &window || Form1 == nullptr) && !windows_.empty()) {
-        Form1 = windows_.front();
-        if (Form2 != nullptr && Form2->parentWidget() == &window)
-            Form2->setParent(Form1, Form2->windowFlags());
-    }
+    // Those told may still ask for its session.
     emit windowClosed(&window);
+    registered_.erase(&window);
 }
 
 } // namespace zq

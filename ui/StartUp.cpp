@@ -8,7 +8,6 @@
 
 #include "platform/EventGuard.h"
 #include "ui/CompareCommands.h"
-#include "ui/OpenWindows.h"
 #include "ui/Editor.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/StatusLine.h"
@@ -32,15 +31,15 @@ RecoveryKeeper* KeepRecoveryCopy(TForm1& window)
     return keeper;
 }
 
-TForm1* MakeFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
+TForm1* MakeFurtherWindow(const TileSet& tiles, const std::function<void(EditingSession&)>& load,
                           bool keptWithoutFile, RecoveryKeeper** keeper)
 {
     auto window = std::make_unique<TForm1>();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    RunGuarded([&] { window->FormCreate(opener.Playfield().Tiles(), load); });
+    RunGuarded([&] { window->FormCreate(tiles, load); });
     if (!keptWithoutFile && window->Document().CurrentFileName().empty())
         return nullptr;
-    OpenWindows::Instance().Add(*window);
+    AddToOpenWindows(*window);
     window->ShowAtStart();
     RecoveryKeeper* const kept = KeepRecoveryCopy(*window);
     if (keeper != nullptr)
@@ -56,7 +55,7 @@ void KeepRecoveryCopies(TForm1& window)
     RunGuarded([&window, keeper] {
         keeper->OfferLeftRecoveries([&window]() -> RecoveryKeeper* {
             RecoveryKeeper* further = nullptr;
-            MakeFurtherWindow(window, [](EditingSession&) {}, true, &further);
+            MakeFurtherWindow(window.Playfield().Tiles(), [](EditingSession&) {}, true, &further);
             return further;
         });
     });
@@ -86,7 +85,7 @@ std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::s
     RunGuarded([&] { window->FormCreate(programFile, entry); });
     RunGuarded([&] { PointToTheLauncherWithoutTiles(*window); });
     CreateHelpWindow(window.get());
-    OpenWindows::Instance().Add(*window);
+    AddToOpenWindows(*window);
     window->ShowAtStart();
     if (!compareFile.empty())
         RunGuarded([&] {
@@ -97,17 +96,17 @@ std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::s
     return window;
 }
 
-TForm1* StartFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
+TForm1* StartFurtherWindow(const TileSet& tiles, const std::function<void(EditingSession&)>& load,
                            bool keptWithoutFile)
 {
-    return MakeFurtherWindow(opener, load, keptWithoutFile, nullptr);
+    return MakeFurtherWindow(tiles, load, keptWithoutFile, nullptr);
 }
 
 void OpenLaterFiles(TForm1& first, const std::vector<GameFileArgument>& files)
 {
     for (const GameFileArgument& file : files)
-        StartFurtherWindow(first, [&file](EditingSession& session) { session.LoadAtStart(file.programFile, file.entry); },
-                           true);
+        StartFurtherWindow(first.Playfield().Tiles(),
+                           [&file](EditingSession& session) { session.LoadAtStart(file.programFile, file.entry); }, true);
 }
 
 } // namespace zq

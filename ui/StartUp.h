@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/CommandLine.h"
+#include "view/Tiles.h"
 
 namespace zq {
 
@@ -25,11 +26,11 @@ inline constexpr char DefaultProgramFile[] = "ZELMO.PRG";
 std::unique_ptr<TForm1> StartEditor(const std::string& programFile = DefaultProgramFile,
                                     const std::string& entry = {}, const std::string& compareFile = {});
 
-// A further main window of the program, made with the tiles that opener holds: its creation handler runs
+// A further main window of the program, made with the tiles given (those of the window it opens from): its creation handler runs
 // load under the guard (a failure is reported), then the window shows maximized and active, keeping a
 // recovery copy of its own. Without a game file loaded by then, the window is kept only when
 // keptWithoutFile, else it goes and nullptr is given. The window is deleted once it has closed.
-TForm1* StartFurtherWindow(TForm1& opener, const std::function<void(EditingSession&)>& load,
+TForm1* StartFurtherWindow(const TileSet& tiles, const std::function<void(EditingSession&)>& load,
                            bool keptWithoutFile);
 
 // The command line's files after the first, each loaded as start-up loads one, in a window of its own,

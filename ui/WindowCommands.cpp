@@ -2,48 +2,51 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
+#include "editing/EditingSession.h"
 #include "platform/EventGuard.h"
-#include "ui/Editor.h"
 #include "ui/NamedItems.h"
 #include "ui/OpenWindows.h"
 #include "ui/StartUp.h"
 
 namespace zq {
 
-WindowCommands::WindowCommands(TForm1& window, std::function<QString()> chooseFile)
+WindowCommands::WindowCommands(QMainWindow& window, QMenu* file, QAction* openItem, QAction* exitItem,
+                               QMenu* helpMenu, EditingSession& session, const TileSet& tiles,
+                               std::function<QString()> chooseFile)
     : QObject(&window)
     , window_(window)
+    , tiles_(tiles)
     , chooseFile_(std::move(chooseFile))
 {
-    QMenu* const file = window.File1;
-    QAction* const afterOpen = file->actions().value(file->actions().indexOf(window.Open1) + 1);
+    QAction* const afterOpen = file->actions().value(file->actions().indexOf(openItem) + 1);
     openInNewWindow_ = Named(new QAction(QStringLiteral("Open in &new window..."), file), "OpenInNewWindow1");
     openInNewWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     file->insertAction(afterOpen, openInNewWindow_);
     closeWindow_ = Named(new QAction(QStringLiteral("&Close window"), file), "CloseWindow1");
     closeWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    file->insertAction(window.Exit1, closeWindow_);
+    file->insertAction(exitItem, closeWindow_);
 
-    windowMenu_ = Named(new QMenu(QStringLiteral("&Window"), window.MainMenu1), "Window1");
-    window.MainMenu1->insertMenu(window.Help1->menuAction(), windowMenu_);
+    windowMenu_ = Named(new QMenu(QStringLiteral("&Window"), window.menuBar()), "Window1");
+    window.menuBar()->insertMenu(helpMenu->menuAction(), windowMenu_);
 
     connect(openInNewWindow_, &QAction::triggered, this, Guarded(this, &WindowCommands::OpenInNewWindowClick));
     connect(closeWindow_, &QAction::triggered, &window, Guarded([&window] { window.close(); }));
     // Filled anew whenever a window comes, goes or has another file, so that it is never empty.
     const OpenWindows& open = OpenWindows::Instance();
     for (const auto change : {&OpenWindows::windowOpened, &OpenWindows::windowClosed, &OpenWindows::fileNameChanged})
-        connect(&open, change, this, Guarded([this](TForm1*) { FillWindowMenu(); }));
+        connect(&open, change, this, Guarded([this](QMainWindow*) { FillWindowMenu(); }));
     FillWindowMenu();
-    window.Session().SetOpenElsewhere([this](const std::string& name) { return BringOtherWindowToFront(name); });
+    session.SetOpenElsewhere([this](const std::string& name) { return BringOtherWindowToFront(name); });
 }
 
 bool WindowCommands::BringOtherWindowToFront(const std::string& name)
 {
-    TForm1* const other = OpenWindows::Instance().WindowOf(name);
+    QMainWindow* const other = OpenWindows::Instance().WindowOf(name);
     if (other == nullptr || other == &window_)
         return false;
     OpenWindows::BringToFront(*other);
@@ -55,11 +58,11 @@ void WindowCommands::OpenInNewWindowClick()
     const QString path = chooseFile_();
     if (path.isEmpty())
         return;
-    if (TForm1* const open = OpenWindows::Instance().WindowOf(QFile::encodeName(path).toStdString())) {
+    if (QMainWindow* const open = OpenWindows::Instance().WindowOf(QFile::encodeName(path).toStdString())) {
         OpenWindows::BringToFront(*open);
         return;
     }
-    StartFurtherWindow(window_, [path](EditingSession& session) { session.LoadChosenFile(path); }, false);
+    StartFurtherWindow(tiles_, [path](EditingSession& session) { session.LoadChosenFile(path); }, false);
 }
 
 void WindowCommands::FillWindowMenu()
@@ -67,7 +70,7 @@ void WindowCommands::FillWindowMenu()
     windowMenu_->clear();
     const OpenWindows& open = OpenWindows::Instance();
     int number = 0;
-    for (TForm1* const window : open.Windows()) {
+    for (QMainWindow* const window : open.Windows()) {
         ++number;
         // The first nine by their number's key.
         const QString prefix = number <= 9 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number);
@@ -77,7 +80,7 @@ void WindowCommands::FillWindowMenu()
         item->setObjectName(QStringLiteral("Window%1").arg(number));
         item->setCheckable(true);
         item->setChecked(window == &window_);
-        const QPointer<TForm1> chosen = window;
+        const QPointer<QMainWindow> chosen = window;
         connect(item, &QAction::triggered, this, [chosen] {
             RunGuarded([&chosen] {
                 if (!chosen.isNull())

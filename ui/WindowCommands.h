@@ -3,12 +3,15 @@
 #include <QString>
 #include <functional>
 
+#include "view/Tiles.h"
+
 class QAction;
+class QMainWindow;
 class QMenu;
 
 namespace zq {
 
-class TForm1;
+class EditingSession;
 
 // The commands of the program's windows, in one window: File, Open in new window... (Ctrl+Shift+O)
 // opens a game file in a window of its own, or brings the window that has it open to the front; File,
@@ -19,8 +22,11 @@ class TForm1;
 class WindowCommands : public QObject {
     Q_OBJECT
 public:
-    // chooseFile asks for the game file to open, as File, Open does (an empty text: cancelled).
-    WindowCommands(TForm1& window, std::function<QString()> chooseFile);
+    // The items go into file after openItem and before exitItem, the Window menu before helpMenu on
+    // the window's menu bar; session is the window's, tiles those a new window is made with. chooseFile
+    // asks for the game file to open, as File, Open does (an empty text: cancelled).
+    WindowCommands(QMainWindow& window, QMenu* file, QAction* openItem, QAction* exitItem, QMenu* helpMenu,
+                   EditingSession& session, const TileSet& tiles, std::function<QString()> chooseFile);
 
     QAction* OpenInNewWindow() const { return openInNewWindow_; }
     QAction* CloseWindow() const { return closeWindow_; }
@@ -31,7 +37,8 @@ private:
     void FillWindowMenu();
     bool BringOtherWindowToFront(const std::string& name);
 
-    TForm1& window_;
+    QMainWindow& window_;
+    const TileSet& tiles_;
     std::function<QString()> chooseFile_;
     QAction* openInNewWindow_;
     QAction* closeWindow_;

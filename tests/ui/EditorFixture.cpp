@@ -72,8 +72,8 @@ void EditorTest::SetUp()
 void EditorTest::TearDown()
 {
     // The windows a case opened besides the one it started.
-    const std::vector<TForm1*> opened = OpenWindows::Instance().Windows();
-    for (TForm1* other : opened)
+    const std::vector<QMainWindow*> opened = OpenWindows::Instance().Windows();
+    for (QMainWindow* other : opened)
         if (other != window.get())
             delete other;
     window.reset();

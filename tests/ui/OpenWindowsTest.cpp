@@ -42,7 +42,7 @@ protected:
         file.write(QByteArray(1, static_cast<char>(NameCodeOfCharacter('Q'))));
     }
 
-    const std::vector<TForm1*>& Windows() const { return OpenWindows::Instance().Windows(); }
+    const std::vector<QMainWindow*>& Windows() const { return OpenWindows::Instance().Windows(); }
     static TLevelOverview* Overview(TForm1& window) { return window.findChild<TLevelOverview*>(); }
 
     // File, Open in new window in the window given, the file typed into its dialog.
@@ -51,7 +51,7 @@ protected:
         FileDialogAnswer answer(Type(typed));
         from.findChild<QAction*>(QStringLiteral("OpenInNewWindow1"))->trigger();
         EXPECT_EQ(answer.Shown(), 1);
-        return Windows().back();
+        return static_cast<TForm1*>(Windows().back());
     }
 
     static QStringList WindowMenu(TForm1& window, std::vector<bool>* checked = nullptr)
@@ -79,7 +79,7 @@ TEST_F(OpenWindowsTest, OpenInNewWindowGivesTheFileAWindowAndASessionOfItsOwn)
     Start();
     EXPECT_EQ(Item("OpenInNewWindow1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     TForm1* const second = OpenInNewWindow(*window, Other);
-    ASSERT_EQ(Windows(), (std::vector<TForm1*>{window.get(), second}));
+    ASSERT_EQ(Windows(), (std::vector<QMainWindow*>{window.get(), second}));
     WaitActive(second);
     EXPECT_EQ(second->windowTitle(), "Zelmo Quab leveleditor : " + PathOf(Other) + "[*]");
     EXPECT_EQ(second->Document().Levels().LevelNames[0].front(), 'Q');
@@ -244,7 +244,7 @@ TEST_F(OpenWindowsTest, CloseWindowClosesOneWindowAndForm1MovesToTheOldestOpenOn
     window->findChild<QAction*>(QStringLiteral("CloseWindow1"))->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(second->isVisible());
-    EXPECT_EQ(Windows(), std::vector<TForm1*>{second});
+    EXPECT_EQ(Windows(), std::vector<QMainWindow*>{second});
     EXPECT_EQ(Form1, second);
     ASSERT_NE(Form2, nullptr);
     EXPECT_EQ(Form2->parentWidget(), second);
@@ -329,8 +329,8 @@ TEST_F(OpenWindowsTest, LaterFilesOfTheCommandLineOpenInWindowsOfTheirOwnInOrder
     Start();
     OpenLaterFiles(*window, {{QFile::encodeName(Other).toStdString(), ""}, {"missing.prg", ""}});
     ASSERT_EQ(Windows().size(), 3u);
-    EXPECT_EQ(Windows()[1]->Document().CurrentFileName(), "other.prg");
-    EXPECT_EQ(Windows()[2]->Document().CurrentFileName(), "");
+    EXPECT_EQ(OpenWindows::Instance().DocumentOf(*Windows()[1]).CurrentFileName(), "other.prg");
+    EXPECT_EQ(OpenWindows::Instance().DocumentOf(*Windows()[2]).CurrentFileName(), "");
     EXPECT_EQ(Windows()[2]->windowTitle(), "Zelmo Quab Leveleditor : No program loaded[*]");
     // Reported as start-up reports a file it cannot load.
     EXPECT_EQ(MessageTexts(), std::vector<QString>{"File not found."});
@@ -366,7 +366,7 @@ TEST_F(OpenWindowsTest, EachWindowKeepsARecoveryCopyAndAStartOffersEach)
     window = StartEditor();
     ASSERT_EQ(safetyQuestions.size(), 2u);
     ASSERT_EQ(Windows().size(), 2u);
-    const LevelSet& restored = Windows()[1]->Document().Levels();
+    const LevelSet& restored = OpenWindows::Instance().DocumentOf(*Windows()[1]).Levels();
     const std::vector<BrickCode> fills{Levels().LevelGrids[CellIndex(1, 0, 1)], restored.LevelGrids[CellIndex(1, 0, 1)]};
     EXPECT_EQ(std::set<BrickCode>(fills.begin(), fills.end()), (std::set<BrickCode>{bcGrey, bcAlfal}));
     EXPECT_TRUE(window->isWindowModified());
