@@ -76,6 +76,10 @@ struct EditorParts {
     CommandKeyRouter* commandKeys = nullptr;
     StatusLine* statusLine = nullptr;
     CompareCommands* compare = nullptr;
+
+    // The closing question was answered before the window was told to close (File, Exit asks every
+    // window first): the close asks nothing again.
+    bool closingAnswered = false;
 };
 
 namespace {
@@ -369,7 +373,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    if (closingAnswered_)
+    if (parts_->closingAnswered)
         return true;
     // A name being typed is stored first: the window closes without the focus ever leaving the edit.
     parts_->panel->StoreOpenName();
@@ -378,9 +382,9 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::CloseAnswered()
 {
-    closingAnswered_ = true;
+    parts_->closingAnswered = true;
     if (!close())
-        closingAnswered_ = false;
+        parts_->closingAnswered = false;
 }
 
 // The handlers of the window's own controls: the playfield's press goes to the active tool.

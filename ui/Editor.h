@@ -135,7 +135,6 @@ protected:
 private:
     // The session, the playfield it is drawn on and the parts of the window, in the order they are made.
     std::unique_ptr<EditorParts> parts_;
-    bool closingAnswered_ = false;
 };
 
 // The start-up window, from the moment it exists until it closes; then the oldest window still open
