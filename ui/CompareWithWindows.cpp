@@ -21,7 +21,7 @@ CompareWithWindows::CompareWithWindows(TForm1& window, CompareCommands& compare)
     connect(&windows, &OpenWindows::windowClosed, this, Guarded([this](TForm1* closed) {
         if (closed != &window_ && IsComparedWith(*closed))
             compare_.EndComparison(
-                QStringLiteral("Comparison ended: %1 was closed").arg(compare_.Comparison()->OtherName()));
+                CompareCommands::tr("Comparison ended: %1 was closed").arg(compare_.Comparison()->OtherName()));
     }));
     connect(&windows, &OpenWindows::fileNameChanged, this, Guarded([this](TForm1* renamed) {
         if (renamed != &window_ && IsComparedWith(*renamed))

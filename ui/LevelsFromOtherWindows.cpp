@@ -28,7 +28,7 @@ void LevelsFromOtherWindows::Dropped(const TLevelOverview* source, const std::ve
     if (from == open.Windows().end() || *from == &window_)
         return;   // not a window of the program any more
     TForm1& other = **from;
-    const QString name = other.Document().CurrentFileName().empty() ? QStringLiteral("another window")
+    const QString name = other.Document().CurrentFileName().empty() ? OpenWindows::tr("another window")
                                                                     : open.ShownFileName(other);
     PasteLevelsFrom(window_.Session(), other.Document().Levels(), levels, place, name);
 }

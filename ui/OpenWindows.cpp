@@ -46,7 +46,7 @@ QString OpenWindows::ShownFileName(TForm1& window) const
 {
     const std::string& name = window.Document().CurrentFileName();
     if (name.empty())
-        return QStringLiteral("No program loaded");
+        return tr("No program loaded");
     const QString shown = QFileInfo(DecodedName(name)).fileName();
     const bool sameNameElsewhere = std::any_of(windows_.begin(), windows_.end(), [&](TForm1* other) {
         const std::string& otherName = other->Document().CurrentFileName();

@@ -21,14 +21,14 @@ WindowCommands::WindowCommands(TForm1& window, std::function<QString()> chooseFi
 {
     QMenu* const file = window.File1;
     QAction* const afterOpen = file->actions().value(file->actions().indexOf(window.Open1) + 1);
-    openInNewWindow_ = Named(new QAction(QStringLiteral("Open in &new window..."), file), "OpenInNewWindow1");
+    openInNewWindow_ = Named(new QAction(tr("Open in &new window..."), file), "OpenInNewWindow1");
     openInNewWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     file->insertAction(afterOpen, openInNewWindow_);
-    closeWindow_ = Named(new QAction(QStringLiteral("&Close window"), file), "CloseWindow1");
+    closeWindow_ = Named(new QAction(tr("&Close window"), file), "CloseWindow1");
     closeWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     file->insertAction(window.Exit1, closeWindow_);
 
-    windowMenu_ = Named(new QMenu(QStringLiteral("&Window"), window.MainMenu1), "Window1");
+    windowMenu_ = Named(new QMenu(tr("&Window"), window.MainMenu1), "Window1");
     window.MainMenu1->insertMenu(window.Help1->menuAction(), windowMenu_);
 
     connect(openInNewWindow_, &QAction::triggered, this, Guarded(this, &WindowCommands::OpenInNewWindowClick));
