@@ -48,7 +48,10 @@ void StampsPanel::ShowStamps(const std::vector<Entry>& entries, const QString& c
             QIcon icon(picture);
             icon.addPixmap(picture, QIcon::Selected);
             item->setIcon(icon);
-            item->setToolTip(tr("%1: %2 by %3 cells").arg(entry.name).arg(entry.cells->columns).arg(entry.cells->rows));
+            //: %1 is the stamp's name, %2 by %3 its width and height in cells
+            item->setToolTip(tr("%1: %2 by %3 cells")
+                                 .arg(entry.name, QString::number(entry.cells->columns),
+                                      QString::number(entry.cells->rows)));
         } else {
             item->setText(tr("%1 (broken)").arg(entry.name));
             item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
