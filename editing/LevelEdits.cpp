@@ -187,8 +187,12 @@ void PasteLevelsFrom(EditingSession& session, const LevelSet& source, const std:
 {
     const int room = LevelCount - first + 1;
     if (static_cast<int>(levels.size()) > room)
-        throw Failure(std::to_string(levels.size()) + " levels are dropped; from level " + std::to_string(first) +
-                      " on there are " + std::to_string(room) + " places");
+        throw Failure(
+            QCoreApplication::translate("zq::LevelEdits", "%1 levels are dropped; from level %2 on there are %3 places")
+                .arg(levels.size())
+                .arg(first)
+                .arg(room)
+                .toStdString());
     std::vector<int> places(levels.size());
     std::iota(places.begin(), places.end(), first);
     //: %1 is the file or window the levels come from, %2 the levels they go over ("level 3")

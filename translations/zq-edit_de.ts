@@ -421,6 +421,10 @@ Ein leeres Level bei %1 einfügen?</translation>
         <source>The clipboard holds %1 levels; from level %2 on there are %3 places</source>
         <translation>Die Zwischenablage enthält %1 Level; ab Level %2 gibt es %3 Plätze</translation>
     </message>
+    <message>
+        <source>%1 levels are dropped; from level %2 on there are %3 places</source>
+        <translation>%1 Level wurden abgelegt; ab Level %2 gibt es %3 Plätze</translation>
+    </message>
 </context>
 <context>
     <name>zq::LevelsPanel</name>

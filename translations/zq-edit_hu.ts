@@ -421,6 +421,10 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
         <source>The clipboard holds %1 levels; from level %2 on there are %3 places</source>
         <translation>A vágólapon %1 pálya van, a(z) %2. pályától kezdve viszont csak %3 hely van</translation>
     </message>
+    <message>
+        <source>%1 levels are dropped; from level %2 on there are %3 places</source>
+        <translation>%1 pályát ejtett ide, de a(z) %2. pályától kezdve csak %3 hely van</translation>
+    </message>
 </context>
 <context>
     <name>zq::LevelsPanel</name>
