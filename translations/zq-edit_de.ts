@@ -398,12 +398,12 @@ Ein leeres Level bei %1 einfügen?</translation>
     <message>
         <source>Level %1 is the same in %2</source>
         <extracomment>%1 is the level&apos;s number, %2 the other file&apos;s name</extracomment>
-        <translation>Level %1 ist gleich wie in %2</translation>
+        <translation>Level %1 stimmt mit %2 überein</translation>
     </message>
     <message>
         <source>Level %1: bricks the same as in %2; %3</source>
         <extracomment>%1 is the level&apos;s number, %2 the other file&apos;s name, %3 how its name and attributes compare</extracomment>
-        <translation>Level %1: Steine gleich wie in %2; %3</translation>
+        <translation>Level %1: Steine wie in %2; %3</translation>
     </message>
     <message>
         <source>Level %1: %2; %3</source>
@@ -1158,7 +1158,7 @@ einer Shell; %f darf in einem Wort stehen, und ein Befehl ohne %f bekommt den Pf
     <message>
         <source>Stamp %1: a left press puts it in</source>
         <extracomment>%1 is the chosen stamp&apos;s name</extracomment>
-        <translation>Stempel %1: Ein Linksklick setzt ihn</translation>
+        <translation>Stempel %1: ein Linksklick setzt ihn</translation>
     </message>
     <message>
         <source>Stamp: choose a stamp in the Stamps panel (View, Stamps)</source>

@@ -249,7 +249,7 @@ TEST_F(TranslatedWindowTest, TheWindowsComparisonAndStampCommandsComeTranslated)
           {"toolStamp", "Stemp&el"}},
          "Fen&ster",
          "Vergleic&hen mit",
-         "Level 5 ist gleich wie in B.PRG"},
+         "Level 5 stimmt mit B.PRG überein"},
     };
     for (const Case& c : cases) {
         const WindowTranslations translations(Lookup({{"LANG", QString::fromLatin1(c.locale)}}));
