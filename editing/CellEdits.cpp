@@ -71,8 +71,11 @@ void PlaceStamp(EditingSession& session, const QString& name, const CellBlock& s
 {
     const EmptyCellMode empty =
         session.Selection().TransparentEmptyCells() ? EmptyCellMode::Transparent : EmptyCellMode::Replace;
-    ChangeCurrentLevel(session, QStringLiteral("Stamp %1").arg(name),
-                       [&](LevelSet& levels, int current) { PutStamp(levels, current, stamp, {at, empty, mirrors}); });
+    //: %1 is the stamp's name
+    ChangeCurrentLevel(session, QCoreApplication::translate("zq::Steps", "Stamp %1").arg(name),
+                       [&](LevelSet& levels, int current) {
+                           PutStamp(levels, current, stamp, {at, empty, mirrors});
+                       });
 }
 
 } // namespace zq

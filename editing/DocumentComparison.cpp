@@ -1,6 +1,7 @@
 #include "editing/DocumentComparison.h"
 
 #include "editing/DocumentSignals.h"
+#include "editing/LevelComparisonText.h"
 
 namespace zq {
 
@@ -52,7 +53,7 @@ void DocumentComparison::Update()
 QString DocumentComparison::CurrentLevelText() const
 {
     const int level = here_.CurrentLevel();
-    return QString::fromStdString(ComparisonText(Of(level), level, otherName_.toStdString()));
+    return LevelComparisonText(Of(level), level, otherName_);
 }
 
 std::optional<DocumentComparison::Step> DocumentComparison::NextMarkedLevel(int step) const
@@ -69,12 +70,13 @@ std::optional<DocumentComparison::Step> DocumentComparison::NextMarkedLevel(int 
 QString DocumentComparison::StepText(const std::optional<Step>& step, int direction) const
 {
     if (!step)
-        return QStringLiteral("No level differs from %1").arg(otherName_);
+        return tr("No level differs from %1").arg(otherName_);
     if (step->level == here_.CurrentLevel())
-        return QStringLiteral("Level %1 is the only level that differs from %2").arg(step->level).arg(otherName_);
+        return tr("Level %1 is the only level that differs from %2").arg(step->level).arg(otherName_);
     if (!step->wrapped)
         return {};
-    return QStringLiteral("Round past level %1 to level %2").arg(direction > 0 ? LevelCount : 1).arg(step->level);
+    //: %1 is the last or the first level, %2 the level reached
+    return tr("Round past level %1 to level %2").arg(direction > 0 ? LevelCount : 1).arg(step->level);
 }
 
 } // namespace zq

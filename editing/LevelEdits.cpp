@@ -89,9 +89,11 @@ void StoreUnlimitedLives(EditingSession& session, bool on)
 void TakeLevelFrom(EditingSession& session, const LevelSet& other, const QString& otherName)
 {
     const int level = session.Document().CurrentLevel();
-    session.Edit(QStringLiteral("Take level %1 from %2").arg(level).arg(otherName), [&](LevelDocument& document) {
-        document.ChangeLevels([&](LevelSet& levels) { CopyLevel(other, level, levels, level); });
-    });
+    //: %1 is the level's number, %2 the name of the file it comes from
+    session.Edit(QCoreApplication::translate("zq::Steps", "Take level %1 from %2").arg(level).arg(otherName),
+                 [&](LevelDocument& document) {
+                     document.ChangeLevels([&](LevelSet& levels) { CopyLevel(other, level, levels, level); });
+                 });
 }
 
 void MoveLevelTo(EditingSession& session, int from, int to)
@@ -185,12 +187,17 @@ void PasteLevelsFrom(EditingSession& session, const LevelSet& source, const std:
 {
     const int room = LevelCount - first + 1;
     if (static_cast<int>(levels.size()) > room)
-        throw Failure(std::to_string(levels.size()) + " levels are dropped; from level " + std::to_string(first) +
-                      " on there are " + std::to_string(room) + " places");
+        throw Failure(
+            QCoreApplication::translate("zq::LevelEdits", "%1 levels are dropped; from level %2 on there are %3 places")
+                .arg(levels.size())
+                .arg(first)
+                .arg(room)
+                .toStdString());
     std::vector<int> places(levels.size());
     std::iota(places.begin(), places.end(), first);
-    const QString what = levels.size() == 1 ? QStringLiteral("Paste level from %1 over %2")
-                                            : QStringLiteral("Paste levels from %1 over %2");
+    //: %1 is the file or window the levels come from, %2 the levels they go over ("level 3")
+    const QString what = levels.size() == 1 ? QCoreApplication::translate("zq::Steps", "Paste level from %1 over %2")
+                                            : QCoreApplication::translate("zq::Steps", "Paste levels from %1 over %2");
     session.Edit(what.arg(sourceName, LevelsText(places)), [&](LevelDocument& document) {
         document.ChangeLevels([&](LevelSet& target) {
             for (std::size_t i = 0; i < levels.size(); ++i)

@@ -2,24 +2,6 @@
 
 namespace zq {
 
-namespace {
-
-std::string CellsText(int count, const char* one, const char* many)
-{
-    return count == 1 ? std::string("1 cell ") + one : std::to_string(count) + " cells " + many;
-}
-
-// The name and the attributes together: "name and attributes the same", "name differs, attributes
-// the same", ...
-std::string NameAndAttributesText(const LevelComparison& comparison)
-{
-    if (comparison.nameDiffers == comparison.attributesDiffer)
-        return comparison.nameDiffers ? "name and attributes differ" : "name and attributes the same";
-    return comparison.nameDiffers ? "name differs, attributes the same" : "attributes differ, name the same";
-}
-
-} // namespace
-
 LevelComparison CompareLevel(const LevelSet& here, const LevelSet& other, int level)
 {
     LevelComparison comparison;
@@ -40,24 +22,6 @@ LevelComparison CompareLevel(const LevelSet& here, const LevelSet& other, int le
                                   here.ObjectTypes[index] != other.ObjectTypes[index] ||
                                   here.ShotCounts[index] != other.ShotCounts[index];
     return comparison;
-}
-
-std::string ComparisonText(const LevelComparison& comparison, int level, const std::string& otherName)
-{
-    const std::string levelText = "Level " + std::to_string(level);
-    std::string text;
-    if (!comparison.IsMarked())
-        text = levelText + " is the same in " + otherName;
-    else if (comparison.differingCells.empty())
-        text = levelText + ": bricks the same as in " + otherName + "; " + NameAndAttributesText(comparison);
-    else
-        text = levelText + ": " +
-               CellsText(static_cast<int>(comparison.differingCells.size()), "differs", "differ") + " from " +
-               otherName + "; " + NameAndAttributesText(comparison);
-    if (comparison.differingOuterCells > 0)
-        text += "; " + CellsText(comparison.differingOuterCells, "under the walls differs",
-                                 "under the walls differ");
-    return text;
 }
 
 } // namespace zq

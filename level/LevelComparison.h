@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "level/Cells.h"
@@ -26,10 +25,5 @@ struct LevelComparison {
 
 // Compares level (1 to 32) of here with the same level of other.
 LevelComparison CompareLevel(const LevelSet& here, const LevelSet& other, int level);
-
-// How the level differs, as the editor tells it: "Level 5: 3 cells differ from B.PRG; name and
-// attributes the same", or "Level 5 is the same in B.PRG"; a difference under the walls is told after
-// it ("; 2 cells under the walls differ").
-std::string ComparisonText(const LevelComparison& comparison, int level, const std::string& otherName);
 
 } // namespace zq

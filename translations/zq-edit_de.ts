@@ -13,6 +13,58 @@ Der Level-Editor für Zelmo Quab, das Steinbrecherspiel für den Commodore 64. E
     </message>
 </context>
 <context>
+    <name>zq::CompareCommands</name>
+    <message>
+        <source>Co&amp;mpare with</source>
+        <translation>Vergleic&amp;hen mit</translation>
+    </message>
+    <message>
+        <source>&amp;Other file...</source>
+        <translation>&amp;Andere Datei...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>Next &amp;differing level</source>
+        <translation>Nächstes a&amp;bweichendes Level</translation>
+    </message>
+    <message>
+        <source>Previous differing l&amp;evel</source>
+        <translation>Voriges abwei&amp;chendes Level</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke level</source>
+        <translation>Level ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Comparison ended: %1 was closed</source>
+        <translation>Vergleich beendet: %1 wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke level from %1</source>
+        <extracomment>%1 is the name of the file compared with</extracomment>
+        <translation>Level ü&amp;bernehmen aus %1</translation>
+    </message>
+</context>
+<context>
+    <name>zq::DocumentComparison</name>
+    <message>
+        <source>No level differs from %1</source>
+        <translation>Kein Level weicht von %1 ab</translation>
+    </message>
+    <message>
+        <source>Level %1 is the only level that differs from %2</source>
+        <translation>Level %1 ist das einzige Level, das von %2 abweicht</translation>
+    </message>
+    <message>
+        <source>Round past level %1 to level %2</source>
+        <extracomment>%1 is the last or the first level, %2 the level reached</extracomment>
+        <translation>Über Level %1 hinaus weiter zu Level %2</translation>
+    </message>
+</context>
+<context>
     <name>zq::EditCommands</name>
     <message>
         <source>%1 %2</source>
@@ -307,6 +359,59 @@ Ein leeres Level bei %1 einfügen?</translation>
     </message>
 </context>
 <context>
+    <name>zq::LevelComparison</name>
+    <message>
+        <source>1 cell differs from %1</source>
+        <extracomment>%1 is the other file&apos;s name</extracomment>
+        <translation>1 Zelle weicht von %1 ab</translation>
+    </message>
+    <message>
+        <source>%1 cells differ from %2</source>
+        <extracomment>%1 is how many cells of the level differ, more than one; %2 is the other file&apos;s name</extracomment>
+        <translation>%1 Zellen weichen von %2 ab</translation>
+    </message>
+    <message>
+        <source>1 cell under the walls differs</source>
+        <translation>1 Zelle unter den Wänden weicht ab</translation>
+    </message>
+    <message>
+        <source>%1 cells under the walls differ</source>
+        <extracomment>%1 is how many cells under the side walls differ, more than one</extracomment>
+        <translation>%1 Zellen unter den Wänden weichen ab</translation>
+    </message>
+    <message>
+        <source>name and attributes differ</source>
+        <translation>Name und Eigenschaften weichen ab</translation>
+    </message>
+    <message>
+        <source>name and attributes the same</source>
+        <translation>Name und Eigenschaften gleich</translation>
+    </message>
+    <message>
+        <source>name differs, attributes the same</source>
+        <translation>Name weicht ab, Eigenschaften gleich</translation>
+    </message>
+    <message>
+        <source>attributes differ, name the same</source>
+        <translation>Eigenschaften weichen ab, Name gleich</translation>
+    </message>
+    <message>
+        <source>Level %1 is the same in %2</source>
+        <extracomment>%1 is the level&apos;s number, %2 the other file&apos;s name</extracomment>
+        <translation>Level %1 stimmt mit %2 überein</translation>
+    </message>
+    <message>
+        <source>Level %1: bricks the same as in %2; %3</source>
+        <extracomment>%1 is the level&apos;s number, %2 the other file&apos;s name, %3 how its name and attributes compare</extracomment>
+        <translation>Level %1: Steine wie in %2; %3</translation>
+    </message>
+    <message>
+        <source>Level %1: %2; %3</source>
+        <extracomment>%1 is the level&apos;s number, %2 how many of its cells differ, %3 how its name and attributes compare</extracomment>
+        <translation>Level %1: %2; %3</translation>
+    </message>
+</context>
+<context>
     <name>zq::LevelEdits</name>
     <message>
         <source>The clipboard holds no levels to paste: %1</source>
@@ -315,6 +420,10 @@ Ein leeres Level bei %1 einfügen?</translation>
     <message>
         <source>The clipboard holds %1 levels; from level %2 on there are %3 places</source>
         <translation>Die Zwischenablage enthält %1 Level; ab Level %2 gibt es %3 Plätze</translation>
+    </message>
+    <message>
+        <source>%1 levels are dropped; from level %2 on there are %3 places</source>
+        <translation>%1 Level wurden abgelegt; ab Level %2 gibt es %3 Plätze</translation>
     </message>
 </context>
 <context>
@@ -338,6 +447,10 @@ Ein leeres Level bei %1 einfügen?</translation>
         <source>Level %1 %2</source>
         <translation>Level %1 %2</translation>
     </message>
+    <message>
+        <source>%1, differs from %2</source>
+        <translation>%1, weicht von %2 ab</translation>
+    </message>
 </context>
 <context>
     <name>zq::MarkCommands</name>
@@ -348,6 +461,17 @@ Ein leeres Level bei %1 einfügen?</translation>
     <message>
         <source>&amp;Highlight cell</source>
         <translation>&amp;Zelle hervorheben</translation>
+    </message>
+</context>
+<context>
+    <name>zq::OpenWindows</name>
+    <message>
+        <source>another window</source>
+        <translation>einem anderen Fenster</translation>
+    </message>
+    <message>
+        <source>No program loaded</source>
+        <translation>Kein Programm geladen</translation>
     </message>
 </context>
 <context>
@@ -403,6 +527,14 @@ Ein leeres Level bei %1 einfügen?</translation>
         <source>The game is still running in %1. Start another one?</source>
         <translation>Das Spiel läuft noch in %1. Ein weiteres starten?</translation>
     </message>
+    <message>
+        <source>There is a stamp named &quot;%1&quot; already. Do you want to replace it?</source>
+        <translation>Es gibt bereits einen Stempel namens „%1“. Möchten Sie ihn ersetzen?</translation>
+    </message>
+    <message>
+        <source>Delete the stamp &quot;%1&quot;?</source>
+        <translation>Den Stempel „%1“ löschen?</translation>
+    </message>
 </context>
 <context>
     <name>zq::RecentFiles</name>
@@ -436,6 +568,61 @@ Ein leeres Level bei %1 einfügen?</translation>
     <message>
         <source>Recovered changes</source>
         <translation>Gerettete Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>zq::StampCommands</name>
+    <message>
+        <source>Sa&amp;ve cells as stamp...</source>
+        <translation>Zellen als Stem&amp;pel speichern...</translation>
+    </message>
+    <message>
+        <source>S&amp;tamps</source>
+        <translation>&amp;Stempel</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Save cells as stamp</source>
+        <translation>Zellen als Stempel speichern</translation>
+    </message>
+    <message>
+        <source>Name of the stamp:</source>
+        <translation>Name des Stempels:</translation>
+    </message>
+    <message>
+        <source>Rename stamp</source>
+        <translation>Stempel umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of the stamp &quot;%1&quot;:</source>
+        <translation>Neuer Name des Stempels „%1“:</translation>
+    </message>
+</context>
+<context>
+    <name>zq::StampsPanel</name>
+    <message>
+        <source>Stamps</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>%1: %2 by %3 cells</source>
+        <extracomment>%1 is the stamp&apos;s name, %2 by %3 its width and height in cells</extracomment>
+        <translation>%1: %2 × %3 Zellen</translation>
+    </message>
+    <message>
+        <source>%1 (broken)</source>
+        <translation>%1 (beschädigt)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
     </message>
 </context>
 <context>
@@ -605,26 +792,6 @@ Ein leeres Level bei %1 einfügen?</translation>
         <translation>%1 Level</translation>
     </message>
     <message>
-        <source>Fill with grey bricks</source>
-        <translation>Mit grauen Steinen füllen</translation>
-    </message>
-    <message>
-        <source>Fill with special bricks</source>
-        <translation>Mit Spezialsteinen füllen</translation>
-    </message>
-    <message>
-        <source>Empty level</source>
-        <translation>Level leeren</translation>
-    </message>
-    <message>
-        <source>Fill with coloured bricks</source>
-        <translation>Mit farbigen Steinen füllen</translation>
-    </message>
-    <message>
-        <source>Rename level</source>
-        <translation>Level umbenennen</translation>
-    </message>
-    <message>
         <source>Change bonus type</source>
         <translation>Bonusart ändern</translation>
     </message>
@@ -684,6 +851,60 @@ Ein leeres Level bei %1 einfügen?</translation>
     <message>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>%1 in level %2</source>
+        <translation>%1 in Level %2</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <extracomment>%1 is the stamp&apos;s name</extracomment>
+        <translation>Stempeln: %1</translation>
+    </message>
+    <message>
+        <source>Fill level %1 with grey bricks</source>
+        <translation>Level %1 mit grauen Steinen füllen</translation>
+    </message>
+    <message>
+        <source>Fill level %1 with special bricks</source>
+        <translation>Level %1 mit Spezialsteinen füllen</translation>
+    </message>
+    <message>
+        <source>Empty level %1</source>
+        <translation>Level %1 leeren</translation>
+    </message>
+    <message>
+        <source>Fill level %1 with coloured bricks</source>
+        <translation>Level %1 mit farbigen Steinen füllen</translation>
+    </message>
+    <message>
+        <source>Rename level %1</source>
+        <translation>Level %1 umbenennen</translation>
+    </message>
+    <message>
+        <source>%1 of level %2</source>
+        <translation>%1 (Level %2)</translation>
+    </message>
+    <message>
+        <source>Take level %1 from %2</source>
+        <extracomment>%1 is the level&apos;s number, %2 the name of the file it comes from</extracomment>
+        <translation>Level %1 aus %2 übernehmen</translation>
+    </message>
+    <message>
+        <source>Paste level from %1 over %2</source>
+        <extracomment>%1 is the file or window the levels come from, %2 the levels they go over (&quot;level 3&quot;)</extracomment>
+        <translation>Level aus %1 über %2 einfügen</translation>
+    </message>
+    <message>
+        <source>Paste levels from %1 over %2</source>
+        <translation>Level aus %1 über %2 einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>zq::TLevelOverview</name>
+    <message>
+        <source>Differs from %1</source>
+        <translation>Weicht von %1 ab</translation>
     </message>
 </context>
 <context>
@@ -930,6 +1151,19 @@ einer Shell; %f darf in einem Wort stehen, und ein Befehl ohne %f bekommt den Pf
         <source>%1 × %2 cells</source>
         <translation>%1 × %2 Zellen</translation>
     </message>
+    <message>
+        <source>St&amp;amp</source>
+        <translation>Stemp&amp;el</translation>
+    </message>
+    <message>
+        <source>Stamp %1: a left press puts it in</source>
+        <extracomment>%1 is the chosen stamp&apos;s name</extracomment>
+        <translation>Stempel %1: ein Linksklick setzt ihn</translation>
+    </message>
+    <message>
+        <source>Stamp: choose a stamp in the Stamps panel (View, Stamps)</source>
+        <translation>Stempel: Wählen Sie einen Stempel im Bereich Stempel (Ansicht, Stempel)</translation>
+    </message>
 </context>
 <context>
     <name>zq::ViewCommands</name>
@@ -952,6 +1186,21 @@ einer Shell; %f darf in einem Wort stehen, und ein Befehl ohne %f bekommt den Pf
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>zq::WindowCommands</name>
+    <message>
+        <source>Open in &amp;new window...</source>
+        <translation>In neuem &amp;Fenster öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>Fenster s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fen&amp;ster</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,58 @@ Pályaszerkesztő a Zelmo Quabhoz, a Commodore 64 téglatörő játékához. A j
     </message>
 </context>
 <context>
+    <name>zq::CompareCommands</name>
+    <message>
+        <source>Co&amp;mpare with</source>
+        <translation>Össze&amp;hasonlítás ezzel</translation>
+    </message>
+    <message>
+        <source>&amp;Other file...</source>
+        <translation>&amp;Másik fájl...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Semmivel</translation>
+    </message>
+    <message>
+        <source>Next &amp;differing level</source>
+        <translation>Következő el&amp;térő pálya</translation>
+    </message>
+    <message>
+        <source>Previous differing l&amp;evel</source>
+        <translation>Előző eltérő pá&amp;lya</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke level</source>
+        <translation>Pálya átvéte&amp;le</translation>
+    </message>
+    <message>
+        <source>Comparison ended: %1 was closed</source>
+        <translation>Az összehasonlítás véget ért: %1 bezárult</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke level from %1</source>
+        <extracomment>%1 is the name of the file compared with</extracomment>
+        <translation>Pálya átvéte&amp;le innen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zq::DocumentComparison</name>
+    <message>
+        <source>No level differs from %1</source>
+        <translation>Egy pálya sem tér el ettől: %1</translation>
+    </message>
+    <message>
+        <source>Level %1 is the only level that differs from %2</source>
+        <translation>Csak a(z) %1. pálya tér el ettől: %2</translation>
+    </message>
+    <message>
+        <source>Round past level %1 to level %2</source>
+        <extracomment>%1 is the last or the first level, %2 the level reached</extracomment>
+        <translation>Körbe a(z) %1. pályán túl, tovább a(z) %2. pályára</translation>
+    </message>
+</context>
+<context>
     <name>zq::EditCommands</name>
     <message>
         <source>%1 %2</source>
@@ -307,6 +359,59 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
     </message>
 </context>
 <context>
+    <name>zq::LevelComparison</name>
+    <message>
+        <source>1 cell differs from %1</source>
+        <extracomment>%1 is the other file&apos;s name</extracomment>
+        <translation>1 cella eltér ettől: %1</translation>
+    </message>
+    <message>
+        <source>%1 cells differ from %2</source>
+        <extracomment>%1 is how many cells of the level differ, more than one; %2 is the other file&apos;s name</extracomment>
+        <translation>%1 cella eltér ettől: %2</translation>
+    </message>
+    <message>
+        <source>1 cell under the walls differs</source>
+        <translation>a falak alatt 1 cella eltér</translation>
+    </message>
+    <message>
+        <source>%1 cells under the walls differ</source>
+        <extracomment>%1 is how many cells under the side walls differ, more than one</extracomment>
+        <translation>a falak alatt %1 cella eltér</translation>
+    </message>
+    <message>
+        <source>name and attributes differ</source>
+        <translation>a név és a tulajdonságok eltérnek</translation>
+    </message>
+    <message>
+        <source>name and attributes the same</source>
+        <translation>a név és a tulajdonságok azonosak</translation>
+    </message>
+    <message>
+        <source>name differs, attributes the same</source>
+        <translation>a név eltér, a tulajdonságok azonosak</translation>
+    </message>
+    <message>
+        <source>attributes differ, name the same</source>
+        <translation>a tulajdonságok eltérnek, a név azonos</translation>
+    </message>
+    <message>
+        <source>Level %1 is the same in %2</source>
+        <extracomment>%1 is the level&apos;s number, %2 the other file&apos;s name</extracomment>
+        <translation>A(z) %1. pálya ugyanaz, mint itt: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: bricks the same as in %2; %3</source>
+        <extracomment>%1 is the level&apos;s number, %2 the other file&apos;s name, %3 how its name and attributes compare</extracomment>
+        <translation>%1. pálya: a téglák ugyanazok, mint itt: %2; %3</translation>
+    </message>
+    <message>
+        <source>Level %1: %2; %3</source>
+        <extracomment>%1 is the level&apos;s number, %2 how many of its cells differ, %3 how its name and attributes compare</extracomment>
+        <translation>%1. pálya: %2; %3</translation>
+    </message>
+</context>
+<context>
     <name>zq::LevelEdits</name>
     <message>
         <source>The clipboard holds no levels to paste: %1</source>
@@ -315,6 +420,10 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
     <message>
         <source>The clipboard holds %1 levels; from level %2 on there are %3 places</source>
         <translation>A vágólapon %1 pálya van, a(z) %2. pályától kezdve viszont csak %3 hely van</translation>
+    </message>
+    <message>
+        <source>%1 levels are dropped; from level %2 on there are %3 places</source>
+        <translation>%1 pályát ejtett ide, de a(z) %2. pályától kezdve csak %3 hely van</translation>
     </message>
 </context>
 <context>
@@ -338,6 +447,10 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
         <source>Level %1 %2</source>
         <translation>%1. pálya %2</translation>
     </message>
+    <message>
+        <source>%1, differs from %2</source>
+        <translation>%1, eltér ettől: %2</translation>
+    </message>
 </context>
 <context>
     <name>zq::MarkCommands</name>
@@ -348,6 +461,17 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
     <message>
         <source>&amp;Highlight cell</source>
         <translation>&amp;Cella kiemelése</translation>
+    </message>
+</context>
+<context>
+    <name>zq::OpenWindows</name>
+    <message>
+        <source>another window</source>
+        <translation>egy másik ablak</translation>
+    </message>
+    <message>
+        <source>No program loaded</source>
+        <translation>Nincs betöltött program</translation>
     </message>
 </context>
 <context>
@@ -403,6 +527,14 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
         <source>The game is still running in %1. Start another one?</source>
         <translation>A játék még fut ebben: %1. Elindít még egyet?</translation>
     </message>
+    <message>
+        <source>There is a stamp named &quot;%1&quot; already. Do you want to replace it?</source>
+        <translation>Már van „%1” nevű bélyegző. Lecseréli?</translation>
+    </message>
+    <message>
+        <source>Delete the stamp &quot;%1&quot;?</source>
+        <translation>Törli a(z) „%1” bélyegzőt?</translation>
+    </message>
 </context>
 <context>
     <name>zq::RecentFiles</name>
@@ -436,6 +568,61 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
     <message>
         <source>Recovered changes</source>
         <translation>Megmentett változások</translation>
+    </message>
+</context>
+<context>
+    <name>zq::StampCommands</name>
+    <message>
+        <source>Sa&amp;ve cells as stamp...</source>
+        <translation>Cellák me&amp;ntése bélyegzőként...</translation>
+    </message>
+    <message>
+        <source>S&amp;tamps</source>
+        <translation>&amp;Bélyegzők</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Bélyegzők</translation>
+    </message>
+    <message>
+        <source>Save cells as stamp</source>
+        <translation>Cellák mentése bélyegzőként</translation>
+    </message>
+    <message>
+        <source>Name of the stamp:</source>
+        <translation>A bélyegző neve:</translation>
+    </message>
+    <message>
+        <source>Rename stamp</source>
+        <translation>Bélyegző átnevezése</translation>
+    </message>
+    <message>
+        <source>New name of the stamp &quot;%1&quot;:</source>
+        <translation>A(z) „%1” bélyegző új neve:</translation>
+    </message>
+</context>
+<context>
+    <name>zq::StampsPanel</name>
+    <message>
+        <source>Stamps</source>
+        <translation>Bélyegzők</translation>
+    </message>
+    <message>
+        <source>%1: %2 by %3 cells</source>
+        <extracomment>%1 is the stamp&apos;s name, %2 by %3 its width and height in cells</extracomment>
+        <translation>%1: %2 × %3 cella</translation>
+    </message>
+    <message>
+        <source>%1 (broken)</source>
+        <translation>%1 (sérült)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Át&amp;nevezés...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
     </message>
 </context>
 <context>
@@ -605,26 +792,6 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
         <translation>%1 pálya</translation>
     </message>
     <message>
-        <source>Fill with grey bricks</source>
-        <translation>Kitöltés szürke téglával</translation>
-    </message>
-    <message>
-        <source>Fill with special bricks</source>
-        <translation>Kitöltés különleges téglával</translation>
-    </message>
-    <message>
-        <source>Empty level</source>
-        <translation>Pálya kiürítése</translation>
-    </message>
-    <message>
-        <source>Fill with coloured bricks</source>
-        <translation>Kitöltés színes téglával</translation>
-    </message>
-    <message>
-        <source>Rename level</source>
-        <translation>Pálya átnevezése</translation>
-    </message>
-    <message>
         <source>Change bonus type</source>
         <translation>Bónusz fajtájának módosítása</translation>
     </message>
@@ -684,6 +851,60 @@ Beszúr egy üres pályát a(z) %1. helyre?</translation>
     <message>
         <source>Cut</source>
         <translation>Kivágás</translation>
+    </message>
+    <message>
+        <source>%1 in level %2</source>
+        <translation>%1 (%2. pálya)</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <extracomment>%1 is the stamp&apos;s name</extracomment>
+        <translation>Bélyegzés: %1</translation>
+    </message>
+    <message>
+        <source>Fill level %1 with grey bricks</source>
+        <translation>A(z) %1. pálya kitöltése szürke téglákkal</translation>
+    </message>
+    <message>
+        <source>Fill level %1 with special bricks</source>
+        <translation>A(z) %1. pálya kitöltése különleges téglákkal</translation>
+    </message>
+    <message>
+        <source>Empty level %1</source>
+        <translation>A(z) %1. pálya kiürítése</translation>
+    </message>
+    <message>
+        <source>Fill level %1 with coloured bricks</source>
+        <translation>A(z) %1. pálya kitöltése színes téglákkal</translation>
+    </message>
+    <message>
+        <source>Rename level %1</source>
+        <translation>A(z) %1. pálya átnevezése</translation>
+    </message>
+    <message>
+        <source>%1 of level %2</source>
+        <translation>%1 (%2. pálya)</translation>
+    </message>
+    <message>
+        <source>Take level %1 from %2</source>
+        <extracomment>%1 is the level&apos;s number, %2 the name of the file it comes from</extracomment>
+        <translation>A(z) %1. pálya átvétele innen: %2</translation>
+    </message>
+    <message>
+        <source>Paste level from %1 over %2</source>
+        <extracomment>%1 is the file or window the levels come from, %2 the levels they go over (&quot;level 3&quot;)</extracomment>
+        <translation>Pálya beillesztése innen: %1, ide: %2</translation>
+    </message>
+    <message>
+        <source>Paste levels from %1 over %2</source>
+        <translation>Pályák beillesztése innen: %1, ide: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zq::TLevelOverview</name>
+    <message>
+        <source>Differs from %1</source>
+        <translation>Eltér ettől: %1</translation>
     </message>
 </context>
 <context>
@@ -930,6 +1151,19 @@ stand inside a word, and a command without %f gets the copy&apos;s path at its e
         <source>%1 × %2 cells</source>
         <translation>%1 × %2 cella</translation>
     </message>
+    <message>
+        <source>St&amp;amp</source>
+        <translation>Bélye&amp;gző</translation>
+    </message>
+    <message>
+        <source>Stamp %1: a left press puts it in</source>
+        <extracomment>%1 is the chosen stamp&apos;s name</extracomment>
+        <translation>Bélyegző (%1): bal kattintással lenyomható</translation>
+    </message>
+    <message>
+        <source>Stamp: choose a stamp in the Stamps panel (View, Stamps)</source>
+        <translation>Bélyegző: válasszon bélyegzőt a Bélyegzők panelen (Nézet, Bélyegzők)</translation>
+    </message>
 </context>
 <context>
     <name>zq::ViewCommands</name>
@@ -952,6 +1186,21 @@ stand inside a word, and a command without %f gets the copy&apos;s path at its e
     <message>
         <source>&amp;View</source>
         <translation>Né&amp;zet</translation>
+    </message>
+</context>
+<context>
+    <name>zq::WindowCommands</name>
+    <message>
+        <source>Open in &amp;new window...</source>
+        <translation>Megnyitás új &amp;ablakban...</translation>
+    </message>
+    <message>
+        <source>&amp;Close window</source>
+        <translation>Ablak &amp;bezárása</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Ablak</translation>
     </message>
 </context>
 <context>

@@ -33,17 +33,17 @@ CompareCommands::CompareCommands(Window window, QObject* parent)
     , marks_(std::make_unique<DifferingCellMarks>(window_.playfield))
 {
     window_.view->addSeparator();
-    compareWith_ = Named(window_.view->addMenu(QStringLiteral("Co&mpare with")), "CompareWith1");
-    otherFile_ = MenuItem(compareWith_, "CompareOtherFile1", "&Other file...");
+    compareWith_ = Named(window_.view->addMenu(tr("Co&mpare with")), "CompareWith1");
+    otherFile_ = MenuItem(compareWith_, "CompareOtherFile1", tr("&Other file..."));
     compareWith_->addSeparator();
-    none_ = MenuItem(compareWith_, "CompareNone1", "&None");
+    none_ = MenuItem(compareWith_, "CompareNone1", tr("&None"));
     none_->setCheckable(true);
-    nextDifference_ = MenuItem(window_.view, "NextDifference1", "Next &differing level");
+    nextDifference_ = MenuItem(window_.view, "NextDifference1", tr("Next &differing level"));
     nextDifference_->setShortcut(QKeySequence(Qt::Key_F7));
-    previousDifference_ = MenuItem(window_.view, "PreviousDifference1", "Previous differing l&evel");
+    previousDifference_ = MenuItem(window_.view, "PreviousDifference1", tr("Previous differing l&evel"));
     previousDifference_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
     window_.edit->addSeparator();
-    takeLevel_ = MenuItem(window_.edit, "TakeLevel1", "Ta&ke level");
+    takeLevel_ = MenuItem(window_.edit, "TakeLevel1", tr("Ta&ke level"));
     takeLevel_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 
     connect(otherFile_, &QAction::triggered, this, Guarded(this, &CompareCommands::ChooseOtherFile));
@@ -67,7 +67,8 @@ void CompareCommands::CompareWith(const LevelDocument& other, const DocumentSign
     connect(&otherSignals, &QObject::destroyed, this, [this, begun = comparisons_, fileName] {
         RunGuarded([&] {
             if (begun == comparisons_ && comparison_)
-                EndComparison(QStringLiteral("Comparison ended: %1 was closed").arg(fileName));
+                //: %1 is the name of the file compared with
+                EndComparison(tr("Comparison ended: %1 was closed").arg(fileName));
         });
     });
 }
@@ -159,8 +160,9 @@ void CompareCommands::ShowCommands()
     none_->setChecked(!on);
     for (QAction* action : {nextDifference_, previousDifference_, takeLevel_})
         action->setEnabled(on);
-    takeLevel_->setText(on ? QStringLiteral("Ta&ke level from %1").arg(MenuText(comparison_->OtherName()))
-                           : QStringLiteral("Ta&ke level"));
+    //: %1 is the name of the file compared with
+    takeLevel_->setText(on ? tr("Ta&ke level from %1").arg(MenuText(comparison_->OtherName()))
+                           : tr("Ta&ke level"));
 }
 
 } // namespace zq

@@ -20,7 +20,7 @@ CompareWithWindows::CompareWithWindows(QMainWindow& window, CompareCommands& com
     connect(&windows, &OpenWindows::windowClosed, this, Guarded([this](QMainWindow* closed) {
         if (closed != &window_ && IsComparedWith(*closed))
             compare_.EndComparison(
-                QStringLiteral("Comparison ended: %1 was closed").arg(compare_.Comparison()->OtherName()));
+                CompareCommands::tr("Comparison ended: %1 was closed").arg(compare_.Comparison()->OtherName()));
     }));
     connect(&windows, &OpenWindows::fileNameChanged, this, Guarded([this](QMainWindow* renamed) {
         if (renamed != &window_ && IsComparedWith(*renamed))

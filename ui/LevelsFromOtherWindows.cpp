@@ -30,7 +30,7 @@ void LevelsFromOtherWindows::Dropped(const TLevelOverview* source, const std::ve
         return;   // not a window of the program any more
     const QMainWindow& other = **from;
     const LevelDocument& document = open.DocumentOf(other);
-    const QString name = document.CurrentFileName().empty() ? QStringLiteral("another window")
+    const QString name = document.CurrentFileName().empty() ? OpenWindows::tr("another window")
                                                             : open.ShownFileName(other);
     PasteLevelsFrom(session_, document.Levels(), levels, place, name);
 }

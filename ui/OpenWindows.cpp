@@ -54,7 +54,7 @@ QString OpenWindows::ShownFileName(const QMainWindow& window) const
 {
     const std::string& name = DocumentOf(window).CurrentFileName();
     if (name.empty())
-        return QStringLiteral("No program loaded");
+        return tr("No program loaded");
     const QString shown = QFileInfo(DecodedName(name)).fileName();
     const bool sameNameElsewhere = std::any_of(windows_.begin(), windows_.end(), [&](QMainWindow* other) {
         const std::string& otherName = DocumentOf(*other).CurrentFileName();

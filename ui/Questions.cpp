@@ -165,14 +165,17 @@ bool AskToStartAnotherTestPlay(QWidget* owner, const QString& program)
 bool AskToReplaceStamp(QWidget* owner, const QString& name)
 {
     static const QuestionBox box{"replaceStampQuestion", QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No};
-    return Ask(owner, box, QStringLiteral("There is a stamp named \"%1\" already. Do you want to replace it?").arg(name)) ==
-           Answer::Yes;
+    return Ask(owner, box,
+               QCoreApplication::translate("zq::Questions",
+                                           "There is a stamp named \"%1\" already. Do you want to replace it?")
+                   .arg(name)) == Answer::Yes;
 }
 
 bool AskToDeleteStamp(QWidget* owner, const QString& name)
 {
     static const QuestionBox box{"deleteStampQuestion", QMessageBox::Question, QMessageBox::Yes, QMessageBox::No};
-    return Ask(owner, box, QStringLiteral("Delete the stamp \"%1\"?").arg(name)) == Answer::Yes;
+    return Ask(owner, box, QCoreApplication::translate("zq::Questions", "Delete the stamp \"%1\"?").arg(name)) ==
+           Answer::Yes;
 }
 
 SaveChangesAnswer WindowQuestions::AskToSaveChanges(const QString& question)

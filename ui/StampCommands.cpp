@@ -53,10 +53,10 @@ StampCommands::StampCommands(QMainWindow* window, QMenu* edit, QAction* editBefo
     , levels_(levels)
     , store_(folder)
     , folder_(folder)
-    , save_(Named(new QAction(QStringLiteral("Sa&ve cells as stamp..."), edit), "SaveCellsAsStamp1"))
-    , shown_(MenuItem(view, "Stamps1", "S&tamps"))
+    , save_(Named(new QAction(tr("Sa&ve cells as stamp..."), edit), "SaveCellsAsStamp1"))
+    , shown_(MenuItem(view, "Stamps1", tr("S&tamps")))
     , panel_(new StampsPanel(tiles))
-    , dock_(new PanelDock(window, "dockStamps", QStringLiteral("Stamps"), panel_, shown_))
+    , dock_(new PanelDock(window, "dockStamps", tr("Stamps"), panel_, shown_))
     , watcher_(new QFileSystemWatcher(this))
     , reread_(new QTimer(this))
 {
@@ -130,7 +130,7 @@ void StampCommands::SaveCellsAsStamp()
     QString typed;
     for (;;) {
         const std::optional<QString> name =
-            AskForName(QStringLiteral("Save cells as stamp"), QStringLiteral("Name of the stamp:"), typed);
+            AskForName(tr("Save cells as stamp"), tr("Name of the stamp:"), typed);
         if (!name)
             return;
         typed = *name;
@@ -175,7 +175,7 @@ void StampCommands::Rename(const QString& name)
     QString typed = name;
     for (;;) {
         const std::optional<QString> to =
-            AskForName(QStringLiteral("Rename stamp"), QStringLiteral("New name of the stamp \"%1\":").arg(name), typed);
+            AskForName(tr("Rename stamp"), tr("New name of the stamp \"%1\":").arg(name), typed);
         if (!to)
             return;
         typed = *to;

@@ -28,7 +28,7 @@ StampsPanel::StampsPanel(const TileSet& tiles, QWidget* parent)
     setObjectName(QStringLiteral("stampsPanel"));
     setIconSize(PictureRoom);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setAccessibleName(QStringLiteral("Stamps"));
+    setAccessibleName(tr("Stamps"));
     connect(this, &QListWidget::itemClicked, this, Guarded([this](QListWidgetItem* item) { Choose(item); }));
     connect(this, &QListWidget::itemActivated, this, Guarded([this](QListWidgetItem* item) { Choose(item); }));
 }
@@ -48,9 +48,12 @@ void StampsPanel::ShowStamps(const std::vector<Entry>& entries, const QString& c
             QIcon icon(picture);
             icon.addPixmap(picture, QIcon::Selected);
             item->setIcon(icon);
-            item->setToolTip(QStringLiteral("%1: %2 by %3 cells").arg(entry.name).arg(entry.cells->columns).arg(entry.cells->rows));
+            //: %1 is the stamp's name, %2 by %3 its width and height in cells
+            item->setToolTip(tr("%1: %2 by %3 cells")
+                                 .arg(entry.name, QString::number(entry.cells->columns),
+                                      QString::number(entry.cells->rows)));
         } else {
-            item->setText(QStringLiteral("%1 (broken)").arg(entry.name));
+            item->setText(tr("%1 (broken)").arg(entry.name));
             item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
             item->setToolTip(entry.failure);
         }
@@ -129,11 +132,11 @@ void StampsPanel::contextMenuEvent(QContextMenuEvent* event)
         const QString name = NameOf(item);
         QMenu menu(this);
         menu.setObjectName(QStringLiteral("stampContextMenu"));
-        QAction* const rename = menu.addAction(QStringLiteral("&Rename..."));
+        QAction* const rename = menu.addAction(tr("&Rename..."));
         rename->setObjectName(QStringLiteral("RenameStamp1"));
         rename->setShortcut(QKeySequence(Qt::Key_F2));
         rename->setShortcutContext(Qt::WidgetShortcut);   // only shown: the list takes the key itself
-        QAction* const remove = menu.addAction(QStringLiteral("&Delete"));
+        QAction* const remove = menu.addAction(tr("&Delete"));
         remove->setObjectName(QStringLiteral("DeleteStamp1"));
         remove->setShortcut(QKeySequence(Qt::Key_Delete));
         remove->setShortcutContext(Qt::WidgetShortcut);

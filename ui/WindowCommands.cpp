@@ -24,14 +24,14 @@ WindowCommands::WindowCommands(QMainWindow& window, QMenu* file, QAction* openIt
     , chooseFile_(std::move(chooseFile))
 {
     QAction* const afterOpen = file->actions().value(file->actions().indexOf(openItem) + 1);
-    openInNewWindow_ = Named(new QAction(QStringLiteral("Open in &new window..."), file), "OpenInNewWindow1");
+    openInNewWindow_ = Named(new QAction(tr("Open in &new window..."), file), "OpenInNewWindow1");
     openInNewWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     file->insertAction(afterOpen, openInNewWindow_);
-    closeWindow_ = Named(new QAction(QStringLiteral("&Close window"), file), "CloseWindow1");
+    closeWindow_ = Named(new QAction(tr("&Close window"), file), "CloseWindow1");
     closeWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     file->insertAction(exitItem, closeWindow_);
 
-    windowMenu_ = Named(new QMenu(QStringLiteral("&Window"), window.menuBar()), "Window1");
+    windowMenu_ = Named(new QMenu(tr("&Window"), window.menuBar()), "Window1");
     window.menuBar()->insertMenu(helpMenu->menuAction(), windowMenu_);
 
     connect(openInNewWindow_, &QAction::triggered, this, Guarded(this, &WindowCommands::OpenInNewWindowClick));

@@ -2,9 +2,9 @@
 """The editor's own texts in Hungarian and German: usage translations_e2e.py ZQ_EDIT DATA_DIR
 
 Starts its own Xvfb, its own session bus with the accessibility bus on it, and the built Zq_Edit under
-LANG=hu_HU.UTF-8 and LANG=de_DE.UTF-8: opens the Edit, View and Tools menus by their translated access
-keys with real keys, and the test play settings dialog from the Tools menu, reads their texts through
-AT-SPI (pyatspi) and keeps a screenshot of each in translations-screenshots/ of the folder it runs in;
+LANG=hu_HU.UTF-8 and LANG=de_DE.UTF-8: opens the Edit, View, Tools and Window menus by their translated
+access keys with real keys, and the test play settings dialog from the Tools menu, reads their texts
+through AT-SPI (pyatspi) and keeps a screenshot of each in translations-screenshots/ of the folder it runs in;
 the original window's texts (the caption, the level panel's labels, buttons and check box, the File and
 Help menus and their own items) read as they are. Under LANG=C, also with LANGUAGE=de, and under a
 language without a translation every text is English. Exit 77 when a tool or pyatspi is missing.
@@ -28,25 +28,31 @@ ORIGINAL = {
 FILE_ITEMS = ["Open", "Save", "Save as ...", "Exit"]
 HELP_ITEMS = ["Help", "About"]
 
-ENGLISH_MENUS = ["File", "Edit", "View", "Tools", "Help"]
+ENGLISH_MENUS = ["File", "Edit", "View", "Tools", "Window", "Help"]
 
 # For each language: the menus the editor added, each with the access key that opens it and items it
 # must show; the test play settings dialog (the Tools menu's item key, its caption, its buttons).
 LANGUAGES = {
     "hu": {
         "environment": {"LANG": "hu_HU.UTF-8"},
-        "menus": [("e", "Szerkesztés", ["Visszavonás", "Mégis", "Pálya kivágása", "Pálya másolása", "Az összes kijelölése"]),
-                  ("z", "Nézet", ["Nagyítás", "Kicsinyítés", "Előző pálya", "Rács mutatása", "Pályák panel"]),
-                  ("k", "Eszközök", ["Ecset", "Vonal", "Kitöltés", "Kijelölés", "Próbajáték beállításai..."])],
-        "file": ["Pálya exportálása képként...", "Próbajáték"],
+        "menus": [("e", "Szerkesztés", ["Visszavonás", "Mégis", "Pálya kivágása", "Pálya másolása", "Az összes kijelölése",
+                                            "Cellák mentése bélyegzőként..."]),
+                  ("z", "Nézet", ["Nagyítás", "Kicsinyítés", "Előző pálya", "Rács mutatása", "Pályák panel",
+                                          "Összehasonlítás ezzel", "Következő eltérő pálya", "Bélyegzők"]),
+                  ("k", "Eszközök", ["Ecset", "Vonal", "Kitöltés", "Kijelölés", "Bélyegző", "Próbajáték beállításai..."]),
+                  ("a", "Ablak", ["1 ZELMO.PRG"])],
+        "file": ["Megnyitás új ablakban...", "Ablak bezárása", "Pálya exportálása képként...", "Próbajáték"],
         "dialog": ("k", "b", "Próbajáték beállításai", ["Tallózás...", "Kipróbálás", "OK", "Mégse"]),
     },
     "de": {
         "environment": {"LANG": "de_DE.UTF-8"},
-        "menus": [("b", "Bearbeiten", ["Rückgängig", "Wiederholen", "Level ausschneiden", "Level kopieren", "Alles auswählen"]),
-                  ("a", "Ansicht", ["Vergrößern", "Verkleinern", "Voriges Level", "Gitter zeigen", "Level-Übersicht"]),
-                  ("w", "Werkzeuge", ["Pinsel", "Linie", "Füllen", "Auswählen", "Testspiel-Einstellungen..."])],
-        "file": ["Level als Bild exportieren...", "Testspiel"],
+        "menus": [("b", "Bearbeiten", ["Rückgängig", "Wiederholen", "Level ausschneiden", "Level kopieren", "Alles auswählen",
+                                          "Zellen als Stempel speichern..."]),
+                  ("a", "Ansicht", ["Vergrößern", "Verkleinern", "Voriges Level", "Gitter zeigen", "Level-Übersicht",
+                                        "Vergleichen mit", "Nächstes abweichendes Level", "Stempel"]),
+                  ("w", "Werkzeuge", ["Pinsel", "Linie", "Füllen", "Auswählen", "Stempel", "Testspiel-Einstellungen..."]),
+                  ("s", "Fenster", ["1 ZELMO.PRG"])],
+        "file": ["In neuem Fenster öffnen...", "Fenster schließen", "Level als Bild exportieren...", "Testspiel"],
         "dialog": ("w", "t", "Testspiel-Einstellungen", ["Durchsuchen...", "Testen", "OK", "Abbrechen"]),
     },
 }

@@ -1,4 +1,4 @@
-// Which cells of a level differ from another set's, and the text the editor tells it in.
+// Which cells of a level differ from another set's.
 #include "level/LevelComparison.h"
 
 #include <gtest/gtest.h>
@@ -60,26 +60,6 @@ TEST(LevelComparisonTest, CellsUnderTheWallsAloneLeaveTheLevelUnmarked)
     const LevelComparison comparison = CompareLevel(LevelSet{}, other, 2);
     EXPECT_FALSE(comparison.IsMarked());
     EXPECT_TRUE(comparison.DiffersAtAll());
-}
-
-TEST(LevelComparisonTest, TellsHowTheLevelDiffers)
-{
-    const auto cells = [](int count) { return std::vector<GridCell>(static_cast<std::size_t>(count), {0, 1}); };
-    const struct {
-        LevelComparison comparison;
-        const char* text;
-    } cases[] = {
-        {{}, "Level 5 is the same in B.PRG"},
-        {{cells(3), 0, false, false}, "Level 5: 3 cells differ from B.PRG; name and attributes the same"},
-        {{cells(1), 0, true, false}, "Level 5: 1 cell differs from B.PRG; name differs, attributes the same"},
-        {{cells(2), 0, false, true}, "Level 5: 2 cells differ from B.PRG; attributes differ, name the same"},
-        {{{}, 0, true, true}, "Level 5: bricks the same as in B.PRG; name and attributes differ"},
-        {{{}, 2, false, false}, "Level 5 is the same in B.PRG; 2 cells under the walls differ"},
-        {{cells(4), 1, false, false},
-         "Level 5: 4 cells differ from B.PRG; name and attributes the same; 1 cell under the walls differs"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ComparisonText(c.comparison, 5, "B.PRG"), c.text);
 }
 
 } // namespace

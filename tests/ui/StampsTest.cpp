@@ -320,6 +320,14 @@ TEST_F(StampsTest, ThePanelListsTheStampsAndFollowsTheFolder)
     EXPECT_TRUE(messages.empty());
 }
 
+// A row's tip tells the stamp's size, a name that holds "%2" as it is.
+TEST_F(StampsTest, TheRowsTipTellsTheStampsSizeWhateverItsNameHolds)
+{
+    WriteStampFile(QStringLiteral("100%2"), "###\n###\n");
+    ShowPanel();
+    EXPECT_EQ(Row(QStringLiteral("100%2"))->toolTip(), QStringLiteral("100%2: 3 by 2 cells"));
+}
+
 // Before the first stamp there is no folder: its making by another program is seen too.
 TEST_F(StampsTest, ThePanelSeesTheFolderMadeByAnotherProgram)
 {

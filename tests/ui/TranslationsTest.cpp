@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "editing/LevelComparisonText.h"
 #include "tests/ui/EditorFixture.h"
 #include "ui/Translations.h"
 #include "ui/Unit2.h"
@@ -211,6 +212,53 @@ TEST_F(TranslatedWindowTest, EveryTranslatedMenuKeepsItsAccessKeysApart)
         for (const QMenu* menu : window->findChildren<QMenu*>())
             EXPECT_EQ(SharedAccessKeys(Captions(menu->actions())), QStringList())
                 << locale << " " << menu->title().toStdString();
+        window.reset();
+    }
+}
+
+// The commands of the several windows, the comparison and the stamps, and the comparison's status text,
+// in each language: the texts that came with them go through the translations too.
+TEST_F(TranslatedWindowTest, TheWindowsComparisonAndStampCommandsComeTranslated)
+{
+    struct Case {
+        const char* locale;
+        std::map<std::string, QString> items;   // by object name
+        QString windowMenu;
+        QString compareWith;
+        QString comparison;   // of a level that is the same in B.PRG
+    };
+    const Case cases[] = {
+        {"hu_HU.UTF-8",
+         {{"OpenInNewWindow1", "Megnyitás új &ablakban..."},
+          {"CloseWindow1", "Ablak &bezárása"},
+          {"NextDifference1", "Következő el&térő pálya"},
+          {"TakeLevel1", "Pálya átvéte&le"},
+          {"SaveCellsAsStamp1", "Cellák me&ntése bélyegzőként..."},
+          {"Stamps1", "&Bélyegzők"},
+          {"toolStamp", "Bélye&gző"}},
+         "&Ablak",
+         "Össze&hasonlítás ezzel",
+         "A(z) 5. pálya ugyanaz, mint itt: B.PRG"},
+        {"de_DE.UTF-8",
+         {{"OpenInNewWindow1", "In neuem &Fenster öffnen..."},
+          {"CloseWindow1", "Fenster s&chließen"},
+          {"NextDifference1", "Nächstes a&bweichendes Level"},
+          {"TakeLevel1", "Level ü&bernehmen"},
+          {"SaveCellsAsStamp1", "Zellen als Stem&pel speichern..."},
+          {"Stamps1", "&Stempel"},
+          {"toolStamp", "Stemp&el"}},
+         "Fen&ster",
+         "Vergleic&hen mit",
+         "Level 5 stimmt mit B.PRG überein"},
+    };
+    for (const Case& c : cases) {
+        const WindowTranslations translations(Lookup({{"LANG", QString::fromLatin1(c.locale)}}));
+        Start();
+        for (const auto& [name, text] : c.items)
+            EXPECT_EQ(Item(name.c_str())->text(), text) << c.locale << " " << name;
+        EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("Window1"))->title(), c.windowMenu) << c.locale;
+        EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("CompareWith1"))->title(), c.compareWith) << c.locale;
+        EXPECT_EQ(LevelComparisonText({}, 5, QStringLiteral("B.PRG")), c.comparison) << c.locale;
         window.reset();
     }
 }

@@ -1,6 +1,7 @@
 // The Stamp tool: a left press puts the stamp chosen in the Stamps panel into the level with its
 // top-left cell at the pressed cell, as one step of the history; between presses the frame of the cells
 // it would cover follows the pointer over the playfield, as the frame of a moved block does.
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "editing/CellEdits.h"
@@ -19,7 +20,10 @@ public:
     {
     }
 
-    ToolDescription Description() const override { return {"toolStamp", "St&amp", 'P'}; }
+    ToolDescription Description() const override
+    {
+        return {"toolStamp", QT_TRANSLATE_NOOP("zq::Tools", "St&amp"), 'P'};
+    }
 
     void DrawIcon(QPainter& painter, const QRectF& area) const override
     {
@@ -74,8 +78,9 @@ public:
     QString StatusText() const override
     {
         if (const auto& stamp = context_.Stamp())
-            return QStringLiteral("Stamp %1: a left press puts it in").arg(stamp->name);
-        return QStringLiteral("Stamp: choose a stamp in the Stamps panel (View, Stamps)");
+            //: %1 is the chosen stamp's name
+            return QCoreApplication::translate("zq::Tools", "Stamp %1: a left press puts it in").arg(stamp->name);
+        return QCoreApplication::translate("zq::Tools", "Stamp: choose a stamp in the Stamps panel (View, Stamps)");
     }
 
 private:
