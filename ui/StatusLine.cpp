@@ -20,6 +20,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/EventGuard.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/StatusCaption.h"
 #include "level/PressRules.h"
 #include "view/PixelCells.h"
 #include "view/Playfield.h"
@@ -164,27 +165,26 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
 {
     bar->setObjectName(QStringLiteral("statusLine"));
     bar->setSizeGripEnabled(true);
-    const auto label = [bar](const char* name, int stretch) {
-        auto* shown = new QLabel(bar);
+    // Every caption but the stretching one keeps the size its text needs, so that a new text of the
+    // same width lays out nothing.
+    const auto caption = [bar](const char* name) {
+        auto* shown = new StatusCaption(bar);
         shown->setObjectName(QString::fromLatin1(name));
-        bar->addWidget(shown, stretch);
         return shown;
     };
-    cellLabel = label("lblCell", 0);
-    cellLabel->setMinimumWidth(WidestCellTextWidth(cellLabel->fontMetrics()));
-    pressesLabel = label("lblPresses", 1);
-    noteLabel = new QLabel(bar);
-    noteLabel->setObjectName(QStringLiteral("lblNote"));
-    toolLabel = new QLabel(bar);
-    toolLabel->setObjectName(QStringLiteral("lblTool"));
-    floatingLabel = new QLabel(bar);
-    floatingLabel->setObjectName(QStringLiteral("lblFloating"));
-    comparisonLabel = new QLabel(bar);
-    comparisonLabel->setObjectName(QStringLiteral("lblComparison"));
+    cellLabel = caption("lblCell");
+    cellLabel->SetReservedWidth(WidestCellTextWidth(cellLabel->fontMetrics()));
+    bar->addWidget(cellLabel);
+    pressesLabel = new QLabel(bar);
+    pressesLabel->setObjectName(QStringLiteral("lblPresses"));
+    bar->addWidget(pressesLabel, 1);
+    noteLabel = caption("lblNote");
+    toolLabel = caption("lblTool");
+    floatingLabel = caption("lblFloating");
+    comparisonLabel = caption("lblComparison");
     bar->addPermanentWidget(comparisonLabel);
     bar->addPermanentWidget(floatingLabel);
-    bricksLabel = new QLabel(bar);
-    bricksLabel->setObjectName(QStringLiteral("lblBricks"));
+    bricksLabel = caption("lblBricks");
     bar->addPermanentWidget(bricksLabel);
     bar->addPermanentWidget(toolLabel);
     bar->addPermanentWidget(noteLabel);

@@ -115,6 +115,64 @@ TEST_F(StatusLineTest, FollowsTheDocumentTheShotCountAndTheSideWalls)
     EXPECT_EQ(PressesShown(), "Under the side wall: presses leave it as it is");
 }
 
+// The captions take the size a plain label takes for the same text (the cell's at least its widest
+// text), and a new text of the same width lays nothing out again: every edit changes the brick counts.
+TEST_F(StatusLineTest, ACaptionTakesAPlainLabelsSizeAndANewTextOfTheSameWidthLaysOutNothing)
+{
+    StatusLine* line = FindPart<StatusLine>(window, "statusLine");
+    QWidget* bar = line->bricksLabel->parentWidget();
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    bar->installEventFilter(&requests);
+    window->installEventFilter(&requests);
+    const auto plainSize = [](const StatusCaption* caption, const QString& text) {
+        QLabel plain(text);
+        plain.setFont(caption->font());
+        return plain.sizeHint();
+    };
+    struct Case {
+        StatusCaption* caption;
+        QString first, sameWidth, longer;
+    };
+    const Case cases[] = {
+        {line->bricksLabel, "coloured 12, grey 34, special 5", "coloured 43, grey 21, special 5",
+         "coloured 100, grey 200, special 300 and more"},
+        {line->noteLabel, "Saved ab.prg", "Saved ba.prg", "Saved a much longer name.prg"},
+        {line->toolLabel, "Tool: Brush", "Tool: Brush", "Tool: Rectangle, filled"},
+    };
+    for (const Case& c : cases) {
+        c.caption->setText(c.first);
+        QApplication::processEvents();
+        QApplication::processEvents();   // the window's layout after the bar's
+        EXPECT_EQ(c.caption->size(), plainSize(c.caption, c.first)) << c.first.toStdString();
+        requests.count = 0;
+        c.caption->setText(c.sameWidth);
+        QApplication::processEvents();
+        EXPECT_EQ(requests.count, 0) << c.sameWidth.toStdString();
+        EXPECT_EQ(c.caption->text(), c.sameWidth);
+        c.caption->setText(c.longer);
+        QApplication::processEvents();
+        EXPECT_GT(requests.count, 0) << c.longer.toStdString();
+        EXPECT_EQ(c.caption->size(), plainSize(c.caption, c.longer)) << c.longer.toStdString();
+        c.caption->clear();
+        EXPECT_TRUE(c.caption->text().isEmpty());
+    }
+    // The cell's caption keeps the room of its widest text, so that what follows it stays in place.
+    const QSize cellWidest = line->cellLabel->size();
+    PointAt(2, 5);
+    EXPECT_FALSE(CellShown().isEmpty());
+    EXPECT_EQ(line->cellLabel->size(), cellWidest);
+    EXPECT_GE(cellWidest.width(), plainSize(line->cellLabel, CellShown()).width());
+    bar->removeEventFilter(&requests);
+    window->removeEventFilter(&requests);
+}
+
 // The counts of the current level by kind follow every change: a press, undo, another level, a fill;
 // the outer columns under the walls are not counted. The Levels panel's tip of a level says the same.
 TEST_F(StatusLineTest, TheBricksOfTheCurrentLevelByKindFollowEveryChange)
