@@ -1,55 +1,60 @@
 #include "ui/StatusCaption.h"
 
 #include <QEvent>
-#include <algorithm>
+#include <QLabel>
+#include <QResizeEvent>
 
 #include "platform/EventGuard.h"
 
 namespace zq {
 
-StatusCaption::StatusCaption(QWidget* parent)
-    : QLabel(parent)
-    , measure_(new QLabel(this))
+StatusCaption::StatusCaption(QLabel* label, QWidget* parent)
+    : QWidget(parent)
+    , label_(label)
 {
-    measure_->hide();
-    FitToText();
+    setObjectName(label->objectName() + QStringLiteral("Room"));
+    label->setParent(this);
+    setSizePolicy(label->sizePolicy());
+    hint_ = label->sizeHint();
+    minimumHint_ = label->minimumSizeHint();
 }
 
-void StatusCaption::setText(const QString& text)
+QSize StatusCaption::sizeHint() const
 {
-    if (text == QLabel::text())
-        return;
-    QLabel::setText(text);
-    FitToText();
+    return label_->sizeHint().expandedTo(label_->minimumSize());
 }
 
-void StatusCaption::clear()
+QSize StatusCaption::minimumSizeHint() const
 {
-    setText(QString());
+    return label_->minimumSizeHint().expandedTo(label_->minimumSize());
 }
 
-void StatusCaption::SetReservedWidth(int width)
+// The label asks while the room is shown; a text given while it was hidden is looked at on the show.
+bool StatusCaption::event(QEvent* event)
 {
-    reservedWidth_ = width;
-    FitToText();
-}
-
-void StatusCaption::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::ContentsRectChange)
-        RunGuarded([this] { FitToText(); });
+    if (type == QEvent::LayoutRequest || type == QEvent::Show)
+        RunGuarded([this] { FollowLabelHints(); });
+    if (type == QEvent::LayoutRequest)
+        return true;
+    return QWidget::event(event);
 }
 
-// The label's own size for its text: what the status bar's layout gave it while its size was free.
-void StatusCaption::FitToText()
+void StatusCaption::FollowLabelHints()
 {
-    measure_->setText(text());
-    const QSize natural = measure_->sizeHint();
-    const QSize wanted(std::max(natural.width(), reservedWidth_), natural.height());
-    if (minimumSize() != wanted || maximumSize() != wanted)
-        setFixedSize(wanted);
+    const QSize hint = sizeHint();
+    const QSize minimumHint = minimumSizeHint();
+    if (hint != hint_ || minimumHint != minimumHint_) {
+        hint_ = hint;
+        minimumHint_ = minimumHint;
+        updateGeometry();
+    }
+}
+
+void StatusCaption::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    label_->setGeometry(rect());
 }
 
 } // namespace zq

@@ -1,36 +1,34 @@
 #pragma once
-#include <QLabel>
+#include <QWidget>
+
+class QLabel;
 
 namespace zq {
 
-// A caption of the status line that takes exactly the room a plain label would, but whose new text
-// asks the window for a new layout only where it needs another size. A plain label asks on every
-// text, and the status bar then lays out the whole window again, which on every edit (the brick
-// counts) repaints the dock separators and the panels' titles beside them. The caption keeps its
-// size fixed at what its text needs, at least its reserved width, and changes it only when that
-// differs.
-class StatusCaption : public QLabel {
+// The room of one caption of the status line, filled by its label. A plain label asks its parent for
+// a new layout on every new text, and the status bar then lays out the whole window again, which on
+// every edit (the brick counts, what a press does) repaints the dock separators and the panels'
+// titles beside them. Here the label's request comes to this room, which passes it on only when the
+// label's size hints changed: a new text of the same size lays out nothing. The room takes the
+// label's hints and policy, so that the bar places and sizes it as it would the label.
+class StatusCaption : public QWidget {
 public:
-    explicit StatusCaption(QWidget* parent);
+    // Puts label (a new child) into the room.
+    StatusCaption(QLabel* label, QWidget* parent);
 
-    // In place of the label's own (hidden here, not virtual there): these keep the size following
-    // the text.
-    void setText(const QString& text);
-    void clear();
-
-    // The width kept whatever the text, so that a shorter text does not move what comes after it.
-    void SetReservedWidth(int width);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FitToText();
+    void FollowLabelHints();
 
-    // A hidden label with the same font and text: its size hint is the label's own, where this one's
-    // would grow to the fixed size.
-    QLabel* measure_;
-    int reservedWidth_ = 0;
+    QLabel* label_;
+    QSize hint_;
+    QSize minimumHint_;
 };
 
 } // namespace zq

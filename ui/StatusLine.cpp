@@ -165,29 +165,25 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
 {
     bar->setObjectName(QStringLiteral("statusLine"));
     bar->setSizeGripEnabled(true);
-    // Every caption but the stretching one keeps the size its text needs, so that a new text of the
-    // same width lays out nothing.
-    const auto caption = [bar](const char* name) {
-        auto* shown = new StatusCaption(bar);
+    // Each caption in a room of its own, so that a new text of the same size lays out nothing.
+    const auto label = [bar](const char* name) {
+        auto* shown = new QLabel(bar);
         shown->setObjectName(QString::fromLatin1(name));
         return shown;
     };
-    cellLabel = caption("lblCell");
-    cellLabel->SetReservedWidth(WidestCellTextWidth(cellLabel->fontMetrics()));
-    bar->addWidget(cellLabel);
-    pressesLabel = new QLabel(bar);
-    pressesLabel->setObjectName(QStringLiteral("lblPresses"));
-    bar->addWidget(pressesLabel, 1);
-    noteLabel = caption("lblNote");
-    toolLabel = caption("lblTool");
-    floatingLabel = caption("lblFloating");
-    comparisonLabel = caption("lblComparison");
-    bar->addPermanentWidget(comparisonLabel);
-    bar->addPermanentWidget(floatingLabel);
-    bricksLabel = caption("lblBricks");
-    bar->addPermanentWidget(bricksLabel);
-    bar->addPermanentWidget(toolLabel);
-    bar->addPermanentWidget(noteLabel);
+    const auto room = [bar](QLabel* caption) { return new StatusCaption(caption, bar); };
+    cellLabel = label("lblCell");
+    cellLabel->setMinimumWidth(WidestCellTextWidth(cellLabel->fontMetrics()));
+    bar->addWidget(room(cellLabel));
+    pressesLabel = label("lblPresses");
+    bar->addWidget(room(pressesLabel), 1);
+    noteLabel = label("lblNote");
+    toolLabel = label("lblTool");
+    floatingLabel = label("lblFloating");
+    comparisonLabel = label("lblComparison");
+    bricksLabel = label("lblBricks");
+    for (QLabel* permanent : {comparisonLabel, floatingLabel, bricksLabel, toolLabel, noteLabel})
+        bar->addPermanentWidget(room(permanent));
 
     connect(playfield, &TPlayfieldImage::pointerMoved, this, Guarded(this, &StatusLine::PointerAt));
     connect(playfield, &TPlayfieldImage::pointerLeft, this, Guarded(this, &StatusLine::PointerLeft));

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "level/Cells.h"
-#include "ui/StatusCaption.h"
 
 class QLabel;
 class QStatusBar;
@@ -46,13 +45,13 @@ public:
     // Fills bar, the status bar of the window that holds playfield.
     StatusLine(EditingSession& session, TPlayfieldImage* playfield, QStatusBar* bar);
 
-    StatusCaption* cellLabel = nullptr;
+    QLabel* cellLabel = nullptr;
     QLabel* pressesLabel = nullptr;
-    StatusCaption* noteLabel = nullptr;
-    StatusCaption* toolLabel = nullptr;   // the active tool's name; what a press does with it as its tip
-    StatusCaption* bricksLabel = nullptr;   // the current level's bricks by kind, after every change
-    StatusCaption* floatingLabel = nullptr;   // while cells float: whether their empty cells are transparent
-    StatusCaption* comparisonLabel = nullptr;   // while a comparison is on: how the current level differs
+    QLabel* noteLabel = nullptr;
+    QLabel* toolLabel = nullptr;   // the active tool's name; what a press does with it as its tip
+    QLabel* bricksLabel = nullptr;   // the current level's bricks by kind, after every change
+    QLabel* floatingLabel = nullptr;   // while cells float: whether their empty cells are transparent
+    QLabel* comparisonLabel = nullptr;   // while a comparison is on: how the current level differs
 
     // How the current level differs from the file compared with; an empty text while none is.
     void ShowComparison(const QString& text);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QStatusBar>
 #include <QLabel>
 #include <QDockWidget>
 #include <QHelpEvent>
@@ -120,7 +121,7 @@ TEST_F(StatusLineTest, FollowsTheDocumentTheShotCountAndTheSideWalls)
 TEST_F(StatusLineTest, ACaptionTakesAPlainLabelsSizeAndANewTextOfTheSameWidthLaysOutNothing)
 {
     StatusLine* line = FindPart<StatusLine>(window, "statusLine");
-    QWidget* bar = line->bricksLabel->parentWidget();
+    QWidget* bar = window->statusBar();
     struct LayoutRequests : QObject {
         int count = 0;
         bool eventFilter(QObject*, QEvent* event) override
@@ -131,35 +132,36 @@ TEST_F(StatusLineTest, ACaptionTakesAPlainLabelsSizeAndANewTextOfTheSameWidthLay
     } requests;
     bar->installEventFilter(&requests);
     window->installEventFilter(&requests);
-    const auto plainSize = [](const StatusCaption* caption, const QString& text) {
+    // The caption's room, the bar and then the window each lay out in turn.
+    const auto settle = [] { QTest::qWait(50); };
+    const auto plainWidth = [](const QLabel* caption, const QString& text) {
         QLabel plain(text);
         plain.setFont(caption->font());
-        return plain.sizeHint();
+        return plain.sizeHint().width();
     };
     struct Case {
-        StatusCaption* caption;
+        QLabel* caption;
         QString first, sameWidth, longer;
     };
     const Case cases[] = {
-        {line->bricksLabel, "coloured 12, grey 34, special 5", "coloured 43, grey 21, special 5",
-         "coloured 100, grey 200, special 300 and more"},
+        {line->bricksLabel, "coloured 10, grey 20, special 5", "coloured 20, grey 10, special 5",
+         "coloured 100, grey 200, special 300"},
         {line->noteLabel, "Saved ab.prg", "Saved ba.prg", "Saved a much longer name.prg"},
         {line->toolLabel, "Tool: Brush", "Tool: Brush", "Tool: Rectangle, filled"},
     };
     for (const Case& c : cases) {
         c.caption->setText(c.first);
-        QApplication::processEvents();
-        QApplication::processEvents();   // the window's layout after the bar's
-        EXPECT_EQ(c.caption->size(), plainSize(c.caption, c.first)) << c.first.toStdString();
+        settle();
+        EXPECT_EQ(c.caption->width(), plainWidth(c.caption, c.first)) << c.first.toStdString();
         requests.count = 0;
         c.caption->setText(c.sameWidth);
-        QApplication::processEvents();
+        settle();
         EXPECT_EQ(requests.count, 0) << c.sameWidth.toStdString();
         EXPECT_EQ(c.caption->text(), c.sameWidth);
         c.caption->setText(c.longer);
-        QApplication::processEvents();
+        settle();
         EXPECT_GT(requests.count, 0) << c.longer.toStdString();
-        EXPECT_EQ(c.caption->size(), plainSize(c.caption, c.longer)) << c.longer.toStdString();
+        EXPECT_EQ(c.caption->width(), plainWidth(c.caption, c.longer)) << c.longer.toStdString();
         c.caption->clear();
         EXPECT_TRUE(c.caption->text().isEmpty());
     }
@@ -168,7 +170,7 @@ TEST_F(StatusLineTest, ACaptionTakesAPlainLabelsSizeAndANewTextOfTheSameWidthLay
     PointAt(2, 5);
     EXPECT_FALSE(CellShown().isEmpty());
     EXPECT_EQ(line->cellLabel->size(), cellWidest);
-    EXPECT_GE(cellWidest.width(), plainSize(line->cellLabel, CellShown()).width());
+    EXPECT_GE(cellWidest.width(), plainWidth(line->cellLabel, CellShown()));
     bar->removeEventFilter(&requests);
     window->removeEventFilter(&requests);
 }
