@@ -207,6 +207,15 @@ void HistoryLengths(benchmark::internal::Benchmark* benchmark)
     benchmark->ArgNames({"steps", "panel"})->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 }
 
+// A press and release of the active tool at (x, y) and the drawing that follows, in a function of its
+// own so that a profiler can count the timed part alone (valgrind --toggle-collect='*PaintWithBrush*').
+[[gnu::noinline]] void PaintWithBrush(zq::ToolBox& tools, int x, int y)
+{
+    tools.Press(Qt::LeftButton, {}, x, y);
+    tools.Release(Qt::LeftButton, {}, x, y);
+    LetViewsDraw();
+}
+
 // One more step, a press and release of the Brush tool on an empty cell as the user paints one (the
 // step is undone before the next, untimed).
 void BM_EditWithHistory(benchmark::State& state)
@@ -220,9 +229,7 @@ void BM_EditWithHistory(benchmark::State& state)
     const int x = 7 * 28 + 14;
     const int y = (8 + 3) * 16 + 8;
     for (auto _ : state) {
-        tools.Press(Qt::LeftButton, {}, x, y);
-        tools.Release(Qt::LeftButton, {}, x, y);
-        LetViewsDraw();
+        PaintWithBrush(tools, x, y);
         state.PauseTiming();
         if (window->Session().History().count() != steps + 1) {
             state.SkipWithError("the press made no step of the history");

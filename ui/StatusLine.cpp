@@ -20,6 +20,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/EventGuard.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/StatusCaption.h"
 #include "level/PressRules.h"
 #include "view/PixelCells.h"
 #include "view/Playfield.h"
@@ -164,30 +165,25 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
 {
     bar->setObjectName(QStringLiteral("statusLine"));
     bar->setSizeGripEnabled(true);
-    const auto label = [bar](const char* name, int stretch) {
+    // Each caption in a room of its own, so that a new text of the same size lays out nothing.
+    const auto label = [bar](const char* name) {
         auto* shown = new QLabel(bar);
         shown->setObjectName(QString::fromLatin1(name));
-        bar->addWidget(shown, stretch);
         return shown;
     };
-    cellLabel = label("lblCell", 0);
+    const auto room = [bar](QLabel* caption) { return new StatusCaption(caption, bar); };
+    cellLabel = label("lblCell");
     cellLabel->setMinimumWidth(WidestCellTextWidth(cellLabel->fontMetrics()));
-    pressesLabel = label("lblPresses", 1);
-    noteLabel = new QLabel(bar);
-    noteLabel->setObjectName(QStringLiteral("lblNote"));
-    toolLabel = new QLabel(bar);
-    toolLabel->setObjectName(QStringLiteral("lblTool"));
-    floatingLabel = new QLabel(bar);
-    floatingLabel->setObjectName(QStringLiteral("lblFloating"));
-    comparisonLabel = new QLabel(bar);
-    comparisonLabel->setObjectName(QStringLiteral("lblComparison"));
-    bar->addPermanentWidget(comparisonLabel);
-    bar->addPermanentWidget(floatingLabel);
-    bricksLabel = new QLabel(bar);
-    bricksLabel->setObjectName(QStringLiteral("lblBricks"));
-    bar->addPermanentWidget(bricksLabel);
-    bar->addPermanentWidget(toolLabel);
-    bar->addPermanentWidget(noteLabel);
+    bar->addWidget(room(cellLabel));
+    pressesLabel = label("lblPresses");
+    bar->addWidget(room(pressesLabel), 1);
+    noteLabel = label("lblNote");
+    toolLabel = label("lblTool");
+    floatingLabel = label("lblFloating");
+    comparisonLabel = label("lblComparison");
+    bricksLabel = label("lblBricks");
+    for (QLabel* permanent : {comparisonLabel, floatingLabel, bricksLabel, toolLabel, noteLabel})
+        bar->addPermanentWidget(room(permanent));
 
     connect(playfield, &TPlayfieldImage::pointerMoved, this, Guarded(this, &StatusLine::PointerAt));
     connect(playfield, &TPlayfieldImage::pointerLeft, this, Guarded(this, &StatusLine::PointerLeft));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QStatusBar>
 #include <QLabel>
 #include <QDockWidget>
 #include <QHelpEvent>
@@ -113,6 +114,65 @@ TEST_F(StatusLineTest, FollowsTheDocumentTheShotCountAndTheSideWalls)
     EXPECT_EQ(CellShown(), "Column 7, row 7: special brick");
     PointAt(6, 0);
     EXPECT_EQ(PressesShown(), "Under the side wall: presses leave it as it is");
+}
+
+// The captions take the size a plain label takes for the same text (the cell's at least its widest
+// text), and a new text of the same width lays nothing out again: every edit changes the brick counts.
+TEST_F(StatusLineTest, ACaptionTakesAPlainLabelsSizeAndANewTextOfTheSameWidthLaysOutNothing)
+{
+    StatusLine* line = FindPart<StatusLine>(window, "statusLine");
+    QWidget* bar = window->statusBar();
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    bar->installEventFilter(&requests);
+    window->installEventFilter(&requests);
+    // The caption's room, the bar and then the window each lay out in turn.
+    const auto settle = [] { QTest::qWait(50); };
+    const auto plainWidth = [](const QLabel* caption, const QString& text) {
+        QLabel plain(text);
+        plain.setFont(caption->font());
+        return plain.sizeHint().width();
+    };
+    struct Case {
+        QLabel* caption;
+        QString first, sameWidth, longer;
+    };
+    const Case cases[] = {
+        {line->bricksLabel, "coloured 10, grey 20, special 5", "coloured 20, grey 10, special 5",
+         "coloured 100, grey 200, special 300"},
+        {line->noteLabel, "Saved ab.prg", "Saved ba.prg", "Saved a much longer name.prg"},
+        {line->toolLabel, "Tool: Brush", "Tool: Brush", "Tool: Rectangle, filled"},
+    };
+    for (const Case& c : cases) {
+        c.caption->setText(c.first);
+        settle();
+        EXPECT_EQ(c.caption->width(), plainWidth(c.caption, c.first)) << c.first.toStdString();
+        requests.count = 0;
+        c.caption->setText(c.sameWidth);
+        settle();
+        EXPECT_EQ(requests.count, 0) << c.sameWidth.toStdString();
+        EXPECT_EQ(c.caption->text(), c.sameWidth);
+        c.caption->setText(c.longer);
+        settle();
+        EXPECT_GT(requests.count, 0) << c.longer.toStdString();
+        EXPECT_EQ(c.caption->width(), plainWidth(c.caption, c.longer)) << c.longer.toStdString();
+        c.caption->clear();
+        EXPECT_TRUE(c.caption->text().isEmpty());
+    }
+    // The cell's caption keeps the room of its widest text, so that what follows it stays in place.
+    const QSize cellWidest = line->cellLabel->size();
+    PointAt(2, 5);
+    EXPECT_FALSE(CellShown().isEmpty());
+    EXPECT_EQ(line->cellLabel->size(), cellWidest);
+    EXPECT_GE(cellWidest.width(), plainWidth(line->cellLabel, CellShown()));
+    bar->removeEventFilter(&requests);
+    window->removeEventFilter(&requests);
 }
 
 // The counts of the current level by kind follow every change: a press, undo, another level, a fill;
