@@ -169,6 +169,8 @@ StatusLine::StatusLine(EditingSession& session, TPlayfieldImage* playfield, QSta
     const auto label = [bar](const char* name) {
         auto* shown = new QLabel(bar);
         shown->setObjectName(QString::fromLatin1(name));
+        // File names and level names are shown as they are, never read as markup.
+        shown->setTextFormat(Qt::PlainText);
         return shown;
     };
     const auto room = [bar](QLabel* caption) { return new StatusCaption(caption, bar); };

@@ -2,6 +2,7 @@
 // keys held now, and the note after a load or a save.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStatusBar>
@@ -217,6 +218,17 @@ TEST_F(StatusLineTest, TellsWhatTheLastLoadAndSaveDid)
     EXPECT_EQ(NoteShown(), "Loaded ZELMO.PRG: " + size + " bytes");
     window->Save1->trigger();
     EXPECT_EQ(NoteShown(), "Saved ZELMO.PRG: " + size + " bytes");
+}
+
+// A file name that looks like markup is shown as it is, in every caption of the line.
+TEST_F(StatusLineTest, AFileNameThatLooksLikeMarkupIsShownAsItIs)
+{
+    const QString name = QStringLiteral("<b>A.PRG");
+    ASSERT_TRUE(QFile::copy(PathOf("ZELMO.PRG"), PathOf(name)));
+    window->Session().LoadChosenFile(PathOf(name));
+    EXPECT_TRUE(NoteShown().contains(name + ": ")) << NoteShown().toStdString();
+    for (QLabel* caption : window->findChild<QStatusBar*>()->findChildren<QLabel*>())
+        EXPECT_EQ(caption->textFormat(), Qt::PlainText) << caption->objectName().toStdString();
 }
 
 // Any file of 12,288 bytes loads; one that does not look like the game gets a word in the note, so that
