@@ -145,8 +145,16 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         QApplication application(server.Argc(), server.Argv());
         auto window = StartEditor();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Wait));
-        const QPoint next = window->btnNextLevel->mapToGlobal(window->btnNextLevel->rect().center());
-        const std::string at = std::to_string(next.x()) + " " + std::to_string(next.y());
+        // The pointer onto Next where the button is now (a loaded machine may place the window late), held
+        // there until the button knows it is under the pointer, then a real click.
+        const auto clickNext = [&] {
+            for (int attempt = 0; attempt < 5 && !window->btnNextLevel->underMouse(); ++attempt) {
+                const QPoint next = window->btnNextLevel->mapToGlobal(window->btnNextLevel->rect().center());
+                XInput(server.Display(), "mousemove " + std::to_string(next.x()) + " " + std::to_string(next.y()));
+                (void)QTest::qWaitFor([&] { return window->btnNextLevel->underMouse(); }, Wait / 5);
+            }
+            XInput(server.Display(), "click 1");
+        };
 
         // The report shows while the press on Next is being handled; it is closed with a real Enter.
         int reports = 0;
@@ -166,7 +174,7 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
         // loaded machine the box may get the focus of the window's start only after the window shows.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->eLevelNumber->hasFocus(); }, Wait));
         window->eLevelNumber->setText(QStringLiteral("x"));
-        XInput(server.Display(), "mousemove " + at + " click 1");
+        clickNext();
         ASSERT_TRUE(QTest::qWaitFor([&] { return reports == 1; }, Wait));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, Wait));
         QTest::qWait(300);
@@ -175,7 +183,7 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
 
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Wait));
-        XInput(server.Display(), "mousemove " + at + " click 1");
+        clickNext();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->Document().CurrentLevel() == 2; }, Wait));
         EXPECT_EQ(reports, 1);
         window.reset();
