@@ -107,6 +107,17 @@ void EditorTest::Reactivate()
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
 }
 
+void EditorTest::ShowLevelsPanelDocked()
+{
+    window->showNormal();
+    window->resize(1366, 768);
+    QApplication::processEvents();
+    if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
+        FindPart<QAction>(window, "LevelsPanel1")->trigger();
+    ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
+    ASSERT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isFloating());
+}
+
 QAction* EditorTest::Item(const char* name) const
 {
     auto* const item = window->findChild<QAction*>(QString::fromLatin1(name));

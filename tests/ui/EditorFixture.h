@@ -57,6 +57,9 @@ protected:
     // Gives the main window back its activation after a dialog, which without a window manager
     // nothing else does.
     void Reactivate();
+    // The window as on a laptop's screen (1366 by 768, not maximized), with the Levels panel shown
+    // docked beside the layout.
+    void ShowLevelsPanelDocked();
 
     QString PathOf(const QString& name) const { return work_.filePath(name); }
     // The user's data folder during the case (XDG_DATA_HOME), inside the working folder.

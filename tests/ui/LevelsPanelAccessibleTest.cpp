@@ -24,14 +24,8 @@ protected:
     {
         EditorTest::SetUp();
         Start();
-        // A window of a laptop's screen: the panel docks beside the layout.
-        window->showNormal();
-        window->resize(1366, 768);
-        QApplication::processEvents();
-        if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
-            FindPart<QAction>(window, "LevelsPanel1")->trigger();
-        ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
-        ASSERT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isFloating());
+        ShowLevelsPanelDocked();
+        ASSERT_FALSE(HasFatalFailure());
         overview = FindPart<TLevelOverview>(window, "levelOverview");
         list = QAccessible::queryAccessibleInterface(overview);
         ASSERT_NE(list, nullptr);

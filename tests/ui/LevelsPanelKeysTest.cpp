@@ -30,14 +30,9 @@ protected:
     {
         EditorTest::SetUp();
         Start();
-        // A window of a laptop's screen: the panel docks beside the layout and shows about half the levels.
-        window->showNormal();
-        window->resize(1366, 768);
-        QApplication::processEvents();
-        if (!FindPart<QDockWidget>(window, "dockLevels")->isVisible())
-            FindPart<QAction>(window, "LevelsPanel1")->trigger();
-        ASSERT_TRUE(FindPart<QDockWidget>(window, "dockLevels")->isVisible());
-        ASSERT_FALSE(FindPart<QDockWidget>(window, "dockLevels")->isFloating());
+        // The panel shows about half the levels there.
+        ShowLevelsPanelDocked();
+        ASSERT_FALSE(HasFatalFailure());
         overview = FindPart<TLevelOverview>(window, "levelOverview");
         area = qobject_cast<QScrollArea*>(FindPart<QDockWidget>(window, "dockLevels")->widget());
         ASSERT_NE(area, nullptr);
