@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A window for each game file under a real X server with real input: Zq_Edit ZELMO.PRG OTHER.PRG opens
 two windows, each showing its own file; a level copied with Ctrl+C in one and pasted with Ctrl+V in the
-other; two levels selected in one window's Levels panel dragged onto a place in the other's; Ctrl+Q with unsaved changes in both asks for each, a Cancel on the second keeping both open; SIGTERM
+other; the first compared with the second through View, Compare with and a level taken with Ctrl+Shift+T;
+two levels selected in one window's Levels panel dragged onto a place in the other's; Ctrl+Q with
+unsaved changes in both asks for each, a Cancel on the second keeping both open; SIGTERM
 writes both windows' recovery copies, and the next start restores each. The saved files must be byte for
 byte what zq-levels copy makes of the same files.
 
@@ -181,6 +183,22 @@ def run(session, zq_levels):
     expected = companion_copy(session, zq_levels, other_path, 1, zelmo_path, 5)
     wait_until("the save of the first window", lambda: open(zelmo_path, "rb").read() == expected)
     check(open(other_path, "rb").read() == other.data, "the second file changed")
+
+    say("View, Compare with, 1 (the second window's file) in the first, level 1, Ctrl+Shift+T, Ctrl+S, "
+        "View, Compare with, None")
+    first.click(thumbnails_first(1))
+    first.wait_playfield(expected_playfield(shipped.grid(1)), "level 1 in the first window")
+    first.menu("v", "m", "1")
+    # Take level is there only while a comparison is on: the saved level shows it was.
+    first.keys("ctrl+shift+t")
+    wait_until("the taken level to mark the first window", lambda: session.caption(first.window).endswith("*"))
+    first.keys("ctrl+s")
+    expected = companion_copy(session, zq_levels, other_path, 1, zelmo_path, 1)
+    wait_until("the save of the taken level", lambda: open(zelmo_path, "rb").read() == expected)
+    check(open(other_path, "rb").read() == other.data, "the comparison changed the second file")
+    first.menu("v", "m", "n")
+    # Without the comparison the playfield shows the level alone again, no cell marked.
+    first.wait_playfield(expected_playfield(GameFile(expected).grid(1)), "level 1 unmarked after None")
 
     say("levels 1 and 2 selected in the second window's Levels panel, dragged onto level 12 of the first's")
     second.click(thumbnails_second(2), modifiers=("ctrl",))
