@@ -17,16 +17,6 @@
 
 namespace zq {
 
-namespace {
-
-// A file name inside a menu item's caption, its "&" shown as itself.
-QString MenuText(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-} // namespace
-
 CompareCommands::CompareCommands(Window window, QObject* parent)
     : QObject(parent)
     , window_(std::move(window))
@@ -161,7 +151,7 @@ void CompareCommands::ShowCommands()
     for (QAction* action : {nextDifference_, previousDifference_, takeLevel_})
         action->setEnabled(on);
     //: %1 is the name of the file compared with
-    takeLevel_->setText(on ? tr("Ta&ke level from %1").arg(MenuText(comparison_->OtherName()))
+    takeLevel_->setText(on ? tr("Ta&ke level from %1").arg(MenuShownName(comparison_->OtherName()))
                            : tr("Ta&ke level"));
 }
 

@@ -8,6 +8,7 @@
 #include "editing/EditingSession.h"
 #include "platform/EventGuard.h"
 #include "ui/CompareCommands.h"
+#include "ui/NamedItems.h"
 #include "ui/OpenWindows.h"
 
 namespace zq {
@@ -39,9 +40,7 @@ void CompareWithWindows::ListWindows()
     for (QMainWindow* other : windows.Windows()) {
         if (other == &window_)
             continue;
-        QString caption = windows.ShownFileName(*other);
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* item = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(caption), menu);
+        auto* item = new QAction(NumberedItemCaption(++number, windows.ShownFileName(*other)), menu);
         item->setObjectName(QStringLiteral("CompareWindow%1").arg(number));
         item->setCheckable(true);
         item->setChecked(IsComparedWith(*other));

@@ -26,4 +26,17 @@ inline QAction* MenuItem(QMenu* menu, const char* name, const QString& caption)
     return Named(menu->addAction(caption), name);
 }
 
+// A file name inside a menu item's caption, its "&" shown as itself.
+inline QString MenuShownName(QString name)
+{
+    return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The caption of the item numbered number (from 1) of a list of files: the first nine take their
+// number's key.
+inline QString NumberedItemCaption(int number, const QString& fileName)
+{
+    return (number <= 9 ? QStringLiteral("&%1 ") : QStringLiteral("%1 ")).arg(number) + MenuShownName(fileName);
+}
+
 } // namespace zq

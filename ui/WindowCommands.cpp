@@ -72,11 +72,7 @@ void WindowCommands::FillWindowMenu()
     int number = 0;
     for (QMainWindow* const window : open.Windows()) {
         ++number;
-        // The first nine by their number's key.
-        const QString prefix = number <= 9 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number);
-        QString name = open.ShownFileName(*window);
-        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* const item = windowMenu_->addAction(prefix + name);
+        QAction* const item = windowMenu_->addAction(NumberedItemCaption(number, open.ShownFileName(*window)));
         item->setObjectName(QStringLiteral("Window%1").arg(number));
         item->setCheckable(true);
         item->setChecked(window == &window_);
