@@ -63,19 +63,34 @@ TilePictures LoadTilesFrom(const std::string& folder)
     return tiles;
 }
 
-void WritePicture(const PixelBuffer& picture, CommandOutput& output)
+namespace {
+
+template <typename Encoding>
+void WriteAsPng(bool noMemory, const Encoding& encode, CommandOutput& output)
 {
-    if (picture.IsNull())
+    if (noMemory)
         throw CommandFailure(output.Name() + ": Not enough memory for the picture");
     std::vector<std::uint8_t> png;
     try {
-        png = EncodePng(picture.View());
+        png = encode();
     } catch (const std::bad_alloc&) {
         throw CommandFailure(output.Name() + ": Not enough memory for the picture");
     } catch (const Failure&) {
         throw CommandFailure(output.Name() + ": the picture could not be encoded as PNG");
     }
     output.Write(png);
+}
+
+} // namespace
+
+void WritePicture(const PixelBuffer& picture, CommandOutput& output)
+{
+    WriteAsPng(picture.IsNull(), [&] { return EncodePng(picture.View()); }, output);
+}
+
+void WritePicture(const PalettePicture& picture, CommandOutput& output)
+{
+    WriteAsPng(picture.IsNull(), [&] { return EncodePng(picture); }, output);
 }
 
 } // namespace zq::cli

@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandOutput.h"
 #include "level/LevelSet.h"
+#include "picture/PalettePicture.h"
 #include "picture/PixelBuffer.h"
 #include "picture/Tiles.h"
 
@@ -22,5 +23,6 @@ std::vector<std::string> PictureInputs(const Command& command);
 
 // Writes a picture as PNG into the output; a null picture is one there was not memory for.
 void WritePicture(const PixelBuffer& picture, CommandOutput& output);
+void WritePicture(const PalettePicture& picture, CommandOutput& output);
 
 } // namespace zq::cli

@@ -14,7 +14,12 @@ void SheetCommand(const Command& command)
     CommandOutput output(command.output, OutputContent::Picture);
     const DecodedProgram game = ReadGame(command.game, FileAccess::ReadOnly, command.entry);
     const TilePictures tiles = LoadTilesFrom(command.tilesFolder);
-    WritePicture(DrawLevelSheet(ViewsOf(tiles), game.levels), output);
+    const TileViews views = ViewsOf(tiles);
+    // Drawn straight into palette indices while the colours allow, else as plain pixels: the same file.
+    if (const std::optional<PalettePicture> sheet = DrawPaletteSheet(views, game.levels))
+        WritePicture(*sheet, output);
+    else
+        WritePicture(DrawLevelSheet(views, game.levels), output);
 }
 
 } // namespace zq::cli

@@ -81,9 +81,8 @@ const Glyph& GlyphFor(char character)
     return MissingGlyph;
 }
 
-} // namespace
-
-void DrawCaption(PixelSpan picture, int x, int y, std::string_view text, int scale, Pixel colour)
+template <typename Span, typename Colour>
+void DrawGlyphs(Span picture, int x, int y, std::string_view text, int scale, Colour colour)
 {
     for (const char character : text) {
         const Glyph& glyph = GlyphFor(character);
@@ -93,6 +92,18 @@ void DrawCaption(PixelSpan picture, int x, int y, std::string_view text, int sca
                     FillPixels(picture, {x + column * scale, y + row * scale, scale, scale}, colour);
         x += GlyphAdvance * scale;
     }
+}
+
+} // namespace
+
+void DrawCaption(PixelSpan picture, int x, int y, std::string_view text, int scale, Pixel colour)
+{
+    DrawGlyphs(picture, x, y, text, scale, colour);
+}
+
+void DrawCaption(IndexSpan picture, int x, int y, std::string_view text, int scale, PaletteIndex colour)
+{
+    DrawGlyphs(picture, x, y, text, scale, colour);
 }
 
 } // namespace zq

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "picture/PalettePicture.h"
 #include "picture/PixelBuffer.h"
 
 namespace zq {
@@ -15,5 +16,7 @@ inline constexpr int GlyphAdvance = GlyphWidth + 1;
 // Draws text with its top-left corner at (x, y), every font pixel as a square of scale by scale image
 // pixels. A character the font does not hold is drawn as a hollow box.
 void DrawCaption(PixelSpan picture, int x, int y, std::string_view text, int scale, Pixel colour);
+// The same into a palette picture, in the colour of a palette index.
+void DrawCaption(IndexSpan picture, int x, int y, std::string_view text, int scale, PaletteIndex colour);
 
 } // namespace zq

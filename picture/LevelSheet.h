@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "level/LevelSet.h"
+#include "picture/PalettePicture.h"
 #include "picture/PixelBuffer.h"
 #include "picture/PlayfieldPicture.h"
 #include "picture/Tiles.h"
@@ -28,5 +31,10 @@ SheetPoint SheetPlace(int level);
 
 // The sheet of levels, drawn with the tiles given; a null picture when there is not memory for it.
 PixelBuffer DrawLevelSheet(const TileViews& tiles, const LevelSet& levels);
+
+// The same sheet as a palette picture, its palette in the order a PNG file of it keeps (so it is written
+// without being read again); none when the tiles and the sheet's own colours are more than 256
+// together, a null picture when there is not memory for it.
+std::optional<PalettePicture> DrawPaletteSheet(const TileViews& tiles, const LevelSet& levels);
 
 } // namespace zq

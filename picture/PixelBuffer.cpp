@@ -11,9 +11,7 @@ PixelBuffer::PixelBuffer(int width, int height, Pixel fill)
 {
 }
 
-namespace {
-
-PixelArea Clipped(PixelArea area, int width, int height)
+PixelArea ClippedArea(PixelArea area, int width, int height)
 {
     const int left = std::max(area.x, 0);
     const int top = std::max(area.y, 0);
@@ -24,11 +22,9 @@ PixelArea Clipped(PixelArea area, int width, int height)
     return {left, top, right - left, bottom - top};
 }
 
-} // namespace
-
 PixelCopy CopyPixels(PixelSpan target, int x, int y, PixelView source)
 {
-    const PixelArea area = Clipped({x, y, source.width, source.height}, target.width, target.height);
+    const PixelArea area = ClippedArea({x, y, source.width, source.height}, target.width, target.height);
     Pixel differs = 0;
     for (int row = 0; row < area.height; ++row) {
         const Pixel* from = source.Row(area.y + row - y) + (area.x - x);
@@ -44,7 +40,7 @@ PixelCopy CopyPixels(PixelSpan target, int x, int y, PixelView source)
 
 void FillPixels(PixelSpan target, PixelArea area, Pixel colour)
 {
-    area = Clipped(area, target.width, target.height);
+    area = ClippedArea(area, target.width, target.height);
     for (int row = 0; row < area.height; ++row)
         std::fill_n(target.Row(area.y + row) + area.x, area.width, colour);
 }

@@ -79,6 +79,9 @@ struct PixelCopy {
     bool changed = false;
 };
 
+// The part of area that lies inside a picture of width by height pixels; empty when none does.
+PixelArea ClippedArea(PixelArea area, int width, int height);
+
 // Copies source opaque and unscaled into target with its top-left corner at (x, y); what falls outside
 // target is clipped away. The area is empty when none of source lies inside target.
 PixelCopy CopyPixels(PixelSpan target, int x, int y, PixelView source);

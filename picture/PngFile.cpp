@@ -9,92 +9,29 @@
 namespace zq {
 namespace {
 
-constexpr int MaxPaletteColours = 256;
-
-// The colours of a picture, each with its place in the palette, while there are at most 256.
-class PaletteCount {
-public:
-    // The palette index of colour, added if new; none once there are more than 256 colours.
-    std::optional<std::uint8_t> IndexOf(Pixel colour)
-    {
-        std::size_t slot = Hash(colour);
-        while (slots_[slot].used) {
-            if (slots_[slot].colour == colour)
-                return slots_[slot].index;
-            slot = (slot + 1) % slots_.size();
-        }
-        if (colours_.size() == MaxPaletteColours)
-            return std::nullopt;
-        slots_[slot] = {colour, static_cast<std::uint8_t>(colours_.size()), true};
-        colours_.push_back(colour);
-        return slots_[slot].index;
-    }
-    const std::vector<Pixel>& Colours() const { return colours_; }
-
-private:
-    struct Slot {
-        Pixel colour = 0;
-        std::uint8_t index = 0;
-        bool used = false;
-    };
-    static std::size_t Hash(Pixel colour) { return (colour * 2654435761u) >> 22; }   // 10 bits
-
-    std::array<Slot, 1024> slots_{};
-    std::vector<Pixel> colours_;
-};
-
-// The picture's rows as PNG rows: palette indices when it has at most 256 colours, else RGB.
+// The rows of a PNG file: palette indices, or RGB when the palette is empty.
 struct PngRows {
-    std::vector<Pixel> palette;   // empty for RGB
-    std::vector<std::uint8_t> bytes;
-    std::size_t rowBytes = 0;
+    int width = 0;
+    int height = 0;
+    const std::vector<Pixel>& palette;
+    const std::uint8_t* first = nullptr;
+    std::size_t stride = 0;   // bytes from one row to the next
 };
 
-PngRows RgbRowsOf(PixelView picture)
+std::vector<std::uint8_t> RgbBytesOf(PixelView picture)
 {
     const std::size_t width = static_cast<std::size_t>(picture.width);
-    PngRows rows;
-    rows.rowBytes = 3 * width;
-    rows.bytes.resize(rows.rowBytes * static_cast<std::size_t>(picture.height));
+    std::vector<std::uint8_t> bytes(3 * width * static_cast<std::size_t>(picture.height));
+    std::uint8_t* rgb = bytes.data();
     for (int y = 0; y < picture.height; ++y) {
         const Pixel* from = picture.Row(y);
-        std::uint8_t* rgb = rows.bytes.data() + static_cast<std::size_t>(y) * rows.rowBytes;
         for (std::size_t x = 0; x < width; ++x) {
             *rgb++ = static_cast<std::uint8_t>(from[x] >> 16);
             *rgb++ = static_cast<std::uint8_t>(from[x] >> 8);
             *rgb++ = static_cast<std::uint8_t>(from[x]);
         }
     }
-    return rows;
-}
-
-PngRows RowsOf(PixelView picture)
-{
-    const std::size_t width = static_cast<std::size_t>(picture.width);
-    PngRows rows;
-    PaletteCount count;
-    rows.rowBytes = width;
-    rows.bytes.resize(width * static_cast<std::size_t>(picture.height));
-    for (int y = 0; y < picture.height; ++y) {
-        const Pixel* from = picture.Row(y);
-        std::uint8_t* to = rows.bytes.data() + static_cast<std::size_t>(y) * width;
-        // Unlike the row's first pixel, which so takes its index as any other new run does: the 257th
-        // colour may begin a row.
-        Pixel last = ~from[0];
-        std::uint8_t lastIndex = 0;
-        for (std::size_t x = 0; x < width; ++x) {
-            if (from[x] != last) {
-                const std::optional<std::uint8_t> index = count.IndexOf(from[x] | OpaqueAlpha);
-                if (!index)
-                    return RgbRowsOf(picture);
-                last = from[x];
-                lastIndex = *index;
-            }
-            to[x] = lastIndex;
-        }
-    }
-    rows.palette = count.Colours();
-    return rows;
+    return bytes;
 }
 
 int PaletteBitDepth(std::size_t colours)
@@ -124,18 +61,20 @@ void RecordFailure(png_structp png, png_const_charp message)
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 // The libpng part, with nothing here that needs its destructor run: libpng leaves a failure by a long jump.
-bool WritePng(png_structp png, png_infop info, PixelView picture, PngRows& rows, std::vector<png_bytep>& rowPointers)
+bool WritePng(png_structp png, png_infop info, const PngRows& rows, std::vector<png_bytep>& rowPointers)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_write_fn(png, png_get_error_ptr(png), AppendBytes, FlushNothing);
     if (rows.palette.empty()) {
-        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
+        png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height), 8,
                      PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     } else {
-        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
+        png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height),
                      PaletteBitDepth(rows.palette.size()), PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        // Every index is a place of the palette: libpng need not look at each one again.
+        png_set_check_for_invalid_index(png, 0);
         std::array<png_color, MaxPaletteColours> palette{};
         for (std::size_t i = 0; i < rows.palette.size(); ++i)
             palette[i] = {static_cast<png_byte>(rows.palette[i] >> 16), static_cast<png_byte>(rows.palette[i] >> 8),
@@ -150,15 +89,11 @@ bool WritePng(png_structp png, png_infop info, PixelView picture, PngRows& rows,
     return true;
 }
 
-} // namespace
-
-std::vector<std::uint8_t> EncodePng(PixelView picture)
+std::vector<std::uint8_t> Encode(const PngRows& rows)
 {
-    if (picture.width <= 0 || picture.height <= 0)
-        throw Failure("the picture could not be encoded as PNG");
-    PngRows rows = RowsOf(picture);
-    std::vector<png_bytep> rowPointers(static_cast<std::size_t>(picture.height));
-    for (std::size_t y = 0; y < rowPointers.size(); ++y) rowPointers[y] = rows.bytes.data() + y * rows.rowBytes;
+    std::vector<png_bytep> rowPointers(static_cast<std::size_t>(rows.height));
+    for (std::size_t y = 0; y < rowPointers.size(); ++y)
+        rowPointers[y] = const_cast<png_bytep>(rows.first + y * rows.stride);   // libpng only reads them
 
     PngOutput output;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, RecordFailure, IgnoreWarning);
@@ -169,11 +104,47 @@ std::vector<std::uint8_t> EncodePng(PixelView picture)
         png_destroy_write_struct(&png, nullptr);
         throw std::bad_alloc();
     }
-    const bool written = WritePng(png, info, picture, rows, rowPointers);
+    const bool written = WritePng(png, info, rows, rowPointers);
     png_destroy_write_struct(&png, &info);
     if (!written)
         throw Failure("the picture could not be encoded as PNG (" + output.failure + ")");
     return std::move(output.bytes);
+}
+
+std::vector<std::uint8_t> EncodeInOrder(const PalettePicture& picture)
+{
+    const IndexView indices = picture.indices.View();
+    return Encode({indices.width, indices.height, picture.palette, indices.indices,
+                   static_cast<std::size_t>(indices.stride)});
+}
+
+} // namespace
+
+std::vector<std::uint8_t> EncodePng(PixelView picture)
+{
+    if (picture.width <= 0 || picture.height <= 0)
+        throw Failure("the picture could not be encoded as PNG");
+    if (const std::optional<PalettePicture> indexed = PalettePictureOf(picture))
+        return EncodeInOrder(*indexed);
+    static const std::vector<Pixel> noPalette;
+    const std::vector<std::uint8_t> rgb = RgbBytesOf(picture);
+    return Encode({picture.width, picture.height, noPalette, rgb.data(), 3 * static_cast<std::size_t>(picture.width)});
+}
+
+std::vector<std::uint8_t> EncodePng(const PalettePicture& picture)
+{
+    if (picture.IsNull() || picture.palette.empty())
+        throw Failure("the picture could not be encoded as PNG");
+    PaletteOrder order = OrderOfFirstAppearance(picture);
+    if (order.colours == picture.palette)
+        return EncodeInOrder(picture);
+    // The palette the file keeps, the indices changed to their places in it.
+    const IndexView from = picture.indices.View();
+    PalettePicture ordered{std::move(order.colours), IndexBuffer(from.width, from.height, 0)};
+    const IndexSpan to = ordered.indices.Span();
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < from.width; ++x) to.Row(y)[x] = order.places[from.Row(y)[x]];
+    return EncodeInOrder(ordered);
 }
 
 } // namespace zq

@@ -1,0 +1,117 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "picture/PixelBuffer.h"
+
+namespace zq {
+
+// A pixel of a picture of at most 256 colours: the place of its colour in the picture's palette.
+using PaletteIndex = std::uint8_t;
+inline constexpr int MaxPaletteColours = 256;
+
+// Palette indices in memory row after row, stride indices from the start of one row to the next.
+struct IndexView {
+    const PaletteIndex* indices = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+
+    const PaletteIndex* Row(int y) const { return indices + static_cast<std::ptrdiff_t>(y) * stride; }
+};
+
+// The same, to draw on.
+struct IndexSpan {
+    PaletteIndex* indices = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+
+    PaletteIndex* Row(int y) const { return indices + static_cast<std::ptrdiff_t>(y) * stride; }
+    operator IndexView() const { return {indices, width, height, stride}; }
+};
+
+// Palette indices that own their memory, their rows one after another with nothing between them.
+class IndexBuffer {
+public:
+    IndexBuffer() = default;
+    // Throws std::bad_alloc when there is not memory for them.
+    IndexBuffer(int width, int height, PaletteIndex fill);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    PaletteIndex At(int x, int y) const { return indices_[Index(x, y)]; }
+    IndexView View() const { return {indices_.data(), width_, height_, width_}; }
+    IndexSpan Span() { return {indices_.data(), width_, height_, width_}; }
+
+private:
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<PaletteIndex> indices_;
+};
+
+// Copies source unscaled into target with its top-left corner at (x, y); what falls outside target is
+// clipped away.
+void CopyPixels(IndexSpan target, int x, int y, IndexView source);
+
+// Fills an area of target, clipped to it.
+void FillPixels(IndexSpan target, PixelArea area, PaletteIndex index);
+
+// The opaque colours of a palette as it is made, each once, in the order they are first asked for.
+class ColourPalette {
+public:
+    // The place of colour (its alpha taken as opaque), added if new; none once 256 colours are taken.
+    std::optional<PaletteIndex> IndexOf(Pixel colour);
+    const std::vector<Pixel>& Colours() const { return colours_; }
+
+private:
+    struct Slot {
+        Pixel colour = 0;
+        PaletteIndex index = 0;
+        bool used = false;
+    };
+    static std::size_t Hash(Pixel colour) { return (colour * 2654435761u) >> 22; }   // 10 bits
+
+    std::array<Slot, 1024> slots_{};
+    std::vector<Pixel> colours_;
+};
+
+// Writes into target, of source's size, the palette index of each pixel of source, taking new colours
+// into palette row after row; false, with target drawn in part, when the palette would need more than
+// 256 colours.
+bool IndexPixels(PixelView source, ColourPalette& palette, IndexSpan target);
+
+// A picture of at most 256 colours: its palette of opaque colours and a palette index for every pixel.
+// A default one is null: no pixels at all.
+struct PalettePicture {
+    std::vector<Pixel> palette;
+    IndexBuffer indices;
+
+    bool IsNull() const { return indices.Width() == 0; }
+    Pixel At(int x, int y) const { return palette[indices.At(x, y)]; }
+};
+
+// The picture's pixels as a palette picture whose palette holds its colours in the order they first
+// appear, row after row; none when it has more than 256 colours. Throws std::bad_alloc when there is not
+// memory for it.
+std::optional<PalettePicture> PalettePictureOf(PixelView picture);
+
+// The colours a palette picture shows, each once, in the order they first appear row after row (the
+// palette a PNG file of its pixels keeps), and for every place of the picture's own palette, the place
+// of its colour there (0 for a place no pixel takes).
+struct PaletteOrder {
+    std::vector<Pixel> colours;
+    std::array<PaletteIndex, MaxPaletteColours> places{};
+};
+
+// Throws Failure when a pixel's index lies outside the picture's palette.
+PaletteOrder OrderOfFirstAppearance(const PalettePicture& picture);
+
+} // namespace zq
