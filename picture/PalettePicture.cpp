@@ -78,6 +78,33 @@ std::optional<PalettePicture> PalettePictureOf(PixelView picture)
     return PalettePicture{palette.Colours(), std::move(indices)};
 }
 
+namespace {
+
+// Whether a byte of the row is above highest, eight bytes at a time: each byte's low seven bits plus
+// 127 - (highest's low seven bits) reach the top bit just when they are above those, and no sum carries
+// into the next byte. Below 128 a byte is above highest also when its top bit is set; from 128 on only
+// then.
+template <bool HighestBelow128>
+bool AnyAbove(const PaletteIndex* row, std::size_t width, PaletteIndex highest)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t TopBits = 0x80 * Ones;
+    const std::uint64_t raise = (0x7Fu - (highest & 0x7Fu)) * Ones;
+    std::uint64_t above = 0;
+    std::size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, row + x, sizeof bytes);
+        const std::uint64_t lowAbove = (bytes & ~TopBits) + raise;
+        above |= HighestBelow128 ? lowAbove | bytes : lowAbove & bytes;
+    }
+    for (; x < width; ++x)
+        above |= row[x] > highest ? TopBits : 0;
+    return (above & TopBits) != 0;
+}
+
+} // namespace
+
 PaletteOrder OrderOfFirstAppearance(const PalettePicture& picture)
 {
     PaletteOrder order;
@@ -106,6 +133,22 @@ PaletteOrder OrderOfFirstAppearance(const PalettePicture& picture)
         }
     }
     return order;
+}
+
+bool IndicesInPalette(const PalettePicture& picture)
+{
+    const std::size_t places = picture.palette.size();
+    if (places >= MaxPaletteColours)
+        return true;
+    if (places == 0)
+        return picture.IsNull();
+    const IndexView indices = picture.indices.View();
+    const auto highest = static_cast<PaletteIndex>(places - 1);
+    const auto anyAbove = highest < 0x80 ? AnyAbove<true> : AnyAbove<false>;
+    for (int y = 0; y < indices.height; ++y)
+        if (anyAbove(indices.Row(y), static_cast<std::size_t>(indices.width), highest))
+            return false;
+    return true;
 }
 
 } // namespace zq

@@ -111,7 +111,11 @@ struct PaletteOrder {
     std::array<PaletteIndex, MaxPaletteColours> places{};
 };
 
-// Throws Failure when a pixel's index lies outside the picture's palette.
+// The picture is read only as far as its last new colour; an index met there that lies outside the
+// palette throws Failure, the rest is not looked at (IndicesInPalette).
 PaletteOrder OrderOfFirstAppearance(const PalettePicture& picture);
+
+// Whether every pixel's index is a place of the picture's palette.
+bool IndicesInPalette(const PalettePicture& picture);
 
 } // namespace zq

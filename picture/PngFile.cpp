@@ -133,7 +133,7 @@ std::vector<std::uint8_t> EncodePng(PixelView picture)
 
 std::vector<std::uint8_t> EncodePng(const PalettePicture& picture)
 {
-    if (picture.IsNull() || picture.palette.empty())
+    if (picture.IsNull() || !IndicesInPalette(picture))
         throw Failure("the picture could not be encoded as PNG");
     PaletteOrder order = OrderOfFirstAppearance(picture);
     if (order.colours == picture.palette)
