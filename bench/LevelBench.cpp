@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,28 @@ void BM_EncodeSheetPng(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(zq::EncodePng(sheet.View()));
 }
 BENCHMARK(BM_EncodeSheetPng)->Unit(benchmark::kMillisecond);
+
+// The same sheet drawn straight into palette indices, as zq-levels sheet draws it.
+void BM_DrawPaletteSheet(benchmark::State& state)
+{
+    zq::TilePictures tiles;
+    zq::ReadTiles(tiles, DataDir.string());
+    const zq::TileViews views = zq::ViewsOf(tiles);
+    const zq::LevelSet levels = zq::DecodeProgram(SampleBytes()).levels;
+    for (auto _ : state) benchmark::DoNotOptimize(zq::DrawPaletteSheet(views, levels));
+}
+BENCHMARK(BM_DrawPaletteSheet)->Unit(benchmark::kMillisecond);
+
+// Its PNG file: the same bytes as BM_EncodeSheetPng's.
+void BM_EncodePaletteSheetPng(benchmark::State& state)
+{
+    zq::TilePictures tiles;
+    zq::ReadTiles(tiles, DataDir.string());
+    const std::optional<zq::PalettePicture> sheet =
+        zq::DrawPaletteSheet(zq::ViewsOf(tiles), zq::DecodeProgram(SampleBytes()).levels);
+    for (auto _ : state) benchmark::DoNotOptimize(zq::EncodePng(*sheet));
+}
+BENCHMARK(BM_EncodePaletteSheetPng)->Unit(benchmark::kMillisecond);
 
 // The same sheet through the toolkit's PNG writer, which the pictures were written with before: 32-bit
 // RGB rows.

@@ -154,6 +154,38 @@ TEST_F(ZqLevelsRenderTest, RenderUsesTheTilesOfTheFolderGiven)
     EXPECT_EQ(noFolder.err, "zq-levels: nowhere: File not found\n");
 }
 
+// The sheet of tiles of a folder is the editor's sheet of them, as a palette image while the tiles and
+// the sheet's own colours are at most 256 together, else as RGB.
+TEST_F(ZqLevelsRenderTest, SheetOfTheTilesGivenIsTheEditorsSheetWithFewOrManyColours)
+{
+    WriteBytes(Path("game.prg"), SampleGame());
+    const struct {
+        const char* name;
+        int coloursInEmpty;   // besides the tiles' one colour each, in the tile every level shows
+        int colourType;       // 3 palette, 2 RGB
+    } cases[] = {{"one colour a tile", 0, 3}, {"259 colours", 250, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(Path("tiles")).removeRecursively();
+        QDir(folder.path()).mkdir("tiles");
+        for (int tile = 0; tile < TileCount; ++tile) {
+            QImage picture(TileWidth, TileHeight, QImage::Format_RGB888);
+            picture.fill(QColor::fromHsv(tile * 50, 200, 100 + tile * 20));
+            if (tile == tileEmpty)
+                for (int at = 0; at < c.coloursInEmpty; ++at)
+                    picture.setPixelColor(at % TileWidth, at / TileWidth, QColor(at, 255 - at, at / 2));
+            ASSERT_TRUE(picture.save(Path("tiles/") + TileFileNames[tile], "BMP"));
+        }
+        const RunResult result = Run({"sheet", "game.prg", "--tiles", "tiles", "-o", "all.png"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(ReadBytes(Path("all.png")).at(25), c.colourType);
+        TileSet tiles;
+        LoadTiles(tiles, QFile::encodeName(Path("tiles")).toStdString());
+        EXPECT_TRUE(RenderedPicture(Path("all.png"))
+                    == DrawLevelSheet(tiles, DecodeProgram(SampleGame()).levels).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 // Tiles far larger than a tile are refused, named, before they take their memory; the editor still
 // draws them (clipped to their cells).
 TEST_F(ZqLevelsRenderTest, TilesFarLargerThanATileAreRefusedWithTheirName)
