@@ -7,13 +7,6 @@
 
 namespace zq {
 
-IndexBuffer::IndexBuffer(int width, int height, PaletteIndex fill)
-    : width_(width)
-    , height_(height)
-    , indices_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
-{
-}
-
 void CopyPixels(IndexSpan target, int x, int y, IndexView source)
 {
     const PixelArea area = ClippedArea({x, y, source.width, source.height}, target.width, target.height);

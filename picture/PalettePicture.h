@@ -12,50 +12,11 @@ namespace zq {
 using PaletteIndex = std::uint8_t;
 inline constexpr int MaxPaletteColours = 256;
 
-// Palette indices in memory row after row, stride indices from the start of one row to the next.
-struct IndexView {
-    const PaletteIndex* indices = nullptr;
-    int width = 0;
-    int height = 0;
-    int stride = 0;
-
-    const PaletteIndex* Row(int y) const { return indices + static_cast<std::ptrdiff_t>(y) * stride; }
-};
-
-// The same, to draw on.
-struct IndexSpan {
-    PaletteIndex* indices = nullptr;
-    int width = 0;
-    int height = 0;
-    int stride = 0;
-
-    PaletteIndex* Row(int y) const { return indices + static_cast<std::ptrdiff_t>(y) * stride; }
-    operator IndexView() const { return {indices, width, height, stride}; }
-};
+using IndexView = Raster<const PaletteIndex>;
+using IndexSpan = Raster<PaletteIndex>;
 
 // Palette indices that own their memory, their rows one after another with nothing between them.
-class IndexBuffer {
-public:
-    IndexBuffer() = default;
-    // Throws std::bad_alloc when there is not memory for them.
-    IndexBuffer(int width, int height, PaletteIndex fill);
-
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    PaletteIndex At(int x, int y) const { return indices_[Index(x, y)]; }
-    IndexView View() const { return {indices_.data(), width_, height_, width_}; }
-    IndexSpan Span() { return {indices_.data(), width_, height_, width_}; }
-
-private:
-    std::size_t Index(int x, int y) const
-    {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
-    }
-
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<PaletteIndex> indices_;
-};
+using IndexBuffer = RasterBuffer<PaletteIndex>;
 
 // Copies source unscaled into target with its top-left corner at (x, y); what falls outside target is
 // clipped away.
@@ -94,7 +55,7 @@ struct PalettePicture {
     std::vector<Pixel> palette;
     IndexBuffer indices;
 
-    bool IsNull() const { return indices.Width() == 0; }
+    bool IsNull() const { return indices.IsNull(); }
     Pixel At(int x, int y) const { return palette[indices.At(x, y)]; }
 };
 

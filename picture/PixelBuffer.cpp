@@ -4,13 +4,6 @@
 
 namespace zq {
 
-PixelBuffer::PixelBuffer(int width, int height, Pixel fill)
-    : width_(width)
-    , height_(height)
-    , pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
-{
-}
-
 PixelArea ClippedArea(PixelArea area, int width, int height)
 {
     const int left = std::max(area.x, 0);

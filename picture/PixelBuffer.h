@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace zq {
@@ -20,47 +22,53 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
-// Pixels in memory row after row, stride pixels from the start of one row to the start of the next:
-// a whole picture or a picture another owner keeps (an image of the window toolkit).
-struct PixelView {
-    const Pixel* pixels = nullptr;
+// The pixels of a picture in memory row after row, stride pixels from the start of one row to the start
+// of the next: a whole picture or a picture another owner keeps (an image of the window toolkit). The
+// pixels are colours, or the palette indices of a picture of few colours; const ones only to be read.
+template <typename Element>
+struct Raster {
+    Element* pixels = nullptr;
     int width = 0;
     int height = 0;
     int stride = 0;
 
-    const Pixel* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+    Element* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+    template <typename Same = Element>
+        requires(!std::is_const_v<Same>)
+    operator Raster<const Same>() const
+    {
+        return {pixels, width, height, stride};
+    }
 };
 
-// The same, to draw on.
-struct PixelSpan {
-    Pixel* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    int stride = 0;
-
-    Pixel* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
-    operator PixelView() const { return {pixels, width, height, stride}; }
-};
+using PixelView = Raster<const Pixel>;
+using PixelSpan = Raster<Pixel>;   // to draw on
 
 // A picture that owns its pixels, its rows one after another with nothing between them. A default one is
 // null: no pixels at all.
-class PixelBuffer {
+template <typename Element>
+class RasterBuffer {
 public:
-    PixelBuffer() = default;
+    RasterBuffer() = default;
     // Throws std::bad_alloc when there is not memory for the picture.
-    PixelBuffer(int width, int height, Pixel fill);
+    RasterBuffer(int width, int height, Element fill)
+        : width_(width)
+        , height_(height)
+        , pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
+    {
+    }
 
     bool IsNull() const { return pixels_.empty(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
-    Pixel& At(int x, int y) { return pixels_[Index(x, y)]; }
-    PixelView View() const { return {pixels_.data(), width_, height_, width_}; }
-    PixelSpan Span() { return {pixels_.data(), width_, height_, width_}; }
+    Element At(int x, int y) const { return pixels_[Index(x, y)]; }
+    Element& At(int x, int y) { return pixels_[Index(x, y)]; }
+    Raster<const Element> View() const { return {pixels_.data(), width_, height_, width_}; }
+    Raster<Element> Span() { return {pixels_.data(), width_, height_, width_}; }
     // The pixels, to hand over to another owner without a copy.
-    std::vector<Pixel>& Pixels() { return pixels_; }
+    std::vector<Element>& Pixels() { return pixels_; }
 
-    bool operator==(const PixelBuffer&) const = default;
+    bool operator==(const RasterBuffer&) const = default;
 
 private:
     std::size_t Index(int x, int y) const
@@ -70,8 +78,10 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Element> pixels_;
 };
+
+using PixelBuffer = RasterBuffer<Pixel>;
 
 // What a copy covered of its target, and whether a pixel there is other than it was.
 struct PixelCopy {

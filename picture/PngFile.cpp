@@ -114,7 +114,7 @@ std::vector<std::uint8_t> Encode(const PngRows& rows)
 std::vector<std::uint8_t> EncodeInOrder(const PalettePicture& picture)
 {
     const IndexView indices = picture.indices.View();
-    return Encode({indices.width, indices.height, picture.palette, indices.indices,
+    return Encode({indices.width, indices.height, picture.palette, indices.pixels,
                    static_cast<std::size_t>(indices.stride)});
 }
 
