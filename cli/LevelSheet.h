@@ -3,7 +3,7 @@
 
 namespace zq::cli {
 
-// sheet GAME -o PICTURE.png [--tiles DIR]: the sheet of all 32 levels (view/LevelSheet.h).
+// sheet GAME -o PICTURE.png [--tiles DIR]: the sheet of all 32 levels (picture/LevelSheet.h).
 void SheetCommand(const Command& command);
 
 } // namespace zq::cli
