@@ -6,9 +6,10 @@
 # windows). The programs take turns, so that a busy machine slows all alike; the medians are compared.
 # Where the tile map editor Tiled is installed it takes its turns too, with bench/level1.tmx (level 1 of
 # the sample as a 16 by 24 map of the same tiles); BEFORE_BUILD names the build of another version of
-# the editor to measure beside this one.
+# the editor to measure beside this one. ZQ_STARTUP_PEER=0 leaves Tiled out: it keeps one instance per
+# user, so a second run at the same time hands its file to the first and never shows a window of its own.
 #
-# Usage: [BEFORE_BUILD=DIR] bench/startup.sh [BUILD_DIR] [ROUNDS]   (BUILD_DIR configured with -DZQ_BENCHMARKS=ON)
+# Usage: [BEFORE_BUILD=DIR] [ZQ_STARTUP_PEER=0] bench/startup.sh [BUILD_DIR] [ROUNDS]   (BUILD_DIR configured with -DZQ_BENCHMARKS=ON)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -44,7 +45,7 @@ measure() {   # name program [args] -> appends "ms kib cpu_ms" to $work/<name>
 }
 programs=(minimal_window editor_widgets Zq_Edit)
 [ -n "${BEFORE_BUILD:-}" ] && programs+=(Zq_Edit_before)
-command -v tiled >/dev/null && programs+=(tiled)
+[ "${ZQ_STARTUP_PEER:-1}" != 0 ] && command -v tiled >/dev/null && programs+=(tiled)
 measure minimal_window "$build/bin/minimal_window"   # a first start warms the caches for all
 : > "$work/minimal_window"
 for _ in $(seq "$rounds"); do

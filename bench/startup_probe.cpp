@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
     if (!painted) {
-        std::fprintf(stderr, "no painted window within 30 s\n");
+        std::fprintf(stderr, "%s: no painted window within 30 s (%s)\n", argv[1], mapped ? "a window was mapped" : "no window was mapped");
         return 1;
     }
     std::printf("first_paint_ms=%.1f peak_kib=%ld cpu_ms=%.1f\n", elapsed, peak, processor);
