@@ -7,6 +7,8 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "platform/EventGuard.h"
+
 namespace zq {
 namespace {
 
@@ -66,6 +68,18 @@ const QStyle& StyleOf(const QStyleOptionViewItem& option)
     return option.widget != nullptr ? *option.widget->style() : *QApplication::style();
 }
 
+// The painter's state as it was, again when the drawing ends, also by a failure.
+class KeptPainterState {
+public:
+    explicit KeptPainterState(QPainter& painter) : painter_(painter) { painter_.save(); }
+    ~KeptPainterState() { painter_.restore(); }
+    KeptPainterState(const KeptPainterState&) = delete;
+    KeptPainterState& operator=(const KeptPainterState&) = delete;
+
+private:
+    QPainter& painter_;
+};
+
 QIcon::Mode IconMode(const QStyleOptionViewItem& option)
 {
     if (!(option.state & QStyle::State_Enabled))
@@ -94,17 +108,22 @@ bool HistoryRowDelegate::DrawsItself(const QStyleOptionViewItem& row)
 
 void HistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    RunGuarded([&] { DrawRow(*painter, option, index); });
+}
+
+void HistoryRowDelegate::DrawRow(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     if (!DrawsItself(item)) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyledItemDelegate::paint(&painter, option, index);
         return;
     }
     const QWidget* const widget = item.widget;
     const QStyle& style = StyleOf(item);
 
-    painter->save();
-    painter->setClipRegion(painter->hasClipping() ? painter->clipRegion() & item.rect : QRegion(item.rect));
+    const KeptPainterState kept(painter);
+    painter.setClipRegion(painter.hasClipping() ? painter.clipRegion() & item.rect : QRegion(item.rect));
 
     // The places of the icon and the text do not depend on the text: asked without it, the style
     // lays out no text.
@@ -113,21 +132,20 @@ void HistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRect iconRect = style.subElementRect(QStyle::SE_ItemViewItemDecoration, &places, widget);
     const QRect textRect = style.subElementRect(QStyle::SE_ItemViewItemText, &places, widget);
 
-    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &item, &painter, widget);
 
-    item.icon.paint(painter, iconRect, item.decorationAlignment, IconMode(item),
+    item.icon.paint(&painter, iconRect, item.decorationAlignment, IconMode(item),
                     item.state & QStyle::State_Open ? QIcon::On : QIcon::Off);
 
     if (!item.text.isEmpty()) {
         const QPalette::ColorGroup group = TextColourGroup(item);
-        painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const LaidOutText& text = TextFor(item, textRect);
-        text.layout->draw(painter, textRect.topLeft() + text.offset);
+        text.layout->draw(&painter, textRect.topLeft() + text.offset);
     }
 
     if (item.state & QStyle::State_HasFocus)
-        DrawFocusFrame(painter, item, style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &places, widget));
-    painter->restore();
+        DrawFocusFrame(&painter, item, style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &places, widget));
 }
 
 // As the common item drawing does: the text within its margins, cut short with an ellipsis where

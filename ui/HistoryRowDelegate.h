@@ -46,6 +46,7 @@ private:
                           int(place.direction), int(place.alignment), int(place.elideMode));
     }
 
+    void DrawRow(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     const LaidOutText& TextFor(const QStyleOptionViewItem& option, const QRect& textRect) const;
 
     mutable QFont font_;
