@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "DarkPalette.h"
 #include "ui/HistoryView.h"
 
 namespace zq {
@@ -29,20 +30,6 @@ public:
         return true;
     }
 };
-
-QPalette DarkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, QColor(20, 20, 20));
-    dark.setColor(QPalette::Inactive, QPalette::Highlight, QColor(80, 80, 80));
-    return dark;
-}
 
 struct Look {
     const char* style;
@@ -75,7 +62,7 @@ protected:
         style.reset(QStyleFactory::create(QString::fromLatin1(look.style)));
         ASSERT_NE(style, nullptr) << look.style;
         view.setStyle(style.get());
-        view.setPalette(look.dark ? DarkPalette() : QApplication::palette());
+        view.setPalette(look.dark ? test::DarkPalette() : QApplication::palette());
         view.setLayoutDirection(look.direction);
         QFont font = QApplication::font();
         if (look.pointSize > 0)
