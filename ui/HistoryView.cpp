@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/EventGuard.h"
+#include "ui/HistoryRowDelegate.h"
 
 namespace zq {
 
@@ -96,6 +97,7 @@ HistoryView::HistoryView(QUndoStack& history, const QString& firstRow, QWidget* 
     , model_(new HistoryModel(history, firstRow, this))
 {
     setModel(model_);
+    setItemDelegate(new HistoryRowDelegate(this));
     horizontalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();

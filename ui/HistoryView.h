@@ -12,7 +12,8 @@ class HistoryModel;
 // history by its name, the current one selected and the saved state marked with an icon; choosing a
 // row goes to that state. A change of the history announces only the rows it touched (a new step is
 // one row more), and every row is one line high, so that an edit costs the same with a long history
-// as with a short one.
+// as with a short one; the rows keep their laid-out text (HistoryRowDelegate), so that the two rows an
+// edit changes are drawn again without shaping their text again.
 class HistoryView : public QTableView {
 public:
     HistoryView(QUndoStack& history, const QString& firstRow, QWidget* parent = nullptr);

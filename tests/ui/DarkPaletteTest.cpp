@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "DarkPalette.h"
 #include "EditorFixture.h"
 #include "ui/LevelOverviewWidget.h"
 #include "ui/tools/ToolBox.h"
@@ -21,21 +22,6 @@
 
 namespace zq::test {
 namespace {
-
-QPalette DarkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, QColor(20, 20, 20));
-    return dark;
-}
 
 // How far apart two colours are for the eye, roughly: the difference of their lightness.
 int Contrast(const QColor& one, const QColor& other)
