@@ -420,8 +420,8 @@ void TForm1::Exit1Click() { OpenWindows::Instance().CloseAll(); }
 
 void TForm1::Help2Click()
 {
-    if (Form2 != nullptr)
-        Form2->exec();
+    // The help window belongs to the oldest window open, and moves on with it (see AddToOpenWindows).
+    HelpWindow(Form1 != nullptr ? Form1 : this)->exec();
 }
 
 void TForm1::About1Click() { ShowAbout(); }

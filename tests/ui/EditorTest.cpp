@@ -333,6 +333,7 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
 TEST_F(EditorTest, TheHelpMenuShowsTheHelpWindowModallyAndTheAboutMessage)
 {
     Start();
+    EXPECT_EQ(Form2, nullptr) << "the help window is built when help is first asked for";
     bool shownModally = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -344,6 +345,8 @@ TEST_F(EditorTest, TheHelpMenuShowsTheHelpWindowModallyAndTheAboutMessage)
     closer.start(10);
     window->Help2->trigger();
     EXPECT_TRUE(shownModally);
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(Form2->parentWidget(), window.get());
     EXPECT_FALSE(Form2->isVisible());
 
     window->About1->trigger();
