@@ -1,14 +1,13 @@
 // The editor's widgets and nothing else: the main window with its menus, the tool bar (plain icons),
 // the playfield's place and the level panel, in their stored places, captions and fonts, the History
-// panel's dock built hidden (its list is made when it first shows), and the help window built hidden with an empty text
-// view; shown maximized like the editor. No tiles, no game file, no help text, no font fitting, no
-// handlers. bench/startup.sh measures the editor against it: what the editor takes beyond
+// panel's dock built hidden (its list is made when it first shows); shown maximized like the editor. No
+// tiles, no game file, no help window (the editor builds it when help is first asked for), no font
+// fitting, no handlers. bench/startup.sh measures the editor against it: what the editor takes beyond
 // this is the work of its start-up.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QActionGroup>
-#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QPixmap>
-#include <QTextEdit>
 #include <QToolBar>
 
 namespace {
@@ -132,21 +130,6 @@ void AddHistoryPanel(QMainWindow& window)
     dock->hide();
 }
 
-void AddHelpWindow(QWidget* parent)
-{
-    auto* help = new QDialog(parent);
-    help->setWindowTitle(QStringLiteral("Help"));
-    help->setFont(WindowFont());
-    auto* view = new QTextEdit(help);
-    view->setReadOnly(true);
-    view->setLineWrapMode(QTextEdit::NoWrap);
-    view->setGeometry(0, 0, 427, 269);
-    auto* back = new QPushButton(QStringLiteral("&Back to the editor"), help);
-    back->setGeometry(72, 272, 305, 25);
-    help->move(127, 108);
-    help->resize(427, 304);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -163,7 +146,6 @@ int main(int argc, char** argv)
     window.setFont(WindowFont());
     window.move(46, 47);
     window.resize(640, 480);
-    AddHelpWindow(&window);
     window.showMaximized();
     window.activateWindow();
     return application.exec();

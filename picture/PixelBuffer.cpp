@@ -1,6 +1,7 @@
 #include "picture/PixelBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zq {
 
@@ -18,17 +19,32 @@ PixelArea ClippedArea(PixelArea area, int width, int height)
 PixelCopy CopyPixels(PixelSpan target, int x, int y, PixelView source)
 {
     const PixelArea area = ClippedArea({x, y, source.width, source.height}, target.width, target.height);
-    Pixel differs = 0;
+    // Four pixels at a time, each block read whole before it is written, so that the compiler copies
+    // and compares a block in one step; then the pixels left over in the row one by one.
+    constexpr int Block = 4;
+    Pixel differs[Block] = {};
     for (int row = 0; row < area.height; ++row) {
         const Pixel* from = source.Row(area.y + row - y) + (area.x - x);
         Pixel* to = target.Row(area.y + row) + area.x;
-        for (int column = 0; column < area.width; ++column) {
+        int column = 0;
+        for (; column + Block <= area.width; column += Block) {
+            Pixel pixels[Block];
+            Pixel before[Block];
+            std::memcpy(pixels, from + column, sizeof pixels);
+            std::memcpy(before, to + column, sizeof before);
+            for (int k = 0; k < Block; ++k) {
+                pixels[k] |= OpaqueAlpha;
+                differs[k] |= before[k] ^ pixels[k];
+            }
+            std::memcpy(to + column, pixels, sizeof pixels);
+        }
+        for (; column < area.width; ++column) {
             const Pixel pixel = from[column] | OpaqueAlpha;
-            differs |= to[column] ^ pixel;
+            differs[0] |= to[column] ^ pixel;
             to[column] = pixel;
         }
     }
-    return {area, differs != 0};
+    return {area, (differs[0] | differs[1] | differs[2] | differs[3]) != 0};
 }
 
 void FillPixels(PixelSpan target, PixelArea area, Pixel colour)

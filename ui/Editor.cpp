@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -20,6 +22,7 @@
 #include "ui/CompareWithWindows.h"
 #include "ui/EntryChooser.h"
 #include "ui/EditCommands.h"
+#include "ui/EditorIconPixels.h"
 #include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
 #include "ui/FocusExitTracker.h"
@@ -202,8 +205,9 @@ void CreateKeyboardEditing(TForm1& form, EditorParts& parts)
 QIcon EditorIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/zq_edit-32.png"));
-    icon.addFile(QStringLiteral(":/icons/zq_edit-48.png"));
+    for (const IconPixels& image : EditorIconImages)
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(image.argb), image.size, image.size, QImage::Format_ARGB32)));
     return icon;
 }
 
@@ -416,8 +420,8 @@ void TForm1::Exit1Click() { OpenWindows::Instance().CloseAll(); }
 
 void TForm1::Help2Click()
 {
-    if (Form2 != nullptr)
-        Form2->exec();
+    // The help window belongs to the oldest window open, and moves on with it (see AddToOpenWindows).
+    HelpWindow(Form1 != nullptr ? Form1 : this)->exec();
 }
 
 void TForm1::About1Click() { ShowAbout(); }

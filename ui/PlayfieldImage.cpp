@@ -30,14 +30,24 @@ TPlayfieldImage::TPlayfieldImage(const PlayfieldSurface& playfield, QWidget* par
     setFixedSize(PlayfieldWidth, PlayfieldHeight);
 }
 
+const std::vector<int>& TPlayfieldImage::Zooms() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (zoomSizes_.empty() || ratio != zoomRatio_) {
+        zoomSizes_ = ZoomSizes(ratio);
+        zoomRatio_ = ratio;
+    }
+    return zoomSizes_;
+}
+
 int TPlayfieldImage::MaximumScale() const
 {
-    return static_cast<int>(ZoomSizes(devicePixelRatioF()).size());
+    return static_cast<int>(Zooms().size());
 }
 
 int TPlayfieldImage::DevicePixelsAt(int scale) const
 {
-    return ZoomSizes(devicePixelRatioF()).at(std::clamp(scale, MinimumScale, MaximumScale()) - 1);
+    return Zooms().at(std::clamp(scale, MinimumScale, MaximumScale()) - 1);
 }
 
 // At a ratio that is not whole a block of whole device pixels is no whole number of logical pixels: the
@@ -83,6 +93,10 @@ void TPlayfieldImage::ReportStillPointer()
 
 void TPlayfieldImage::ShowPictureArea(const QRect& area)
 {
+    // Hidden, the widget has nothing on the screen to repaint (update would do nothing): the load at
+    // start draws every tile before the window shows, and the screen's ratio is not asked for each.
+    if (!isVisible())
+        return;
     const Magnification at = MagnificationAt(scale_);
     const qreal size = at.block * at.unit;
     update(QRectF(area.x() * size, area.y() * size, area.width() * size, area.height() * size).toAlignedRect());

@@ -76,6 +76,9 @@ private:
         qreal unit;   // logical pixels a unit
     };
     Magnification MagnificationAt(int scale) const;
+    // ZoomSizes for the screen's ratio, worked out again only when the ratio changes: a load repaints
+    // hundreds of tiles, each asking for them.
+    const std::vector<int>& Zooms() const;
 
     struct Overlay {
         const PlayfieldOverlay* overlay;
@@ -87,6 +90,8 @@ private:
     std::vector<Overlay> overlays_;   // lowest depth first
     int scale_ = 1;
     int wheelAngle_ = 0;   // the part of a notch turned so far, from a wheel with finer steps
+    mutable qreal zoomRatio_ = 0;
+    mutable std::vector<int> zoomSizes_;   // for zoomRatio_
 };
 
 } // namespace zq

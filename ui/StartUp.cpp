@@ -84,7 +84,7 @@ std::unique_ptr<TForm1> StartEditor(const std::string& programFile, const std::s
     auto window = std::make_unique<TForm1>();
     RunGuarded([&] { window->FormCreate(programFile, entry); });
     RunGuarded([&] { PointToTheLauncherWithoutTiles(*window); });
-    CreateHelpWindow(window.get());
+    ReadHelpDocument();
     AddToOpenWindows(*window);
     window->ShowAtStart();
     if (!compareFile.empty())

@@ -24,6 +24,13 @@ namespace {
 
 const QString HelpFileName = QStringLiteral("ZQ_EDIT.RTF");
 
+// The help file as start-up read it, until the help window takes it.
+QByteArray& ReadDocument()
+{
+    static QByteArray document;
+    return document;
+}
+
 // The window as stored: the frame's place and the client area (the view's full width and the room
 // below the button), which with the platform's frame gives an outer size of about 435 by 331.
 constexpr QPoint WindowPlace(127, 108);
@@ -67,7 +74,9 @@ void ShowOnLightPage(QTextEdit& view)
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent)
+TForm2::TForm2(QByteArray document, QWidget* parent)
+    : QDialog(parent)
+    , helpDocument_(std::move(document))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Help"));
@@ -99,17 +108,6 @@ TForm2::~TForm2()
 {
     if (Form2 == this)
         Form2 = nullptr;
-}
-
-void TForm2::FormCreate()
-{
-    QFile file(HelpFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot open file " + HelpFileName.toStdString());
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure("Failed to Load Stream");
-    helpDocument_ = std::move(content);
 }
 
 void TForm2::LayOutHelpDocument()
@@ -166,10 +164,25 @@ void TForm2::resizeEvent(QResizeEvent* event)
     });
 }
 
-void CreateHelpWindow(QWidget* parent)
+void ReadHelpDocument()
 {
-    Form2 = new TForm2(parent);
-    RunGuarded([] { Form2->FormCreate(); });
+    ReadDocument().clear();
+    RunGuarded([] {
+        QFile file(HelpFileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure("Cannot open file " + HelpFileName.toStdString());
+        QByteArray content = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw Failure("Failed to Load Stream");
+        ReadDocument() = std::move(content);
+    });
+}
+
+TForm2* HelpWindow(QWidget* parent)
+{
+    if (Form2 == nullptr)
+        Form2 = new TForm2(std::exchange(ReadDocument(), QByteArray()), parent);
+    return Form2;
 }
 
 } // namespace zq

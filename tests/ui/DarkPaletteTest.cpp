@@ -133,13 +133,13 @@ TEST_F(DarkPaletteTest, TheUnlimitedLivesBoxStandsOutFromItsGround)
 
 TEST_F(DarkPaletteTest, F1ShowsTheHelpOnAPageOfItsOwnLightColours)
 {
-    ASSERT_NE(Form2, nullptr);
     bool shown = false;
     QColor page;
     QColor text;
     QTimer::singleShot(0, [&] {
-        for (int tries = 0; tries < 300 && QApplication::activeModalWidget() != Form2; ++tries)
+        for (int tries = 0; tries < 300 && (Form2 == nullptr || QApplication::activeModalWidget() != Form2); ++tries)
             QTest::qWait(10);
+        ASSERT_NE(Form2, nullptr);
         shown = Form2->isVisible();
         page = Form2->reHelp->palette().color(QPalette::Base);
         text = Form2->reHelp->palette().color(QPalette::Text);

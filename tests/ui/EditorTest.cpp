@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include "EditorFixture.h"
 #include "level/LevelSet.h"
 #include "platform/ApplicationTitle.h"
+#include "ui/Editor.h"
 #include "ui/PlayfieldImage.h"
 #include "ui/StatusLine.h"
 #include "ui/Unit2.h"
@@ -77,6 +79,21 @@ TEST_F(EditorTest, OpensMaximizedOnTheSampleGameWithLevelOneAndTheFocusInTheNumb
     EXPECT_EQ(window->cbRepeat->currentText(), ItemText(ShotItems[Levels().ShotCounts[0] - 1]));
     EXPECT_EQ(window->cbRepeat->currentIndex(), -1);
     ExpectFrameAndLevelShown(1);
+}
+
+// The icon's pixels are compiled in from the shipped PNG files: at every size and in every mode asked
+// for, the window manager and the title bar get the very images that the files give.
+TEST(EditorIconTest, ShowsThePixelsOfTheShippedFilesAtEverySize)
+{
+    QIcon shipped;
+    for (const char* size : {"32", "48"})
+        shipped.addFile(QStringLiteral(ZQ_DATA_DIR "/icons/zq_edit-%1.png").arg(QLatin1String(size)));
+    const QIcon icon = EditorIcon();
+    EXPECT_EQ(icon.availableSizes(), shipped.availableSizes());
+    for (const int size : {16, 24, 32, 40, 48, 64})
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            EXPECT_EQ(icon.pixmap(size, mode).toImage(), shipped.pixmap(size, mode).toImage())
+                << size << " pixels, mode " << mode;
 }
 
 // A load draws the playfield once: the frame (which clears the inside) and then the level, each one
@@ -316,6 +333,7 @@ TEST_F(EditorTest, TheMenusHoldTheirItemsWithAccessKeysAndShortcuts)
 TEST_F(EditorTest, TheHelpMenuShowsTheHelpWindowModallyAndTheAboutMessage)
 {
     Start();
+    EXPECT_EQ(Form2, nullptr) << "the help window is built when help is first asked for";
     bool shownModally = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -327,6 +345,8 @@ TEST_F(EditorTest, TheHelpMenuShowsTheHelpWindowModallyAndTheAboutMessage)
     closer.start(10);
     window->Help2->trigger();
     EXPECT_TRUE(shownModally);
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(Form2->parentWidget(), window.get());
     EXPECT_FALSE(Form2->isVisible());
 
     window->About1->trigger();

@@ -40,6 +40,13 @@ protected:
         QDir::setCurrent(previousFolder_);
     }
 
+    // Start-up's read of the document, then the window built as the first Help, Help builds it.
+    static void ReadAndBuild()
+    {
+        zq::ReadHelpDocument();
+        zq::HelpWindow(nullptr);
+    }
+
     void WriteHelpFile(const QByteArray& bytes)
     {
         QFile file(QStringLiteral("ZQ_EDIT.RTF"));
@@ -99,7 +106,7 @@ private:
 TEST_F(HelpWindowTest, ShippedDocumentIsReadIntoAHiddenWindowAndLaidOutAsRichTextWhenFirstShown)
 {
     CopyShippedHelpFile();
-    zq::CreateHelpWindow(nullptr);
+    ReadAndBuild();
     ASSERT_NE(Form2, nullptr);
     EXPECT_TRUE(messages_.empty());
     EXPECT_FALSE(Form2->isVisible());
@@ -119,7 +126,7 @@ TEST_F(HelpWindowTest, ShippedDocumentIsReadIntoAHiddenWindowAndLaidOutAsRichTex
 
 TEST_F(HelpWindowTest, MissingFileIsReportedOnceAndLeavesTheWindowEmpty)
 {
-    zq::CreateHelpWindow(nullptr);
+    ReadAndBuild();
     ASSERT_NE(Form2, nullptr);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].kind, zq::ShownMessage::ErrorReport);
@@ -135,7 +142,7 @@ TEST_F(HelpWindowTest, MissingFileIsReportedOnceAndLeavesTheWindowEmpty)
 TEST_F(HelpWindowTest, FolderInPlaceOfTheFileCannotBeOpened)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("ZQ_EDIT.RTF")));
-    zq::CreateHelpWindow(nullptr);
+    ReadAndBuild();
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].text, "Cannot open file ZQ_EDIT.RTF.");
     EXPECT_TRUE(Form2->reHelp->document()->isEmpty());
@@ -156,7 +163,7 @@ TEST_F(HelpWindowTest, PlainTextIsShownAsPlainTextInTheWindowsFont)
     for (const auto& c : cases) {
         messages_.clear();
         WriteHelpFile(c.bytes);
-        zq::CreateHelpWindow(nullptr);
+        ReadAndBuild();
         ShowOnce();
         EXPECT_TRUE(messages_.empty()) << c.name;
         EXPECT_EQ(Form2->reHelp->toPlainText(), c.text) << c.name;
@@ -176,8 +183,10 @@ TEST_F(HelpWindowTest, PlainTextIsShownAsPlainTextInTheWindowsFont)
 TEST_F(HelpWindowTest, ContentIsFixedAtStartUp)
 {
     WriteHelpFile("{\\rtf1 First text}");
-    zq::CreateHelpWindow(nullptr);
+    zq::ReadHelpDocument();
     WriteHelpFile("{\\rtf1 Changed text}");
+    EXPECT_EQ(Form2, nullptr) << "the window is built when help is first asked for";
+    zq::HelpWindow(nullptr);
     ShowOnce();
     EXPECT_EQ(Form2->reHelp->toPlainText(), "First text");
     ASSERT_TRUE(QFile::remove(QStringLiteral("ZQ_EDIT.RTF")));
@@ -189,7 +198,7 @@ TEST_F(HelpWindowTest, ContentIsFixedAtStartUp)
 TEST_F(HelpWindowTest, FirstShowingFocusesTheButtonAndEnterCloses)
 {
     CopyShippedHelpFile();
-    zq::CreateHelpWindow(nullptr);
+    ReadAndBuild();
     EXPECT_EQ(ShowModally([] {
         EXPECT_EQ(QApplication::focusWidget(), Form2->btnVissza);
         EXPECT_EQ(Form2->reHelp->verticalScrollBar()->value(), 0) << "the document shows from its start";
@@ -203,7 +212,7 @@ TEST_F(HelpWindowTest, FirstShowingFocusesTheButtonAndEnterCloses)
 TEST_F(HelpWindowTest, FocusScrollAndSelectionSurviveToTheNextShowing)
 {
     CopyShippedHelpFile();
-    zq::CreateHelpWindow(nullptr);
+    ReadAndBuild();
     int scrolled = 0;
     ShowModally([&] {
         Form2->reHelp->setFocus();
@@ -232,7 +241,7 @@ TEST_F(HelpWindowTest, FocusScrollAndSelectionSurviveToTheNextShowing)
 TEST_F(HelpWindowTest, EscapeNeverCloses)
 {
     CopyShippedHelpFile();
-    zq::CreateHelpWindow(nullptr);
+    ReadAndBuild();
     EXPECT_EQ(ShowModally([] {
         PressKey(Qt::Key_Escape);
         EXPECT_TRUE(Form2->isVisible()) << "Esc on the button";
@@ -246,7 +255,7 @@ TEST_F(HelpWindowTest, EscapeNeverCloses)
 
 TEST_F(HelpWindowTest, OpensAtItsPlaceAndResizingKeepsTheLayout)
 {
-    zq::CreateHelpWindow(nullptr);
+    ReadAndBuild();
     EXPECT_EQ(Form2->pos(), QPoint(127, 108));
     ShowModally([] {
         EXPECT_EQ(Form2->frameGeometry().topLeft(), QPoint(127, 108)) << "not centred";

@@ -232,6 +232,17 @@ TEST_F(OpenWindowsTest, CloseWindowClosesOneWindowAndForm1MovesToTheOldestOpenOn
 {
     Start();
     TForm1* const second = OpenInNewWindow(*window, Other);
+    // Help asked for in the second window builds the help window as one of the first, the oldest.
+    QTimer firstCloser;
+    QObject::connect(&firstCloser, &QTimer::timeout, [&] {
+        if (Form2 != nullptr && Form2->isVisible())
+            Form2->accept();
+    });
+    firstCloser.start(10);
+    second->Help2->trigger();
+    firstCloser.stop();
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(Form2->parentWidget(), window.get());
     TForm1* const third = OpenInNewWindow(*second, QStringLiteral("./ZELMO.PRG"));
     EXPECT_EQ(third, second) << "ZELMO.PRG is open in the first window";
     ASSERT_EQ(Windows().size(), 2u);

@@ -126,7 +126,8 @@ std::map<QString, QStringList> OriginalTexts(TForm1& window)
     }
     texts[QStringLiteral("MenuBar")] = {window.menuBar()->actions().front()->text(),
                                         window.menuBar()->actions().back()->text()};
-    texts[QStringLiteral("Form2")] = {Form2->windowTitle(), Form2->findChild<QPushButton*>()->text()};
+    const TForm2* const help = HelpWindow(&window);
+    texts[QStringLiteral("Form2")] = {help->windowTitle(), help->findChild<QPushButton*>()->text()};
     return texts;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/EventGuard.h"
 #include "ui/EditorSettings.h"
 #include "ui/PlayfieldImage.h"
+#include "ui/tools/DrawnIcon.h"
 #include "ui/tools/MirrorLine.h"
 #include "ui/tools/OtherWindowWatch.h"
 #include "view/PixelCells.h"
@@ -26,7 +27,6 @@ namespace {
 
 const char* const MirrorDrawingKey = "tools/mirrorDrawing";
 const char* const MirrorTopBottomKey = "tools/mirrorTopBottom";
-constexpr int IconSizes[] = {16, 24, 32};
 
 std::optional<PressButton> ToolButton(Qt::MouseButton button)
 {
@@ -36,22 +36,6 @@ std::optional<PressButton> ToolButton(Qt::MouseButton button)
     case Qt::MiddleButton: return PressButton::Middle;
     default: return std::nullopt;
     }
-}
-
-// An icon in every size it comes in, each drawn anew by draw (given the painter and the size) on a
-// transparent ground, smoothed.
-QIcon DrawnIcon(const std::function<void(QPainter&, qreal)>& draw)
-{
-    QIcon icon;
-    for (const int size : IconSizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, size);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 // The colour of the icons: the text's on the tool bar, light on a dark desktop.
@@ -65,7 +49,7 @@ QColor IconColour()
 QIcon MirrorIcon(bool acrossRows)
 {
     const QColor colour = IconColour();
-    return DrawnIcon([acrossRows, &colour](QPainter& painter, qreal s) {
+    return DrawnIcon([acrossRows, colour](QPainter& painter, qreal s) {
         if (acrossRows) {
             painter.translate(s / 2, s / 2);
             painter.rotate(90);
@@ -140,6 +124,9 @@ ToolBox::ToolBox(EditingSession& session, TPlayfieldImage* playfield, QObject* p
 
 ToolBox::~ToolBox()
 {
+    // The actions, which the tool bar and the menus show, go before the tools that draw their icons.
+    qDeleteAll(actions_);
+    actions_.clear();
     if (!playfield_)
         return;
     playfield_->RemoveOverlay(this);
@@ -325,7 +312,8 @@ void ToolBox::ToolChanged()
 QIcon ToolBox::ToolIcon(const EditorTool& tool) const
 {
     const QColor colour = IconColour();
-    return DrawnIcon([&tool, &colour](QPainter& painter, qreal size) {
+    // The tool outlives its action, which goes first as the tool box goes (see ~ToolBox).
+    return DrawnIcon([&tool, colour](QPainter& painter, qreal size) {
         painter.setPen(QPen(colour, std::max(1.0, size / 12.0)));
         painter.setBrush(Qt::NoBrush);
         tool.DrawIcon(painter, QRectF(0, 0, size, size).adjusted(1, 1, -1, -1));
