@@ -1,6 +1,7 @@
 // The editor's widgets and nothing else: the main window with its menus, the tool bar (plain icons),
-// the playfield's place and the level panel, in their stored places, captions and fonts, the History
-// panel's dock built hidden (its list is made when it first shows); shown maximized like the editor. No
+// the playfield's place and the level panel, in their stored places, captions and fonts, the status
+// line's captions (empty), the Levels, Stamps and History panels' docks built hidden (their contents
+// are made when they first show); shown maximized like the editor. No
 // tiles, no game file, no help window (the editor builds it when help is first asked for), no font
 // fitting, no handlers. bench/startup.sh measures the editor against it: what the editor takes beyond
 // this is the work of its start-up.
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QPixmap>
 #include <QToolBar>
 
@@ -87,6 +89,11 @@ void AddMenus(QMainWindow& window)
     toolBar->addSeparator();
     toolBar->addAction(mirror);
     window.addToolBar(Qt::TopToolBarArea, toolBar);
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    for (const char* name : {"&Levels", "&History", "S&tamps"})
+        view->addAction(QString::fromLatin1(name))->setCheckable(true);
+    QMenu* windows = bar->addMenu(QStringLiteral("&Window"));
+    windows->addAction(QStringLiteral("&New window"));
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&Help"));
     help->addSeparator();
@@ -122,12 +129,26 @@ QWidget* Panel()
     return client;
 }
 
-void AddHistoryPanel(QMainWindow& window)
+void AddPanelDocks(QMainWindow& window)
 {
-    auto* dock = new QDockWidget(QStringLiteral("History"), &window);
-    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    window.addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
-    dock->hide();
+    for (const char* title : {"Levels", "History", "Stamps"}) {
+        auto* dock = new QDockWidget(QString::fromLatin1(title), &window);
+        dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+        window.addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
+        dock->hide();
+    }
+}
+
+// The status line: the cell's caption, the presses' caption taking the rest, then the five kept at its
+// right, all empty as before a game is loaded.
+void AddStatusLine(QMainWindow& window)
+{
+    QStatusBar* bar = window.statusBar();
+    bar->setSizeGripEnabled(true);
+    bar->addWidget(new QLabel(bar));
+    bar->addWidget(new QLabel(bar), 1);
+    for (int caption = 0; caption < 5; ++caption)
+        bar->addPermanentWidget(new QLabel(bar));
 }
 
 } // namespace
@@ -142,7 +163,8 @@ int main(int argc, char** argv)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(Panel());
     window.setCentralWidget(area);
-    AddHistoryPanel(window);
+    AddPanelDocks(window);
+    AddStatusLine(window);
     window.setFont(WindowFont());
     window.move(46, 47);
     window.resize(640, 480);
