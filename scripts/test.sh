@@ -2,16 +2,14 @@
 # Installs every package the tests need, builds everything, then runs every test. Window tests use Qt's
 # offscreen platform; a test that needs a real X server starts its own.
 #
-# The stages are told in order, but the sanitizer build is made while the plain suite and the install
-# test run, and the fuzz programs while the sanitizer suite runs: the tests leave cores idle (the
-# end-to-end scripts wait for their X servers), and each build's output is shown once it is needed.
+# The stages are told in order, but the sanitizer build, the longest of them, is made from the start,
+# beside the plain build, the plain suite and the install test, and the fuzz programs while the
+# sanitizer suite runs: the tests leave cores idle (the end-to-end scripts wait for their X servers),
+# and each build's output is shown once it is needed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 zq_install_missing_packages "${zq_test_packages[@]}"
-# With the benchmarks, which the tests run once each as a smoke test (bench/CMakeLists.txt).
-zq_configure_and_build "$ZQ_BUILD" -DZQ_BENCHMARKS=ON
-
 ZQ_SANITIZE_BUILD=${ZQ_SANITIZE_BUILD:-$ZQ_BUILD-asan}
 ZQ_FUZZ_BUILD=${ZQ_FUZZ_BUILD:-$ZQ_BUILD-fuzz}
 fuzz_targets=(decode_program read_rtf decode_bitmap str_to_int read_level_text read_game_container)
@@ -47,6 +45,9 @@ zq_wait_beside() {
 }
 
 zq_build_beside sanitize zq_configure_and_build "$ZQ_SANITIZE_BUILD" -DZQ_SANITIZE=ON
+
+# With the benchmarks, which the tests run once each as a smoke test (bench/CMakeLists.txt).
+zq_configure_and_build "$ZQ_BUILD" -DZQ_BENCHMARKS=ON
 
 # As many tests at a time as the machine has cores (each end-to-end script has an X server of its own);
 # CTEST_PARALLEL_LEVEL chooses another number.
