@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,17 +157,30 @@ TEST(RealXInputTest, AReportDuringAButtonPressLeavesTheButtonUsable)
             XInput(server.Display(), "click 1");
         };
 
-        // The report shows while the press on Next is being handled; it is closed with a real Enter.
+        // The report shows while the press on Next is being handled; it is closed with a real Enter. Each
+        // box is counted once: on a loaded machine it is still shown at the next tick after the Enter, and
+        // the tick may come while the closer itself waits for the box to be active.
         int reports = 0;
+        QPointer<QWidget> counted;
+        bool closing = false;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (box == nullptr || !box->isVisible())
+            if (box == nullptr || !box->isVisible()) {
+                counted = nullptr;
                 return;
-            ++reports;
+            }
+            if (closing)
+                return;
+            closing = true;
+            if (box != counted) {
+                counted = box;
+                ++reports;
+            }
             box->activateWindow();
             (void)QTest::qWaitForWindowActive(box, Wait);
             XInput(server.Display(), "key Return");
+            closing = false;
         });
         closer.start(50);
 
